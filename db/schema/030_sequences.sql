@@ -1,0 +1,12 @@
+CREATE SEQUENCE IF NOT EXISTS quelt_pcp.sq_arquivos_grf_impressao;
+CREATE SEQUENCE IF NOT EXISTS quelt_pcp.sq_controle_parada_producao;
+CREATE SEQUENCE IF NOT EXISTS quelt_pcp.sq_lote_entrada;
+CREATE SEQUENCE IF NOT EXISTS quelt_pcp.sq_numero_caixa;
+CREATE SEQUENCE IF NOT EXISTS quelt_pcp.sq_quarteio;
+CREATE SEQUENCE IF NOT EXISTS quelt_pcp.sq_tag_rfid;
+CREATE SEQUENCE IF NOT EXISTS quelt_pec.sq_entrada_desossa_retorno;
+CREATE SEQUENCE IF NOT EXISTS quelt_pec.sq_pesagem_desossa;
+CREATE SEQUENCE IF NOT EXISTS quelt_pec.sq_pesagem_desossa_log;
+CREATE SEQUENCE IF NOT EXISTS quelt_pec.sq_pesagem_desossa_saida_auto;
+CREATE SEQUENCE IF NOT EXISTS quelt_ven.sq_conta_corrente_produto;
+CREATE SEQUENCE IF NOT EXISTS quelt_ven.sq_item_recepcao_produto;

@@ -1,0 +1,315 @@
+#include "platform/sql/database.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/statement_text.h"
+
+namespace quelt::sql {
+namespace {
+
+void quietNotices(void*, const char*) {}
+
+const std::set<QString>& libpqKeywords()
+{
+    static const std::set<QString> keywords = [] {
+        std::set<QString> k;
+        if (PQconninfoOption* options = PQconndefaults()) {
+            for (PQconninfoOption* o = options; o->keyword; ++o)
+                k.insert(QString::fromLatin1(o->keyword));
+            PQconninfoFree(options);
+        }
+        return k;
+    }();
+    return keywords;
+}
+
+unsigned oidFor(ParamType type)
+{
+    switch (type) {
+    case ParamType::Integer: return 20;   // int8
+    case ParamType::Float: return 1700;   // numeric
+    case ParamType::DateTime: return 1114; // timestamp
+    case ParamType::Date: return 1082;    // date
+    case ParamType::Blob: return 17;      // bytea
+    case ParamType::Text:
+    case ParamType::Unknown: break;
+    }
+    return 0;  // let the server infer it from where it stands
+}
+
+SqlError errorFrom(PGconn* conn, const PGresult* result, const QString& sql)
+{
+    const QString statement = SqlError::firstLine(sql);
+    if (!result)
+        return SqlError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("08006"), statement);
+    const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    QString message = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    if (detail)
+        message += QLatin1Char('\n') + QString::fromUtf8(detail);
+    if (message.isEmpty())
+        message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    return SqlError(message, state ? QString::fromLatin1(state) : QString(), statement);
+}
+
+} // namespace
+
+Database::Database(QString databaseName) : name_(std::move(databaseName)) {}
+
+Database::~Database()
+{
+    Close();
+    for (Query* q : datasets_)
+        q->db_ = nullptr;
+}
+
+void Database::SetParams(const QStringList& lines)
+{
+    if (Connected())
+        throw SqlError(QStringLiteral("Cannot change the parameters of an open connection"));
+    params_ = lines;
+}
+
+QString Database::ParamValue(const QString& name) const
+{
+    for (const QString& line : params_) {
+        const int eq = int(line.indexOf(QLatin1Char('=')));
+        if (eq >= 0 && line.left(eq).trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::AttachHandle(pg_conn* handle)
+{
+    if (owns_)
+        Close();
+    conn_ = handle;
+    owns_ = false;
+}
+
+void Database::DetachHandle()
+{
+    if (!owns_)
+        conn_ = nullptr;
+}
+
+bool Database::Connected() const
+{
+    return conn_ != nullptr && PQstatus(conn_) == CONNECTION_OK;
+}
+
+std::vector<std::pair<QString, QString>> Database::ConnectionParameters() const
+{
+    std::vector<std::pair<QString, QString>> result;
+    auto put = [&result](const QString& key, const QString& value) {
+        if (value.isEmpty())
+            return;
+        auto it = std::find_if(result.begin(), result.end(), [&](const auto& kv) { return kv.first == key; });
+        if (it == result.end())
+            result.emplace_back(key, value);
+        else
+            it->second = value;
+    };
+    if (conn_) {
+        put(QStringLiteral("host"), QString::fromUtf8(PQhost(conn_)));
+        put(QStringLiteral("port"), QString::fromUtf8(PQport(conn_)));
+        put(QStringLiteral("dbname"), QString::fromUtf8(PQdb(conn_)));
+        put(QStringLiteral("user"), QString::fromUtf8(PQuser(conn_)));
+        if (const char* password = PQpass(conn_))
+            put(QStringLiteral("password"), QString::fromUtf8(password));
+    }
+    for (const QString& line : params_) {
+        const int eq = int(line.indexOf(QLatin1Char('=')));
+        if (eq <= 0)
+            continue;
+        QString key = line.left(eq).trimmed().toLower();
+        if (key == QLatin1String("user name"))
+            key = QStringLiteral("user");
+        if (libpqKeywords().count(key))
+            put(key, line.mid(eq + 1));
+    }
+    return result;
+}
+
+void Database::Open()
+{
+    if (Connected())
+        return;
+    OpenWith(ConnectionParameters());
+}
+
+void Database::OpenLike(const Database& other)
+{
+    Close();
+    params_ = other.params_;
+    AfterConnect = other.AfterConnect;
+    OpenWith(other.ConnectionParameters());
+}
+
+void Database::OpenWith(const std::vector<std::pair<QString, QString>>& keywords)
+{
+    Close();
+    std::vector<QByteArray> storage;
+    storage.reserve(keywords.size() * 2 + 2);
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+    for (const auto& [k, v] : keywords) {
+        storage.push_back(k.toUtf8());
+        keys.push_back(storage.back().constData());
+        storage.push_back(v.toUtf8());
+        values.push_back(storage.back().constData());
+    }
+    storage.push_back(QByteArrayLiteral("application_name"));
+    keys.push_back(storage.back().constData());
+    storage.push_back(QByteArrayLiteral("quelt-pesagem-desossa"));
+    values.push_back(storage.back().constData());
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    // The keyword values may hold a password: wipe our copies.
+    for (QByteArray& b : storage)
+        b.fill('\0');
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw SqlError(message, QStringLiteral("08001"));
+    }
+    PQsetNoticeProcessor(conn, quietNotices, nullptr);
+    conn_ = conn;
+    owns_ = true;
+    if (AfterConnect) {
+        try {
+            AfterConnect(*this);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+}
+
+void Database::Close()
+{
+    CloseDataSets();
+    if (owns_ && conn_)
+        PQfinish(conn_);
+    conn_ = nullptr;
+    owns_ = false;
+}
+
+void Database::CloseDataSets()
+{
+    const auto open = datasets_;
+    for (Query* q : open)
+        q->Close();
+}
+
+void Database::registerDataset(Query* d)
+{
+    datasets_.push_back(d);
+}
+
+void Database::unregisterDataset(Query* d)
+{
+    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), d), datasets_.end());
+}
+
+void Database::requireConnected(const QString& statement) const
+{
+    if (!conn_)
+        throw SqlError(QStringLiteral("Database %1 is not connected").arg(name_), QStringLiteral("08003"),
+                       SqlError::firstLine(statement));
+}
+
+bool Database::InTransaction() const
+{
+    if (!conn_)
+        return false;
+    const PGTransactionStatusType status = PQtransactionStatus(conn_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+void Database::StartTransaction()
+{
+    requireConnected(QStringLiteral("BEGIN"));
+    if (InTransaction())
+        throw SqlError(QStringLiteral("Transaction already active"), QStringLiteral("25001"), QStringLiteral("BEGIN"));
+    ExecuteDirect(QStringLiteral("BEGIN"));
+}
+
+void Database::Commit()
+{
+    requireConnected(QStringLiteral("COMMIT"));
+    if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        // The server would turn COMMIT into ROLLBACK silently; say so.
+        ExecuteDirect(QStringLiteral("ROLLBACK"));
+        throw SqlError(QStringLiteral("The transaction had failed and was rolled back"), QStringLiteral("25P02"),
+                       QStringLiteral("COMMIT"));
+    }
+    if (InTransaction())
+        ExecuteDirect(QStringLiteral("COMMIT"));
+}
+
+void Database::Rollback()
+{
+    if (conn_ && InTransaction())
+        ExecuteDirect(QStringLiteral("ROLLBACK"));
+}
+
+void Database::ExecuteDirect(const QString& sql)
+{
+    requireConnected(sql);
+    const QByteArray text = sql.toUtf8();
+    PGresult* r = PQexec(conn_, text.constData());
+    ResultPtr result(r, PQclear);
+    const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw errorFrom(conn_, r, sql);
+}
+
+ResultPtr Database::Execute(const QString& sql, const quelt::sql::Params& params)
+{
+    const ParsedStatement parsed = ParseStatement(sql);
+    return executePrepared(parsed.serverText, parsed.paramNames, params, sql);
+}
+
+ResultPtr Database::executePrepared(const std::string& text, const QStringList& names,
+                                    const quelt::sql::Params& params, const QString& sqlForErrors)
+{
+    requireConnected(sqlForErrors);
+    const int n = int(names.size());
+    std::vector<QByteArray> storage(n);
+    std::vector<Oid> types(n, 0);
+    std::vector<const char*> values(n, nullptr);
+    std::vector<int> lengths(n, 0);
+    std::vector<int> formats(n, 0);
+    for (int i = 0; i < n; ++i) {
+        const Param* p = params.Find(names[i]);
+        if (!p || !p->Assigned())
+            throw SqlError(QStringLiteral("No value for parameter '%1'").arg(names[i]), QString(),
+                           SqlError::firstLine(sqlForErrors));
+        types[i] = oidFor(p->Type());
+        if (!p->IsNull()) {
+            storage[i] = p->ServerValue();
+            values[i] = storage[i].constData();
+            lengths[i] = int(storage[i].size());
+            formats[i] = p->Type() == ParamType::Blob ? 1 : 0;
+        }
+    }
+    PGresult* r = PQexecParams(conn_, text.c_str(), n, types.data(), values.data(), lengths.data(),
+                               formats.data(), 0);
+    ResultPtr result(r, PQclear);
+    const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw errorFrom(conn_, r, sqlForErrors);
+    return result;
+}
+
+} // namespace quelt::sql

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/sql/param.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace quelt::sql {
+
+class Query;
+
+// A result handed back by Database::Execute; frees itself.
+using ResultPtr = std::shared_ptr<pg_result>;
+
+// One connection to the server under a database name ("Data_Base").
+// It either adopts an open connection handle from the host (and never closes
+// what it did not open) or opens its own from its parameter list, with
+// keyword arrays, never a concatenated connection string.
+class Database {
+public:
+    explicit Database(QString databaseName = QStringLiteral("Data_Base"));
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& DatabaseName() const { return name_; }
+
+    // Parameter list: lines "NAME=VALUE". It may only be replaced while the
+    // connection is closed.
+    const QStringList& Params() const { return params_; }
+    void SetParams(const QStringList& lines);
+    // Value of a parameter, name compared without letter case; empty when absent.
+    QString ParamValue(const QString& name) const;
+
+    // Adopting a host's handle.
+    void AttachHandle(pg_conn* handle);
+    void DetachHandle();
+    pg_conn* Handle() const { return conn_; }
+    bool OwnsConnection() const { return owns_; }
+
+    // Opening a connection of our own from the parameter list (see
+    // ConnectionParameters); runs AfterConnect once connected.
+    void Open();
+    void Close();
+    bool Connected() const;
+    std::function<void(Database&)> AfterConnect;
+
+    // Keyword/value pairs for opening another connection to the same server
+    // as this one: host, port, database, user and password of the adopted or
+    // open connection, overridden by parameter lines whose names are libpq
+    // connection keywords ("USER NAME" is read as user).
+    std::vector<std::pair<QString, QString>> ConnectionParameters() const;
+    // Opens this database as another connection like `other`.
+    void OpenLike(const Database& other);
+    void OpenWith(const std::vector<std::pair<QString, QString>>& keywords);
+
+    // Transactions.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    // Datasets opened on this connection.
+    const std::vector<Query*>& DataSets() const { return datasets_; }
+    void CloseDataSets();
+
+    // Runs one statement with named parameters (":NAME"); throws SqlError.
+    ResultPtr Execute(const QString& sql, const quelt::sql::Params& params = {});
+    // Runs a statement that takes no parameters and whose text is sent as is.
+    void ExecuteDirect(const QString& sql);
+
+private:
+    friend class Query;
+    void registerDataset(Query* d);
+    void unregisterDataset(Query* d);
+    void requireConnected(const QString& statement) const;
+    ResultPtr executePrepared(const std::string& text, const QStringList& names,
+                              const quelt::sql::Params& params, const QString& sqlForErrors);
+
+    QString name_;
+    QStringList params_;
+    pg_conn* conn_ = nullptr;
+    bool owns_ = false;
+    std::vector<Query*> datasets_;
+};
+
+} // namespace quelt::sql

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/sql/database.h"
+#include "platform/sql/dataset.h"
+#include "platform/sql/param.h"
+#include "platform/sql/statement_text.h"
+
+namespace quelt::sql {
+
+// Statements that write a query's changed records: named parameters take
+// the record's values (":NAME") and its values before the change (":OLD_NAME").
+struct UpdateStatements {
+    QString insertSQL;
+    QString modifySQL;
+    QString deleteSQL;
+};
+
+// A statement on a database, kept as lines of text so screens can edit
+// marker lines, with named parameters always sent as binds, and, when it
+// returns rows, the dataset interface over them.
+class Query : public Dataset {
+public:
+    explicit Query(Database& database);
+    ~Query() override;
+
+    Database& DB() const;
+
+    // The statement text, one entry per line. Changing it takes effect at
+    // the next Open/ExecSQL; parameters keep their values by name.
+    QStringList& SQL() { return sql_; }
+    const QStringList& SQL() const { return sql_; }
+    void SetSQL(const QString& text);
+    QString Text() const { return sql_.join(QLatin1Char('\n')); }
+
+    quelt::sql::Params& Params();
+    Param& ParamByName(const QString& name);
+    Param* FindParam(const QString& name);
+    int ParamCount();
+
+    // Runs the statement and keeps the rows it returns.
+    void Open();
+    // Runs the statement; returns the number of rows it touched.
+    int ExecSQL();
+    void Close() override;
+    int RowsAffected() const { return rowsAffected_; }
+
+    // Statements used to write posted records (immediately, or through
+    // ApplyUpdates with cached updates).
+    void SetUpdateStatements(const UpdateStatements& statements) { update_ = statements; }
+    const UpdateStatements& GetUpdateStatements() const { return update_; }
+
+protected:
+    QVariant sourceValue(int sourceRow, int column) const override;
+    bool sourceIsNull(int sourceRow, int column) const override;
+    QString sourceString(int sourceRow, int column) const override;
+    void applyChange(ChangeKind kind, const std::vector<QVariant>& oldValues,
+                     const std::vector<QVariant>& newValues) override;
+
+private:
+    friend class Database;
+    void prepare();
+    ResultPtr run();
+
+    Database* db_;
+    QStringList sql_;
+    QString parsedFrom_;
+    ParsedStatement parsed_;
+    quelt::sql::Params params_;
+    ResultPtr result_;
+    int rowsAffected_ = 0;
+    UpdateStatements update_;
+};
+
+} // namespace quelt::sql
