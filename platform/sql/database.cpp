@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 #include "platform/sql/query.h"
@@ -60,10 +61,46 @@ SqlError errorFrom(PGconn* conn, const PGresult* result, const QString& sql)
 
 } // namespace
 
-Database::Database(QString databaseName) : name_(std::move(databaseName)) {}
+namespace {
+
+std::mutex registryMutex;
+std::vector<Database*>& registry()
+{
+    static std::vector<Database*> databases;
+    return databases;
+}
+
+} // namespace
+
+Database::Database(QString databaseName) : name_(std::move(databaseName))
+{
+    std::lock_guard lock(registryMutex);
+    registry().push_back(this);
+}
+
+Database* Database::Find(const QString& name)
+{
+    std::lock_guard lock(registryMutex);
+    for (Database* d : registry())
+        if (d->name_.compare(name, Qt::CaseInsensitive) == 0)
+            return d;
+    return nullptr;
+}
+
+Database& Database::ByName(const QString& name)
+{
+    if (Database* d = Find(name))
+        return *d;
+    throw SqlError(QStringLiteral("Database %1 not found").arg(name));
+}
 
 Database::~Database()
 {
+    {
+        std::lock_guard lock(registryMutex);
+        auto& r = registry();
+        r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    }
     Close();
     for (Query* q : datasets_)
         q->db_ = nullptr;

@@ -32,6 +32,12 @@ public:
 
     const QString& DatabaseName() const { return name_; }
 
+    // The database of that name (letter case not significant) that was
+    // created first and still exists,
+    // as statements name "Data_Base"; throws SqlError when there is none.
+    static Database& ByName(const QString& name);
+    static Database* Find(const QString& name);
+
     // Parameter list: lines "NAME=VALUE". It may only be replaced while the
     // connection is closed.
     const QStringList& Params() const { return params_; }

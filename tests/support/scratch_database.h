@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/sql/database.h"
+
+namespace quelt::test {
+
+// A database of its own for one test: cloned from the template that the test
+// script loaded (QUELT_TEST_TEMPLATE), reached through the PG* environment,
+// dropped when the object goes. Tests may commit freely in it.
+class ScratchDatabase {
+public:
+    ScratchDatabase();
+    ~ScratchDatabase();
+    ScratchDatabase(const ScratchDatabase&) = delete;
+    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+
+    const QString& name() const { return name_; }
+    // Keywords that reach this database (the rest comes from PG*).
+    std::vector<std::pair<QString, QString>> keywords() const;
+    // A connection of the test's own, opened on first use.
+    sql::Database& db();
+    // Runs statements without parameters (fixtures).
+    void exec(const QString& sql);
+
+private:
+    QString name_;
+    std::unique_ptr<sql::Database> db_;
+};
+
+// The template's name and whether a cluster is there at all.
+QString templateName();
+
+// Directory of the source tree (for scripts and fixtures).
+QString sourceDir();
+
+} // namespace quelt::test
