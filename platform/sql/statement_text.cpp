@@ -75,8 +75,11 @@ ParsedStatement ParseStatement(const QString& sql)
                 ++j;
             if (j < n && sql[j] == QLatin1Char('$')) {
                 const QString tag = sql.mid(i, j - i + 1);
-                const int end = int(sql.indexOf(tag, j + 1));
-                copyUntil(end < 0 ? n : end + int(tag.size()));
+                const int found = int(sql.indexOf(tag, j + 1));
+                const int end = found < 0 ? n : found + int(tag.size());
+                // A body takes no parameters, but a doubled colon is still a colon.
+                out += sql.mid(i, end - i).replace(QLatin1String("::="), QLatin1String(":="));
+                i = end;
             } else {
                 copyUntil(i + 1);
             }

@@ -1,0 +1,55 @@
+#include "tests/sql/sql_fixture.h"
+
+using namespace quelt::sql;
+
+TEST_F(SqlTest, AdoptedHandleIsNeverClosedByTheAdopter)
+{
+    {
+        Database adopter(QStringLiteral("Adopter"));
+        adopter.AttachHandle(db().Handle());
+        EXPECT_FALSE(adopter.OwnsConnection());
+        Query q(adopter);
+        q.SetSQL(QStringLiteral("select 1"));
+        q.Open();
+        EXPECT_EQ(adopter.DataSets().size(), 1u);
+        adopter.CloseDataSets();
+        EXPECT_FALSE(q.Active());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select 2")).toInt(), 2);  // still open
+}
+
+TEST_F(SqlTest, SecondConnectionLikeTheFirst)
+{
+    Database adopter(QStringLiteral("Data_Base"));
+    adopter.SetParams({QStringLiteral("LANGUAGE=2"), QStringLiteral("DEFAULT COMPANY=5")});
+    adopter.AttachHandle(db().Handle());
+    EXPECT_EQ(adopter.ParamValue(QStringLiteral("language")), QStringLiteral("2"));
+    EXPECT_EQ(&Database::ByName(QStringLiteral("DATA_BASE")), &adopter);
+
+    Database worker(QStringLiteral("Worker"));
+    int afterConnect = 0;
+    adopter.AfterConnect = [&afterConnect](Database&) { ++afterConnect; };
+    worker.OpenLike(adopter);
+    EXPECT_TRUE(worker.OwnsConnection());
+    EXPECT_EQ(afterConnect, 1);
+    Query q(worker);
+    q.SetSQL(QStringLiteral("select current_database()"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), scratch.name());
+    EXPECT_EQ(worker.ParamValue(QStringLiteral("DEFAULT COMPANY")), QStringLiteral("5"));
+}
+
+TEST_F(SqlTest, ConnectionFailureAndClosedDatabase)
+{
+    Database bad(QStringLiteral("Bad"));
+    try {
+        bad.OpenWith({{QStringLiteral("dbname"), QStringLiteral("no_such_database_here")}});
+        FAIL() << "connected to a missing database";
+    } catch (const SqlError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("08001"));
+    }
+    Query q(bad);
+    q.SetSQL(QStringLiteral("select 1"));
+    EXPECT_THROW(q.Open(), SqlError);
+    EXPECT_THROW(db().SetParams({}), SqlError);  // only while closed
+}
