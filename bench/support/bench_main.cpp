@@ -1,0 +1,66 @@
+#include "bench/support/bench_main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace quelt::bench {
+namespace {
+
+struct Ratio {
+    std::string label, numerator, denominator;
+    double goal;
+};
+
+std::vector<Ratio>& ratios()
+{
+    static std::vector<Ratio> r;
+    return r;
+}
+
+// Console output as usual, keeping each run's real time per iteration.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+void RegisterRatio(std::string label, std::string numerator, std::string denominator, double goal)
+{
+    ratios().push_back({std::move(label), std::move(numerator), std::move(denominator), goal});
+}
+
+} // namespace quelt::bench
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    quelt::bench::RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bool printed = false;
+    for (const auto& r : quelt::bench::ratios()) {
+        auto n = reporter.times.find(r.numerator);
+        auto d = reporter.times.find(r.denominator);
+        if (n == reporter.times.end() || d == reporter.times.end() || d->second <= 0)
+            continue;
+        if (!printed)
+            std::printf("\n%-44s %10s %10s  %s\n", "ratio", "value", "goal", "");
+        printed = true;
+        const double value = n->second / d->second;
+        std::printf("%-44s %9.2fx %9.2fx  %s\n", r.label.c_str(), value, r.goal, value <= r.goal ? "met" : "NOT MET");
+    }
+    benchmark::Shutdown();
+    return 0;
+}
