@@ -124,7 +124,7 @@ $$;
 -- Changes the plan's history state: the open row is ended now and a new
 -- open row with situacao p_situacao begins (the stop reason is not kept).
 CREATE OR REPLACE FUNCTION pkg_historico_horas_tabela_pcp.ativa_desativa(
-    p_id_tabela_pcp numeric, p_motivo_parada numeric, p_situacao text) RETURNS void
+    p_id_tabela_pcp numeric, p_motivo_parada text, p_situacao text) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
     UPDATE quelt_pcp.historico_horas_tabela_pcp

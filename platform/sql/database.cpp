@@ -129,6 +129,7 @@ void Database::AttachHandle(pg_conn* handle)
         Close();
     conn_ = handle;
     owns_ = false;
+    ++generation_;
 }
 
 void Database::DetachHandle()
@@ -222,6 +223,7 @@ void Database::OpenWith(const std::vector<std::pair<QString, QString>>& keywords
     PQsetNoticeProcessor(conn, quietNotices, nullptr);
     conn_ = conn;
     owns_ = true;
+    ++generation_;
     if (AfterConnect) {
         try {
             AfterConnect(*this);
@@ -317,36 +319,93 @@ ResultPtr Database::Execute(const QString& sql, const quelt::sql::Params& params
     return executePrepared(parsed.serverText, parsed.paramNames, params, sql);
 }
 
-ResultPtr Database::executePrepared(const std::string& text, const QStringList& names,
-                                    const quelt::sql::Params& params, const QString& sqlForErrors)
-{
-    requireConnected(sqlForErrors);
-    const int n = int(names.size());
-    std::vector<QByteArray> storage(n);
-    std::vector<Oid> types(n, 0);
-    std::vector<const char*> values(n, nullptr);
-    std::vector<int> lengths(n, 0);
-    std::vector<int> formats(n, 0);
-    for (int i = 0; i < n; ++i) {
-        const Param* p = params.Find(names[i]);
-        if (!p || !p->Assigned())
-            throw SqlError(QStringLiteral("No value for parameter '%1'").arg(names[i]), QString(),
-                           SqlError::firstLine(sqlForErrors));
-        types[i] = oidFor(p->Type());
-        if (!p->IsNull()) {
-            storage[i] = p->ServerValue();
-            values[i] = storage[i].constData();
-            lengths[i] = int(storage[i].size());
-            formats[i] = p->Type() == ParamType::Blob ? 1 : 0;
+namespace {
+
+// Parameter values laid out as libpq wants them.
+struct BoundParams {
+    std::vector<QByteArray> storage;
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+
+    BoundParams(const QStringList& names, const Params& params, const QString& sqlForErrors)
+        : storage(names.size()), types(names.size(), 0), values(names.size(), nullptr),
+          lengths(names.size(), 0), formats(names.size(), 0)
+    {
+        for (int i = 0; i < int(names.size()); ++i) {
+            const Param* p = params.Find(names[i]);
+            if (!p || !p->Assigned())
+                throw SqlError(QStringLiteral("No value for parameter '%1'").arg(names[i]), QString(),
+                               SqlError::firstLine(sqlForErrors));
+            types[i] = oidFor(p->Type());
+            if (!p->IsNull()) {
+                storage[i] = p->ServerValue();
+                values[i] = storage[i].constData();
+                lengths[i] = int(storage[i].size());
+                formats[i] = p->Type() == ParamType::Blob ? 1 : 0;
+            }
         }
     }
-    PGresult* r = PQexecParams(conn_, text.c_str(), n, types.data(), values.data(), lengths.data(),
-                               formats.data(), 0);
+    int count() const { return int(types.size()); }
+};
+
+} // namespace
+
+ResultPtr Database::checked(pg_result* r, const QString& sqlForErrors)
+{
     ResultPtr result(r, PQclear);
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throw errorFrom(conn_, r, sqlForErrors);
     return result;
+}
+
+ResultPtr Database::executePrepared(const std::string& text, const QStringList& names,
+                                    const quelt::sql::Params& params, const QString& sqlForErrors)
+{
+    requireConnected(sqlForErrors);
+    BoundParams bound(names, params, sqlForErrors);
+    return checked(PQexecParams(conn_, text.c_str(), bound.count(), bound.types.data(), bound.values.data(),
+                                bound.lengths.data(), bound.formats.data(), 0),
+                   sqlForErrors);
+}
+
+std::vector<unsigned> Database::parameterTypes(const QStringList& names, const quelt::sql::Params& params) const
+{
+    std::vector<unsigned> types;
+    for (const QString& name : names) {
+        const Param* p = params.Find(name);
+        types.push_back(p ? oidFor(p->Type()) : 0);
+    }
+    return types;
+}
+
+void Database::prepareStatement(const std::string& name, const std::string& text, const std::vector<unsigned>& types,
+                                const QString& sqlForErrors)
+{
+    requireConnected(sqlForErrors);
+    const std::vector<Oid> oids(types.begin(), types.end());
+    checked(PQprepare(conn_, name.c_str(), text.c_str(), int(oids.size()), oids.data()), sqlForErrors);
+}
+
+ResultPtr Database::executeStatement(const std::string& name, const QStringList& names,
+                                     const quelt::sql::Params& params, const QString& sqlForErrors)
+{
+    requireConnected(sqlForErrors);
+    BoundParams bound(names, params, sqlForErrors);
+    return checked(PQexecPrepared(conn_, name.c_str(), bound.count(), bound.values.data(), bound.lengths.data(),
+                                  bound.formats.data(), 0),
+                   sqlForErrors);
+}
+
+void Database::releaseStatement(const std::string& name) noexcept
+{
+    // Outside a failed transaction only; otherwise it lives until the session ends.
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK || PQtransactionStatus(conn_) == PQTRANS_INERROR)
+        return;
+    const std::string sql = "DEALLOCATE " + name;
+    PQclear(PQexec(conn_, sql.c_str()));
 }
 
 } // namespace quelt::sql

@@ -89,11 +89,23 @@ private:
     void requireConnected(const QString& statement) const;
     ResultPtr executePrepared(const std::string& text, const QStringList& names,
                               const quelt::sql::Params& params, const QString& sqlForErrors);
+    // Named server-side statements (Query::Prepare).
+    std::vector<unsigned> parameterTypes(const QStringList& names, const quelt::sql::Params& params) const;
+    void prepareStatement(const std::string& name, const std::string& text, const std::vector<unsigned>& types,
+                          const QString& sqlForErrors);
+    ResultPtr executeStatement(const std::string& name, const QStringList& names,
+                               const quelt::sql::Params& params, const QString& sqlForErrors);
+    void releaseStatement(const std::string& name) noexcept;
+    ResultPtr checked(pg_result* result, const QString& sqlForErrors);
+    // Changes whenever another connection is attached or opened, which
+    // forgets the statements prepared on the previous one.
+    quint64 generation() const { return generation_; }
 
     QString name_;
     QStringList params_;
     pg_conn* conn_ = nullptr;
     bool owns_ = false;
+    quint64 generation_ = 0;
     std::vector<Query*> datasets_;
 };
 

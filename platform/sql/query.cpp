@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <atomic>
+
 #include "platform/sql/sql_error.h"
 #include "platform/sql/value_text.h"
 
@@ -14,8 +16,23 @@ Query::Query(Database& database) : db_(&database)
 
 Query::~Query()
 {
-    if (db_)
+    if (db_) {
+        UnPrepare();
         db_->unregisterDataset(this);
+    }
+}
+
+void Query::Prepare()
+{
+    prepared_ = true;
+}
+
+void Query::UnPrepare()
+{
+    prepared_ = false;
+    if (!statementName_.empty() && db_ && db_->generation() == statementGeneration_)
+        db_->releaseStatement(statementName_);
+    statementName_.clear();
 }
 
 Database& Query::DB() const
@@ -69,7 +86,26 @@ int Query::ParamCount()
 ResultPtr Query::run()
 {
     prepare();
-    return DB().executePrepared(parsed_.serverText, parsed_.paramNames, params_, parsedFrom_);
+    Database& db = DB();
+    if (!prepared_)
+        return db.executePrepared(parsed_.serverText, parsed_.paramNames, params_, parsedFrom_);
+
+    const std::vector<unsigned> types = db.parameterTypes(parsed_.paramNames, params_);
+    const bool stale = statementName_.empty() || statementText_ != parsedFrom_ || statementTypes_ != types ||
+                       statementGeneration_ != db.generation();
+    if (stale) {
+        if (!statementName_.empty() && statementGeneration_ == db.generation())
+            db.releaseStatement(statementName_);
+        static std::atomic<quint64> counter{0};
+        const std::string name = "quelt_q" + std::to_string(++counter);
+        statementName_.clear();
+        db.prepareStatement(name, parsed_.serverText, types, parsedFrom_);
+        statementName_ = name;
+        statementText_ = parsedFrom_;
+        statementTypes_ = types;
+        statementGeneration_ = db.generation();
+    }
+    return db.executeStatement(statementName_, parsed_.paramNames, params_, parsedFrom_);
 }
 
 void Query::Open()

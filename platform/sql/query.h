@@ -40,6 +40,14 @@ public:
     Param* FindParam(const QString& name);
     int ParamCount();
 
+    // Keeps the statement prepared on the server, so running it again skips
+    // parsing and planning (for statements run over and over, such as a
+    // list refreshed all day). Re-prepared when the text or the parameter
+    // types change, or on another connection.
+    void Prepare();
+    void UnPrepare();
+    bool Prepared() const { return prepared_; }
+
     // Runs the statement and keeps the rows it returns.
     void Open();
     // Runs the statement; returns the number of rows it touched.
@@ -70,6 +78,11 @@ private:
     ParsedStatement parsed_;
     quelt::sql::Params params_;
     ResultPtr result_;
+    bool prepared_ = false;
+    std::string statementName_;         // empty until prepared on the server
+    QString statementText_;             // text it was prepared from
+    std::vector<unsigned> statementTypes_;
+    quint64 statementGeneration_ = 0;
     int rowsAffected_ = 0;
     UpdateStatements update_;
 };

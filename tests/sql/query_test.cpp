@@ -147,3 +147,47 @@ TEST_F(SqlTest, ExecSqlCountsRows)
     q.ParamByName(QStringLiteral("n")).SetAsInteger(1);
     EXPECT_EQ(q.ExecSQL(), 3);
 }
+
+TEST_F(SqlTest, PreparedStatementRunsAgainWithNewValuesAndText)
+{
+    Query q(db());
+    q.SetSQL(QStringLiteral("select :n * 2"));
+    q.Prepare();
+    for (int n : {1, 2, 3}) {
+        q.ParamByName(QStringLiteral("n")).SetAsInteger(n);
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsInteger(), n * 2);
+        q.Close();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from pg_prepared_statements")).toLongLong(), 1);
+    // A float now: the statement is prepared again for the new type.
+    q.ParamByName(QStringLiteral("n")).SetAsFloat(1.25);
+    q.Open();
+    EXPECT_DOUBLE_EQ(q.Fields(0).AsFloat(), 2.5);
+    q.Close();
+    q.SetSQL(QStringLiteral("select :n * 3"));
+    q.ParamByName(QStringLiteral("n")).SetAsInteger(2);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 6);
+    q.Close();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from pg_prepared_statements")).toLongLong(), 1);
+    q.UnPrepare();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from pg_prepared_statements")).toLongLong(), 0);
+}
+
+TEST_F(SqlTest, PreparedStatementFollowsAReattachedConnection)
+{
+    Database first(QStringLiteral("First"));
+    first.OpenWith(scratch.keywords());
+    Database adopter(QStringLiteral("Adopter"));
+    adopter.AttachHandle(first.Handle());
+    Query q(adopter);
+    q.SetSQL(QStringLiteral("select 7"));
+    q.Prepare();
+    q.Open();
+    q.Close();
+    adopter.DetachHandle();
+    adopter.AttachHandle(db().Handle());  // another session: the old statement is unknown there
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 7);
+}

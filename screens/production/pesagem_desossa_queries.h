@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace quelt::production {
+
+// Statements of the production entry list "Entrada Produção".
+struct PesagemDesossaQueries {
+    // Lines the user may work on (:VERSAO_CONTROLE_ESTOQUE).
+    static QString Linha();
+    // Default line of a company (:codigo_empresa).
+    static QString LinhaPadrao();
+    // Processes of a line (:ID_LINHA_PRODUCAO).
+    static QString Processo();
+    // Production parameters of a company (:codigo_empresa).
+    static QString Parametros();
+    // The terminal's parameter row (:CODIGO_EMPRESA, :ESTACAO).
+    static QString ParametroBalanca();
+    // The order list of a line and day; see the binds in the .cpp.
+    static QString PesagemDesossa();
+    // One row of the weighing log (manual close).
+    static QString GravaLogEncerramento();
+    // Sets an order's SITUACAO.
+    static QString Encerramento();
+    // A plan's status as the list computes it (:ID_TABELA_PCP).
+    static QString SituacaoTabelaPcp();
+    // Ends the entry of a plan (:p_id_tabela_pcp, :p_motivo_parada).
+    static QString FinalizaEntrada();
+};
+
+} // namespace quelt::production
