@@ -3,10 +3,14 @@
 // module and drives it through its three exports, then unloads it.
 //
 //   quelt-host [--db CONNINFO] [--param NAME=VALUE]... [--module PATH]
-//              [--modeless [--no-loop]] [--host-app]
+//              [--modeless [--no-loop]] [--host-app] [--check-unload]
+//
+// --check-unload verifies after unloading that the module is gone from the
+// process and left no thread behind, and says so on standard output.
 //
 // Exit codes: 0 done, 2 bad arguments, 3 database unreachable or session
-// rows not written, 4 module not loadable, 5 the module reported an error.
+// rows not written, 4 module not loadable, 5 the module reported an error,
+// 6 the module stayed loaded or left threads behind (--check-unload).
 #include <dlfcn.h>
 #include <libpq-fe.h>
 
@@ -23,7 +27,14 @@
 
 namespace {
 
-enum ExitCode { Done = 0, BadArguments = 2, DatabaseUnreachable = 3, ModuleNotLoadable = 4, ModuleFailed = 5 };
+enum ExitCode {
+    Done = 0,
+    BadArguments = 2,
+    DatabaseUnreachable = 3,
+    ModuleNotLoadable = 4,
+    ModuleFailed = 5,
+    ModuleLeftBehind = 6
+};
 
 struct Options {
     std::string conninfo;
@@ -32,13 +43,14 @@ struct Options {
     bool modeless = false;
     bool loop = true;
     bool hostApp = false;
+    bool checkUnload = false;
 };
 
 void usage()
 {
     std::fprintf(stderr,
                  "usage: quelt-host [--db CONNINFO] [--param NAME=VALUE]... [--module PATH] "
-                 "[--modeless [--no-loop]] [--host-app]\n");
+                 "[--modeless [--no-loop]] [--host-app] [--check-unload]\n");
 }
 
 // One line of a libpq error text.
@@ -88,6 +100,8 @@ bool parse(int argc, char** argv, Options& o)
             o.loop = false;
         } else if (a == "--host-app") {
             o.hostApp = true;
+        } else if (a == "--check-unload") {
+            o.checkUnload = true;
         } else {
             return false;
         }
@@ -119,6 +133,25 @@ bool writeSessionRows(PGconn* conn, const Options& o)
     return true;
 }
 
+int threadCount()
+{
+    std::error_code ec;
+    int n = 0;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        ++n;
+    return n;
+}
+
+bool stillLoaded(const std::string& path)
+{
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!handle)
+        return false;
+    dlclose(handle);
+    return true;
+}
+
 using DBSyncFn = void (*)(void*, void*);
 using ExFn = void (*)(void*, bool);
 using LibExitFn = void (*)();
@@ -147,6 +180,7 @@ int main(int argc, char** argv)
     if (options.hostApp)
         hostApp = std::make_unique<QApplication>(argc, argv);
 
+    const int threadsBefore = threadCount();
     void* module = dlopen(options.module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         std::fprintf(stderr, "quelt-host: cannot load the module: %s\n", dlerror());
@@ -181,5 +215,13 @@ int main(int argc, char** argv)
     }
     libExit();
     dlclose(module);
+    if (options.checkUnload) {
+        const bool loaded = stillLoaded(options.module);
+        const int threadsAfter = threadCount();
+        std::printf("module unloaded: %s; threads before load: %d, after unload: %d\n", loaded ? "no" : "yes",
+                    threadsBefore, threadsAfter);
+        if ((loaded || threadsAfter > threadsBefore) && code == Done)
+            code = ModuleLeftBehind;
+    }
     return code;
 }

@@ -15,6 +15,7 @@ namespace {
 struct HostRun {
     int exitCode = -1;
     QString stderrText;
+    QString stdoutText;
 };
 
 HostRun runHost(const QString& database, const QStringList& arguments)
@@ -29,6 +30,7 @@ HostRun runHost(const QString& database, const QStringList& arguments)
     HostRun run;
     run.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
     run.stderrText = QString::fromUtf8(host.readAllStandardError());
+    run.stdoutText = QString::fromUtf8(host.readAllStandardOutput());
     return run;
 }
 
@@ -42,17 +44,19 @@ QString sessionRows(sql::Database& db)
 
 } // namespace
 
-TEST(Host, OpensTheListWithoutWaitingAndConsumesTheSessionRows)
+TEST(Host, OpensTheListWithoutWaitingConsumesTheSessionRowsAndUnloadsCleanly)
 {
     test::ScratchDatabase scratch;
     for (const QStringList& mode : {QStringList{}, QStringList{QStringLiteral("--host-app")}}) {
         QStringList arguments{QStringLiteral("--param"), QStringLiteral("LANGUAGE=2"), QStringLiteral("--param"),
                               QStringLiteral("DEFAULT COMPANY=5"), QStringLiteral("--modeless"),
-                              QStringLiteral("--no-loop")};
+                              QStringLiteral("--no-loop"), QStringLiteral("--check-unload")};
         const HostRun run = runHost(scratch.name(), arguments + mode);
         EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
         EXPECT_FALSE(run.stderrText.contains(QStringLiteral("quelt-host:"))) << run.stderrText.toStdString();
         EXPECT_EQ(sessionRows(scratch.db()), QString());
+        // After LibExit the module is gone from the process and no thread is left.
+        EXPECT_TRUE(run.stdoutText.startsWith(QStringLiteral("module unloaded: yes;"))) << run.stdoutText.toStdString();
     }
 }
 
