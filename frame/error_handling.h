@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QString>
+#include <concepts>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace quelt::frame {
@@ -32,7 +34,11 @@ void HandleException(QObject* sender, const std::exception_ptr& error) noexcept;
 template <typename F>
 auto Guarded(QObject* sender, F&& handler)
 {
-    return [sender, handler = std::forward<F>(handler)](auto&&... args) {
+    // Constrained so that Qt can tell how many of a signal's arguments the
+    // handler takes.
+    return [sender, handler = std::forward<F>(handler)](auto&&... args)
+               requires std::invocable<const std::decay_t<F>&, decltype(args)...>
+    {
         try {
             handler(std::forward<decltype(args)>(args)...);
         } catch (...) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,21 @@ TEST_F(ErrorPresenter, CopiesTheLastErrorsTechnicalText)
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("****** Mensagem Exibida ******\nRegistro já cadastrado.\n\n"
                              "****** Mensagem Técnica ******\nduplicate key [SQLSTATE 23505]"));
+}
+
+TEST_F(ErrorPresenter, GuardedHandlersOfScreensReachIt)
+{
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, &button, frame::Guarded(&button, [] {
+                         throw sql::SqlError(QStringLiteral("duplicate key"), QStringLiteral("23505"));
+                     }));
+    ScriptedDialogs dialogs;
+    dialogs.thenScreen([](QDialog& screen) {
+        EXPECT_EQ(static_cast<frame::TF_Erro&>(screen).Memo1->toPlainText(), QStringLiteral("Registro já cadastrado."));
+        return int(QDialog::Accepted);
+    });
+    button.click();
+    EXPECT_EQ(dialogs.asked().size(), 1u);
 }
 
 TEST_F(ErrorPresenter, SilentAbortNeverReachesIt)
