@@ -60,14 +60,19 @@ void ensureLoaded()
     ensureApplication();
     s.owner = new QWidget(nullptr, Qt::Window);
     s.owner->setObjectName(QStringLiteral("Application"));
-    for (const GlobalDialog& dialog : s.globalDialogs)
-        if (dialog.create)
-            dialog.create(s.owner);
-    F_Erro = new TF_Erro(s.owner);
-    DataModule_Library = new TDataModule_Library(s.owner);
+    s.loaded = true;
+    try {
+        for (const GlobalDialog& dialog : s.globalDialogs)
+            if (dialog.create)
+                dialog.create(s.owner);
+        F_Erro = new TF_Erro(s.owner);
+        DataModule_Library = new TDataModule_Library(s.owner);
+    } catch (...) {
+        ModuleLibExit();  // a half-made load leaves nothing behind
+        throw;
+    }
     text::resetFormatSettings();
     text::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
-    s.loaded = true;
 }
 
 QDialog* createList(QWidget* owner)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/module_lifecycle.h"
+#include "platform/core/app_error.h"
 #include "platform/sql/sql_error.h"
 #include "tests/frame/module_fixture.h"
 #include "tests/frame/qt_printers.h"
@@ -119,4 +120,28 @@ TEST_F(ModuleTest, LoadCreatesTheGlobalsInOrderAndLibExitReleasesThem)
     EXPECT_EQ(sql::Database::Find(QStringLiteral("Data_Base")), nullptr);
     EXPECT_FALSE(host.InTransaction());
     EXPECT_EQ(scalar(QStringLiteral("SELECT 1")).toInt(), 1);  // the host's connection is left open
+}
+
+TEST_F(ModuleTest, AFailedLoadLeavesNothingAndCanBeRetried)
+{
+    bool fail = true;
+    int released = 0;
+    frame::RegisterGlobalDialog({QStringLiteral("F_PesquisaGlobal"),
+                                 [&](QWidget*) {
+                                     if (fail)
+                                         throw AppError(QStringLiteral("sem recursos"));
+                                 },
+                                 [&] { ++released; }});
+    struct Unregister {
+        ~Unregister() { frame::ClearGlobalDialogs(); }
+    } unregister;
+    EXPECT_THROW(sync(), AppError);
+    EXPECT_FALSE(frame::ModuleLoaded());
+    EXPECT_EQ(frame::ModuleOwner(), nullptr);
+    EXPECT_EQ(frame::F_Erro, nullptr);
+    EXPECT_EQ(released, 1);
+    fail = false;
+    sync();
+    EXPECT_TRUE(frame::ModuleLoaded());
+    EXPECT_EQ(dataModule().Database1.Handle(), host.Handle());
 }
