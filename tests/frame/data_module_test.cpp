@@ -6,7 +6,7 @@
 #include "platform/core/app_error.h"
 #include "platform/sql/sql_error.h"
 #include "tests/frame/module_fixture.h"
-#include "tests/frame/qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 using namespace quelt;
 using quelt::test::ModuleTest;

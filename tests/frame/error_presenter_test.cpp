@@ -15,7 +15,7 @@
 #include "platform/core/silent_abort.h"
 #include "platform/sql/sql_error.h"
 #include "tests/frame/module_fixture.h"
-#include "tests/frame/qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 
 using namespace quelt;

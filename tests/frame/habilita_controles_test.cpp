@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/shared_routines.h"
-#include "tests/frame/qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 using quelt::frame::HabilitaControles;
 

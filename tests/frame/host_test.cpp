@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sql/query.h"
-#include "tests/frame/qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/scratch_database.h"
 
 using namespace quelt;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/shared_routines.h"
-#include "tests/frame/qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "platform/core/app_error.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"

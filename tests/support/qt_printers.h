@@ -18,5 +18,8 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
 
 inline void PrintTo(const QVariant& v, std::ostream* os)
 {
-    *os << v.typeName() << '(' << v.toString().toStdString() << ')';
+    if (v.isNull())
+        *os << "null";
+    else
+        *os << v.typeName() << '(' << v.toString().toStdString() << ')';
 }
