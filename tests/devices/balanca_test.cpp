@@ -120,6 +120,7 @@ const std::vector<Case>& cases()
         {"SendModeOneStartsEachWeighingAtZero",
          [](TBalanca& b) {
              b.FFormaEnvioPeso = 1; b.FPosicaoInicioIndicadorPesagem = 1; b.FTamanhoPeso = 6; b.FCasasDecimaisPeso = 3;
+             b.FUtilizaEstabilizacaoBalanca = 1;  // no stability character: send mode 1 alone makes it stable
          },
          {{q("0001 012345\r\n"), 0, true},
           {q("0001 012345\r\n"), 12.345, true},
