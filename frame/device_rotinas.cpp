@@ -181,11 +181,11 @@ bool AbreBalanca(serial::DeviceLink* dispositivo, TParametrizacaoPeriferico& par
         cliente->close();
         EsperaProcessandoEventos(250);
         cliente->setHost(parametro.balancaIP.trimmed());
-        cliente->setPort(parametro.balancaIpPorta > 0 ? quint16(parametro.balancaIpPorta) : 0);
+        cliente->setPort(parametro.balancaIpPorta > 0 && parametro.balancaIpPorta <= 65535 ? quint16(parametro.balancaIpPorta) : 0);
         QString erro;
         if (cliente->host().isEmpty())
             erro = tr("Endereço IP da balança não informado.");
-        else if (parametro.balancaIpPorta <= 0)
+        else if (parametro.balancaIpPorta <= 0 || parametro.balancaIpPorta > 65535)
             erro = tr("Porta IP da balança inválida.");
         if (!erro.isEmpty()) {
             advertencia(tr("Não foi possível abrir a porta de comunicação") + QStringLiteral(" \"") + parametro.balancaIP

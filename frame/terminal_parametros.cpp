@@ -195,7 +195,7 @@ void preenche(TParametrizacaoPeriferico& r, const Linha& l)
     r.portaImpressora2 = l.texto("PORTA_IMPRESSORA_2");
     r.balancaComunicacao = l.texto("COMUNICACAO");
     r.balancaIP = l.texto("IP");
-    r.balancaIpPorta = l.curto("IP_PORTA");
+    r.balancaIpPorta = l.inteiro("IP_PORTA");
     r.terminalDIF = l.curto("TERMINAL_DIF");
     r.detectar_porta_serial = l.curto("DETECTAR_PORTA_SERIAL");
     r.id_parametro_balanca_item = l.real("ID_PARAMETRO_BALANCA_ITEM");

@@ -107,7 +107,7 @@ struct TParametrizacaoPeriferico {
     QString portaImpressora2;
     QString balancaComunicacao;        // "S" serial, "I" TCP/IP; kept by a load that finds no row
     QString balancaIP;                 // kept by a load that finds no row
-    qint16 balancaIpPorta = 0;         // kept by a load that finds no row
+    int balancaIpPorta = 0;            // kept by a load that finds no row; ports go up to 65535
     qint16 terminalDIF = 0;
     qint16 detectar_porta_serial = 0;
     QVariant id_parametro_balanca_item = 0.0;
