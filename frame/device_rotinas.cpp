@@ -124,8 +124,11 @@ bool PortaExiste(const QString& porta)
 {
     if (porta.trimmed().isEmpty() || serial::SerialLink::isOpenInProcess(porta))
         return false;
+    const QString caminho = serial::SerialPortPath(porta);
+    if (!serial::IsCharacterDevice(caminho))
+        return false;
     QSerialPort teste;
-    teste.setPortName(serial::SerialPortPath(porta));
+    teste.setPortName(caminho);
     if (!teste.open(QIODevice::ReadWrite))
         return false;
     teste.close();

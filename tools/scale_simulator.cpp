@@ -122,8 +122,15 @@ public:
     bool startPty(const QString& link)
     {
         const QString simSide = link + QStringLiteral(".sim");
-        QFile::remove(link);
-        QFile::remove(simSide);
+        // Links left by an earlier run go; anything else at those names stays.
+        for (const QString& old : {link, simSide}) {
+            if (QFileInfo(old).isSymLink())
+                QFile::remove(old);
+            else if (QFileInfo::exists(old)) {
+                std::fprintf(stderr, "scale_simulator: %s exists and is not a link\n", qPrintable(old));
+                return false;
+            }
+        }
         socat_ = std::make_unique<QProcess>();
         socat_->setProgram(QStringLiteral("socat"));
         socat_->setArguments({QStringLiteral("pty,raw,echo=0,link=") + link,

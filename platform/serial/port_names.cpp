@@ -1,9 +1,11 @@
 #include "platform/serial/port_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+#include <sys/stat.h>
 
 namespace quelt::serial {
 namespace {
@@ -53,6 +55,12 @@ QString SerialPortPath(const QString& name)
     if (!path.startsWith(QLatin1Char('/')) || QFileInfo::exists(path))
         return path;
     return resolveIgnoringCase(path);
+}
+
+bool IsCharacterDevice(const QString& path)
+{
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 
 QStringList MachineSerialPorts()

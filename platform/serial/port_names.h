@@ -14,6 +14,10 @@ namespace quelt::serial {
 // ("/DEV/TTYUSB0" -> "/dev/ttyUSB0"), as long as the match is unique.
 QString SerialPortPath(const QString& name);
 
+// Whether the path leads (through links) to a character device: only such
+// paths are opened as ports, never a file a misconfigured name points at.
+bool IsCharacterDevice(const QString& path);
+
 // The machine's serial ports, by device path, in name order.
 QStringList MachineSerialPorts();
 

@@ -1,6 +1,9 @@
 #include "platform/serial/serial_link.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 #include <QSet>
 #include <QSettings>
 
@@ -105,6 +108,10 @@ bool SerialLink::open()
         error_ = tr("Porta serial não informada.");
         return false;
     }
+    if (!IsCharacterDevice(path)) {
+        error_ = tr("%1 não é um dispositivo serial.").arg(portName_);
+        return false;
+    }
     if (isOpenInProcess(path)) {
         error_ = tr("A porta %1 já está aberta.").arg(portName_);
         return false;
@@ -165,10 +172,19 @@ QByteArray SerialLink::readRaw(int maxBytes, int waitMs)
 {
     if (!port_.isOpen())
         return {};
-    directRead_ = true;
-    if (port_.bytesAvailable() == 0)
-        port_.waitForReadyRead(waitMs);
-    directRead_ = false;
+    if (port_.bytesAvailable() == 0) {
+        directRead_ = true;  // what arrives now is for this read, not the framer
+        if (QCoreApplication::instance()) {
+            // Wait with the event loop running, so the screen keeps painting.
+            QEventLoop wait;
+            QTimer::singleShot(waitMs, &wait, &QEventLoop::quit);
+            connect(&port_, &QSerialPort::readyRead, &wait, &QEventLoop::quit);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        } else {
+            port_.waitForReadyRead(waitMs);
+        }
+        directRead_ = false;
+    }
     return port_.read(maxBytes);
 }
 

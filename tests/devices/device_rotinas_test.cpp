@@ -106,15 +106,24 @@ TEST_F(DeviceRotinas, ScaleOpensTheConfiguredPtyAndDeliversFramedPackets)
 
 TEST_F(DeviceRotinas, MissingScalePortShowsThePortMessage)
 {
-    test::ScriptedDialogs dialogs;
-    dialogs.thenButton(ui::DialogButton::Ok);
-    serial::SerialLink scale;
-    TParametrizacaoPeriferico p = serialScale(dir.path() + QStringLiteral("/ttyNONE"));
-    EXPECT_FALSE(AbreBalanca(&scale, p));
-    ASSERT_EQ(dialogs.asked().size(), 1u);
-    EXPECT_EQ(dialogs.asked()[0].caption, kAdvertencia);
-    EXPECT_EQ(dialogs.asked()[0].kind, ui::DialogKind::Warning);
-    EXPECT_EQ(dialogs.asked()[0].text, portaIndisponivel(p.PortaComunicacao));
+    // A name that leads nowhere, and one that leads to a plain file.
+    QFile plain(dir.filePath(QStringLiteral("notaport")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("keep me");
+    plain.close();
+    for (const QString& name : {dir.filePath(QStringLiteral("ttyNONE")), plain.fileName()}) {
+        test::ScriptedDialogs dialogs;
+        dialogs.thenButton(ui::DialogButton::Ok);
+        serial::SerialLink scale;
+        TParametrizacaoPeriferico p = serialScale(name);
+        EXPECT_FALSE(AbreBalanca(&scale, p));
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].caption, kAdvertencia);
+        EXPECT_EQ(dialogs.asked()[0].kind, ui::DialogKind::Warning);
+        EXPECT_EQ(dialogs.asked()[0].text, portaIndisponivel(p.PortaComunicacao));
+    }
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), QByteArray("keep me"));
 }
 
 TEST_F(DeviceRotinas, ReaderDeliversCodesAndAPortInUseIsRefused)
