@@ -117,6 +117,14 @@ public:
         timer_.start(std::max(1, options_.rateMs));
     }
 
+    ~Simulator() override
+    {
+        if (socat_ && socat_->state() != QProcess::NotRunning) {
+            socat_->terminate();
+            socat_->waitForFinished(2000);
+        }
+    }
+
     ScaleState& state() { return state_; }
 
     bool startPty(const QString& link)

@@ -339,6 +339,50 @@ TEST_F(DeviceRotinas, TcpScaleWithoutAddressAndUnknownDevices)
     EXPECT_EQ(dialogs.texts().mid(1), (QStringList{unknown, unknown}));
 }
 
+// The simulator drives a pty that the scale routine opens, in a layout of
+// its own, with weights typed on its standard input.
+TEST_F(DeviceRotinas, SimulatorOnAPtyFeedsTheDecoder)
+{
+    ScaleSimulator sim({QStringLiteral("--pty"), dir.filePath(QStringLiteral("sim")), QStringLiteral("--rate"),
+                        QStringLiteral("10"), QStringLiteral("--start-char"), QStringLiteral("0"),
+                        QStringLiteral("--end-char"), QStringLiteral("10"), QStringLiteral("--stable-pos"),
+                        QStringLiteral("1"), QStringLiteral("--stable-char"), QStringLiteral("E"),
+                        QStringLiteral("--unstable-char"), QStringLiteral("O"), QStringLiteral("--weight-pos"),
+                        QStringLiteral("3"), QStringLiteral("--width"), QStringLiteral("7"),
+                        QStringLiteral("--decimals"), QStringLiteral("2"), QStringLiteral("--decimal-point"),
+                        QStringLiteral("--length"), QStringLiteral("12"), QStringLiteral("--weight"),
+                        QStringLiteral("4.2")});
+    ASSERT_TRUE(sim.ready().startsWith(QStringLiteral("pty"))) << qPrintable(sim.ready());
+
+    serial::SerialLink scale(QStringLiteral("ComPortBalanca"));
+    scale.setFraming({"", "\n", 0, false, 4096});
+    TParametrizacaoPeriferico p = serialScale(sim.endpoint());
+    ASSERT_TRUE(AbreBalanca(&scale, p));
+
+    devices::TBalanca balanca;
+    balanca.FPosicaoCaracterEstabilizacao = 1;
+    balanca.FCaracterPesoEstavel = QStringLiteral("E");
+    balanca.FPosicaoInicioPeso = 3;
+    balanca.FTamanhoPeso = 7;
+    balanca.FCasasDecimaisPeso = 2;  // the field's point is dropped, as a scale's thousands mark
+    balanca.FUtilizaEstabilizacaoBalanca = 1;
+    QList<QByteArray> frames;
+    QObject::connect(&scale, &serial::DeviceLink::packetReceived, &scale, [&](const QByteArray& frame) {
+        frames << frame;
+        balanca.processarString(QString::fromLatin1(frame));
+    });
+
+    ASSERT_TRUE(waitUntil([&] { return balanca.FPeso == 4.2 && balanca.FPesoEstavel; }));
+    EXPECT_EQ(frames.last(), QByteArray("E 0004.20   "));
+    sim.command(QStringLiteral("unstable"));
+    ASSERT_TRUE(waitUntil([&] { return !balanca.FPesoEstavel; }));
+    EXPECT_NEAR(balanca.FPeso, 4.2, 0.011);
+    sim.command(QStringLiteral("17.5"));
+    ASSERT_TRUE(waitUntil([&] { return balanca.FPeso == 17.5 && balanca.FPesoEstavel; }));
+    sim.command(QStringLiteral("zero"));
+    ASSERT_TRUE(waitUntil([&] { return balanca.FPeso == 0 && balanca.FPesoEstavel; }));
+}
+
 TEST(SimuladorBalanca, AnswersTheReadCommandInRequestMode)
 {
     ScaleSimulator sim({QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--mode"), QStringLiteral("request"),
