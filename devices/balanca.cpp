@@ -1,5 +1,8 @@
 #include "devices/balanca.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 
@@ -57,31 +60,79 @@ bool converteDecimal(const QString& texto, double& valor)
     return ok && std::isfinite(valor);
 }
 
-// Validates and converts a weight-like field: the first "," and the first
-// "." are deleted; what is left may hold digits, blanks and one more "."
-// (the decimal point) and nothing else.
-bool converteCampoNumerico(QString campo, double& valor)
+// The characters of the text from the 1-based `inicio`, `quantidade` of
+// them (cut short at the end), counted as if every CR and LF had been
+// removed; a start below 1 counts as 1.
+QVarLengthArray<QChar, 32> campoSemQuebras(QStringView texto, int inicio, int quantidade)
 {
-    removePrimeiro(campo, QLatin1Char(','));
-    removePrimeiro(campo, QLatin1Char('.'));
-    QString checagem = campo;
-    removePrimeiro(checagem, QLatin1Char('.'));
-    checagem.remove(QLatin1Char(' '));
-    QString digitos;
-    for (QChar c : campo)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digitos += c;
-    if (digitos != checagem)
+    QVarLengthArray<QChar, 32> campo;
+    if (inicio < 1)
+        inicio = 1;
+    if (quantidade <= 0)
+        return campo;
+    qsizetype posicao = 0;
+    for (QChar c : texto) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            continue;
+        if (posicao >= inicio - 1) {
+            campo.append(c);
+            if (campo.size() == quantidade)
+                break;
+        }
+        ++posicao;
+    }
+    return campo;
+}
+
+// Validates and converts a weight-like field: the first "," and the first
+// "." are deleted; what is left may hold digits, blanks around them and one
+// more "." (the decimal point), nothing else.
+bool converteCampoNumerico(QStringView campo, double& valor)
+{
+    const qsizetype virgula = campo.indexOf(QLatin1Char(','));
+    const qsizetype ponto = campo.indexOf(QLatin1Char('.'));
+    QVarLengthArray<char, 32> texto;
+    bool separador = false;
+    for (qsizetype i = 0; i < campo.size(); ++i) {
+        if (i == virgula || i == ponto)
+            continue;
+        const char16_t c = campo[i].unicode();
+        if ((c >= u'0' && c <= u'9') || c == u' ') {
+            texto.append(char(c));
+        } else if (c == u'.' && !separador) {
+            separador = true;
+            texto.append('.');
+        } else {
+            return false;
+        }
+    }
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto[inicio] == ' ')
+        ++inicio;
+    while (fim > inicio && texto[fim - 1] == ' ')
+        --fim;
+    bool digito = false;
+    for (qsizetype i = inicio; i < fim; ++i) {
+        if (texto[i] == ' ')
+            return false;  // blanks between digits
+        digito = digito || texto[i] != '.';
+    }
+    if (!digito)
         return false;
-    return converteDecimal(campo, valor);
+    const char* const primeiro = texto.data() + inicio;
+    const char* const ultimo = texto.data() + fim;
+    const auto lido = std::from_chars(primeiro, ultimo, valor);
+    return lido.ec == std::errc() && lido.ptr == ultimo && std::isfinite(valor);
 }
 
 } // namespace
 
-bool LeCampoPeso(const QString& textoSemQuebras, int posicao, int tamanho, int decimais, double& valor)
+bool LeCampoPeso(QStringView texto, int posicao, int tamanho, int decimais, double& valor)
 {
+    const QVarLengthArray<QChar, 32> campo = campoSemQuebras(texto, posicao, tamanho);
     double bruto = 0;
-    if (!converteCampoNumerico(copia(textoSemQuebras, posicao, tamanho), bruto))
+    if (!converteCampoNumerico(QStringView(campo.data(), campo.size()), bruto))
         return false;
     valor = bruto / std::pow(10.0, decimais);
     return std::isfinite(valor);
@@ -149,14 +200,15 @@ double TBalanca::leituraProtocolo2(const QString& s)
 void TBalanca::decodificaPadrao(const QString& s)
 {
     double valor = 0;
-    FPeso = LeCampoPeso(semQuebras(s), FPosicaoInicioPeso, FTamanhoPeso, FCasasDecimaisPeso, valor) ? valor : FPesoAnterior;
+    FPeso = LeCampoPeso(s, FPosicaoInicioPeso, FTamanhoPeso, FCasasDecimaisPeso, valor) ? valor : FPesoAnterior;
     if (FPeso == FPesoAnterior)
         ++QuantidadeVezesPesoVerificado;
     else
         QuantidadeVezesPesoVerificado = 0;
 
     // The stability character is counted in the string as received.
-    const QString caracter = copia(s, FPosicaoCaracterEstabilizacao, 1);
+    const int posicaoEstab = std::max<int>(FPosicaoCaracterEstabilizacao, 1);
+    const QStringView caracter = posicaoEstab <= s.size() ? QStringView(s).sliced(posicaoEstab - 1, 1) : QStringView();
     if (FFormaEnvioPeso == 1)
         FPesoEstavel = true;
     else if (FUtilizaEstabilizacaoBalanca == 1 && caracter == FCaracterPesoEstavel)

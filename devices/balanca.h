@@ -66,9 +66,10 @@ private:
     void decodificaPadrao(const QString& s);
 };
 
-// Reads a fixed-position weight field the way the scale routine does:
+// Reads a fixed-position weight field the way the scale routine does: the
+// position counts in the text without CR and LF; the field may hold
 // digits, surrounding blanks, at most one "," and two "."; the value is
 // divided by 10^decimals. Returns false when the field is not a number.
-bool LeCampoPeso(const QString& textoSemQuebras, int posicao, int tamanho, int decimais, double& valor);
+bool LeCampoPeso(QStringView texto, int posicao, int tamanho, int decimais, double& valor);
 
 } // namespace quelt::devices
