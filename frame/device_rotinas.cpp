@@ -39,11 +39,6 @@ void mensagemDispositivoDesconhecido()
     advertencia(tr("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
 }
 
-QString arquivoNaPastaLocal()
-{
-    return PastaLocal() + ArquivoConfiguracaoPorta();
-}
-
 ConfiguracaoSerial configuracaoBalanca(const TParametrizacaoPeriferico& p)
 {
     return {p.PortaComunicacao, p.BitsSegundos, p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo};
