@@ -1,0 +1,64 @@
+#include "devices/layout_codigo_barras.h"
+
+#include "devices/codigo_etiqueta.h"
+
+namespace quelt::devices {
+
+TLayoutCodigoBarras::TLayoutCodigoBarras(double codigoEmpresa, sql::Database& database)
+    : Q_ParametoCodigoBarras(database), db_(database), codigoEmpresa_(codigoEmpresa)
+{
+    Q_ParametoCodigoBarras.SetSQL(QStringLiteral(
+        "SELECT I.*\n"
+        "  FROM QUELT_PCP.ITEM_PARAMETRO_CODIGO_BARRAS I\n"
+        "  JOIN QUELT_PCP.PARAMETRO_CODIGO_BARRAS P ON P.ID_PARAMETRO_CODIGO_BARRAS = I.ID_PARAMETRO_CODIGO_BARRAS\n"
+        " WHERE P.CAMPO_CHAVE = :campo_chave\n"
+        "   AND (COALESCE(:coluna_relacionada, '') = '' OR I.COLUNA_RELACIONADA = :coluna_relacionada)"));
+}
+
+void TLayoutCodigoBarras::LocalizaParametros(double campo_chave, const QString& coluna_relacionada)
+{
+    Q_ParametoCodigoBarras.Close();
+    Q_ParametoCodigoBarras.ParamByName(QStringLiteral("campo_chave")).SetAsFloat(campo_chave);
+    Q_ParametoCodigoBarras.ParamByName(QStringLiteral("coluna_relacionada")).SetAsString(coluna_relacionada);
+    Q_ParametoCodigoBarras.Open();
+}
+
+TLayoutCodigoBarras::Campo TLayoutCodigoBarras::campoDoLayout(int campoChave, const QString& coluna)
+{
+    LocalizaParametros(campoChave, coluna);
+    Campo campo;
+    if (!Q_ParametoCodigoBarras.IsEmpty()) {
+        Q_ParametoCodigoBarras.First();
+        campo.posicao = int(Q_ParametoCodigoBarras.FieldByName(QStringLiteral("POSICAO")).AsInteger());
+        campo.digitos = int(Q_ParametoCodigoBarras.FieldByName(QStringLiteral("QTD_DIGITOS")).AsInteger());
+    }
+    return campo;
+}
+
+bool TLayoutCodigoBarras::ImprimeEmpresa()
+{
+    sql::Query q(db_);
+    q.SetSQL(QStringLiteral(
+        "/*PRG# 4903*/\n"
+        "SELECT IMPRIME_EMPRESA FROM QUELT_PCP.PARAMETRO_NUMERO_ETIQUETA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa_);
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("IMPRIME_EMPRESA")).AsInteger() == 1;
+}
+
+QString TLayoutCodigoBarras::NumeroCaixaDaEtiqueta(const QString& codigo, bool comCodigoFabrica)
+{
+    const int n = int(codigo.size());
+    const Campo numero = campoDoLayout(n, QStringLiteral("NUMERO_CAIXA"));
+    int digitos = numero.digitos;
+    if (comCodigoFabrica) {
+        const Campo fabrica = campoDoLayout(n, QStringLiteral("CODIGO_FABRICA"));
+        if (ImprimeEmpresa())
+            digitos += fabrica.digitos;
+    }
+    if (numero.digitos <= 0)
+        return {};
+    return CortaCampoEtiqueta(codigo, numero.posicao, digitos);
+}
+
+} // namespace quelt::devices

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/sql/database.h"
+#include "platform/sql/query.h"
+
+namespace quelt::devices {
+
+// The box-label layouts of the database: for each code length, where each
+// field (NUMERO_CAIXA, CODIGO_FABRICA, ...) lies in the label.
+class TLayoutCodigoBarras {
+public:
+    // codigoEmpresa: the session's company, whose IMPRIME_EMPRESA says
+    // whether the factory code belongs to the box number.
+    explicit TLayoutCodigoBarras(double codigoEmpresa,
+                                 sql::Database& database = sql::Database::ByName(QStringLiteral("Data_Base")));
+
+    // Reopens Q_ParametoCodigoBarras on the layout of that key (the label's
+    // length), for one field or, with an empty name, all of them.
+    void LocalizaParametros(double campo_chave, const QString& coluna_relacionada);
+
+    // Box number of a box label; empty when its length has no layout.
+    QString NumeroCaixaDaEtiqueta(const QString& codigo, bool comCodigoFabrica);
+
+    // Whether the company's box number is followed by the factory code.
+    bool ImprimeEmpresa();
+
+    sql::Query Q_ParametoCodigoBarras;
+
+private:
+    struct Campo {
+        int posicao = 0;
+        int digitos = 0;
+    };
+    Campo campoDoLayout(int campoChave, const QString& coluna);
+
+    sql::Database& db_;
+    double codigoEmpresa_;
+};
+
+} // namespace quelt::devices

@@ -1,0 +1,285 @@
+#include "frame/terminal_parametros.h"
+
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QSysInfo>
+#include <cmath>
+
+#include "platform/sql/query.h"
+
+namespace quelt::frame {
+namespace {
+
+// "Item or terminal": the scale item's column when it is not null.
+#define ITEM_OU_TERMINAL(c) "COALESCE(PBI." c ", P." c ")"
+
+const char* const kSelectParametros =
+    "/*ROTINASBALANCA*/\n"
+    "SELECT P.ID_PARAMETRO_BALANCA,\n"
+    "       PBI.ID_PARAMETRO_BALANCA_ITEM,\n"
+    "       " ITEM_OU_TERMINAL("ARMAZENA_BUFFER") " AS ARMAZENA_BUFFER,\n"
+    "       COALESCE(B.NOME_MODELO_BALANCA, P.BALANCA) AS BALANCA,\n"
+    "       COALESCE(B.ROTINA, 'G') AS ROTINA,\n"
+    "       " ITEM_OU_TERMINAL("PORTA") " AS PORTA,\n"
+    "       " ITEM_OU_TERMINAL("SLEEP") " AS SLEEP,\n"
+    "       " ITEM_OU_TERMINAL("CARACTER_ESTAB") " AS CARACTER_ESTAB,\n"
+    "       " ITEM_OU_TERMINAL("CARACTER_ZERADA") " AS CARACTER_ZERADA,\n"
+    "       " ITEM_OU_TERMINAL("MASCARA_STRING_PESO") " AS MASCARA_STRING_PESO,\n"
+    "       " ITEM_OU_TERMINAL("UTILIZA_ESTABILIZACAO_BALANCA") " AS UTILIZA_ESTABILIZACAO_BALANCA,\n"
+    "       P.UTILIZA_ESTABILIZACAO_BALANCAO,\n"
+    "       COALESCE(PBI.TAMANHO_BUFFER, 0) AS TAMANHO_BUFFER,\n"
+    "       " ITEM_OU_TERMINAL("TAMANHO_STRING") " AS TAMANHO_STRING,\n"
+    "       " ITEM_OU_TERMINAL("NUMERO_DECIMAIS") " AS NUMERO_DECIMAIS,\n"
+    "       " ITEM_OU_TERMINAL("INICIO_STRING") " AS INICIO_STRING,\n"
+    "       " ITEM_OU_TERMINAL("FIM_STRING") " AS FIM_STRING,\n"
+    "       " ITEM_OU_TERMINAL("POSICOES_PESO") " AS POSICOES_PESO,\n"
+    "       " ITEM_OU_TERMINAL("POSICOES_ESTAB") " AS POSICOES_ESTAB,\n"
+    "       " ITEM_OU_TERMINAL("QUANTIDADE_VERIFICACAO_PESO") " AS QUANTIDADE_VERIFICACAO_PESO,\n"
+    "       " ITEM_OU_TERMINAL("VARIACAO_VERIFICACAO_PESO") " AS VARIACAO_VERIFICACAO_PESO,\n"
+    "       " ITEM_OU_TERMINAL("BITS_SEGUNDOS") " AS BITS_SEGUNDOS,\n"
+    "       " ITEM_OU_TERMINAL("BITS_DADOS") " AS BITS_DADOS,\n"
+    "       " ITEM_OU_TERMINAL("BITS_PARADA") " AS BITS_PARADA,\n"
+    "       " ITEM_OU_TERMINAL("PARIDADE") " AS PARIDADE,\n"
+    "       " ITEM_OU_TERMINAL("CONTROLE_FLUXO") " AS CONTROLE_FLUXO,\n"
+    "       " ITEM_OU_TERMINAL("INTERVALO_PESO") " AS INTERVALO_PESO,\n"
+    "       P.PORTA_LEITOR, P.TIPO_LEITOR, P.STRING_INICIO_LEITOR, P.STRING_FIM_LEITOR,\n"
+    "       P.BITS_SEGUNDOS_LEITOR, P.BITS_DADOS_LEITOR, P.BITS_PARADA_LEITOR,\n"
+    "       P.PARIDADE_LEITOR, P.CONTROLE_FLUXO_LEITOR, P.ENVIAR_FEEDBACK_LEITOR_SERIAL,\n"
+    "       COALESCE(PBI.FORMA_ENVIO_PESO, B.FORMA_ENVIO_PESO) AS FORMA_ENVIO_PESO,\n"
+    "       COALESCE(PBI.POSICAO_INICIO_SEQ_PESAGEM, B.POSICAO_INICIO_SEQ_PESAGEM) AS POSICAO_INICIO_SEQ_PESAGEM,\n"
+    "       COALESCE(PBI.TAMANHO_SEQ_PESAGEM, B.TAMANHO_SEQ_PESAGEM) AS TAMANHO_SEQ_PESAGEM,\n"
+    "       P.ATIVA_LEITOR_2, P.PORTA_LEITOR_2, P.TIPO_LEITOR_2, P.STRING_INICIO_LEITOR_2,\n"
+    "       P.STRING_FIM_LEITOR_2, P.BITS_SEGUNDOS_LEITOR_2, P.BITS_DADOS_LEITOR_2,\n"
+    "       P.BITS_PARADA_LEITOR_2, P.PARIDADE_LEITOR_2, P.CONTROLE_FLUXO_LEITOR_2,\n"
+    "       P.ENV_FEEDBACK_LEITOR_SERIAL_2,\n"
+    "       P.PORTA_LEITOR_PH, P.TIPO_LEITOR_PH, P.BITS_SEGUNDOS_LEITOR_PH, P.BITS_DADOS_LEITOR_PH,\n"
+    "       P.BITS_PARADA_LEITOR_PH, P.PARIDADE_LEITOR_PH, P.CONTROLE_FLUXO_LEITOR_PH,\n"
+    "       P.UTILIZA_LEITOR_PH, P.STRING_INICIO_LEITOR_PH, P.STRING_FIM_LEITOR_PH,\n"
+    "       P.TAMANHO_MEDICAO_PH, P.POSICAO_INICIO_MEDICAO_PH, P.NUMERO_DECIMAIS_MEDICAO_PH,\n"
+    "       P.USA_SPOOL_IMPRESSAO_ETIQUETA, P.TERMINAL_SEM_PORTA_SERIAL, P.UTILIZA_RFID,\n"
+    "       P.EQUIP_CLAS_CONFIRMACAO_AUTO, P.EQUIP_CLAS_CARC_INI_STR, P.EQUIP_CLAS_CARC_FIM_STR,\n"
+    "       P.EQUIP_CLAS_PORTA, P.EQUIP_CLAS_BITS_SEGUNDOS, P.EQUIP_CLAS_BITS_DADOS,\n"
+    "       P.EQUIP_CLAS_BITS_PARADA, P.EQUIP_CLAS_PARIDADE, P.EQUIP_CLAS_CONTROLE_FLUXO,\n"
+    "       P.EQUIP_CLAS_INICIO_TOUCINHO, P.EQUIP_CLAS_TAMANHO_TOUCINHO,\n"
+    "       P.EQUIP_CLAS_INICIO_LOMBO, P.EQUIP_CLAS_TAMANHO_LOMBO,\n"
+    "       P.EQUIP_CLAS_INICIO_PCM, P.EQUIP_CLAS_TAMANHO_PCM,\n"
+    "       PBI.COMANDO_LEITURA_BALANCA, PBI.PROTOCOLO_CAPTURA_PESO,\n"
+    "       P.TROCAR_PROD_BALANCA_ZERADA, P.PORTA_IMPRESSORA_1, P.PORTA_IMPRESSORA_2,\n"
+    "       PBI.COMUNICACAO, PBI.IP, PBI.IP_PORTA, P.TERMINAL_DIF, PBI.DETECTAR_PORTA_SERIAL\n"
+    "  FROM QUELT_PCP.PARAMETRO_BALANCA P\n"
+    "  LEFT JOIN QUELT_PCP.PARAMETRO_BALANCA_ITEM PBI ON PBI.ID_PARAMETRO_BALANCA = P.ID_PARAMETRO_BALANCA\n"
+    "  LEFT JOIN QUELT_PCP.BALANCA B ON B.ID_BALANCA = PBI.ID_BALANCA\n"
+    " WHERE P.ESTACAO = :NOME_ESTACAO\n"
+    "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND ((:ITEM_BALANCA <> 0 AND PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM_BALANCA)\n"
+    "     OR (:ITEM_BALANCA = 0 AND COALESCE(PBI.PADRAO, 1) = 1))\n"
+    " ORDER BY P.ID_PARAMETRO_BALANCA, PBI.ID_PARAMETRO_BALANCA_ITEM";
+
+#undef ITEM_OU_TERMINAL
+
+// Reads the columns of the current row, nulls as zero or empty text.
+class Linha {
+public:
+    explicit Linha(sql::Query& q) : q_(q) {}
+    QString texto(const char* coluna) const { return q_.FieldByName(QLatin1String(coluna)).AsString(); }
+    QString maiusculas(const char* coluna) const { return texto(coluna).toUpper(); }
+    // First character only (stability and zero characters).
+    QString caracter(const char* coluna) const { return texto(coluna).left(1); }
+    int inteiro(const char* coluna) const { return int(q_.FieldByName(QLatin1String(coluna)).AsInteger()); }
+    qint16 curto(const char* coluna) const { return qint16(inteiro(coluna)); }
+    double real(const char* coluna) const { return q_.FieldByName(QLatin1String(coluna)).AsFloat(); }
+    // Rounded to a whole number, halves to even.
+    double inteiroArredondado(const char* coluna) const { return std::nearbyint(real(coluna)); }
+    bool umLigado(const char* coluna) const { return inteiro(coluna) == 1; }
+    TParidadePeriferico paridade(const char* coluna) const { return ParidadeDoTexto(texto(coluna)); }
+    TControleFluxo fluxo(const char* coluna) const { return ControleFluxoDoTexto(texto(coluna)); }
+
+private:
+    sql::Query& q_;
+};
+
+void preenche(TParametrizacaoPeriferico& r, const Linha& l)
+{
+    r.Parametrizado = true;
+    r.ArmazenaBuffer = l.umLigado("ARMAZENA_BUFFER");
+    r.Balanca = l.maiusculas("BALANCA");
+    r.TipoRotinaBalanca = l.maiusculas("ROTINA");
+    r.PortaComunicacao = l.maiusculas("PORTA");
+    r.TempoEspera = l.inteiro("SLEEP");
+    r.CaracterEstab = l.caracter("CARACTER_ESTAB");
+    r.CaracterOsc = l.caracter("CARACTER_ZERADA");
+    r.MascaraStringPeso = l.texto("MASCARA_STRING_PESO");
+    r.UtilizaEstabilizacaoBalanca = l.inteiro("UTILIZA_ESTABILIZACAO_BALANCA");
+    r.UtilizaEstabilizacaoBalancao = l.inteiro("UTILIZA_ESTABILIZACAO_BALANCAO");
+    r.TamanhoBuffer = l.inteiro("TAMANHO_BUFFER");
+    r.TamanhoString = l.inteiro("TAMANHO_STRING");
+    r.NumeroDecimais = l.inteiro("NUMERO_DECIMAIS");
+    r.CaracterInicio = l.inteiro("INICIO_STRING");
+    r.CaracterFim = l.inteiro("FIM_STRING");
+    r.PosicoesInicioPeso = l.inteiro("POSICOES_PESO");
+    r.PosicoesInicioEstab = l.inteiro("POSICOES_ESTAB");
+    r.QuantidadeVerificacaoPeso = l.inteiro("QUANTIDADE_VERIFICACAO_PESO");
+    r.VariacaoVerificacaoPeso = l.inteiroArredondado("VARIACAO_VERIFICACAO_PESO");
+    r.BitsSegundos = l.inteiro("BITS_SEGUNDOS");
+    r.BitsDados = l.inteiro("BITS_DADOS");
+    r.BitsParada = l.real("BITS_PARADA");
+    r.Paridade = l.paridade("PARIDADE");
+    r.ControleFluxo = l.fluxo("CONTROLE_FLUXO");
+    r.IntervaloPeso = l.inteiro("INTERVALO_PESO");
+
+    r.PortaComunicacaoLeitor = l.maiusculas("PORTA_LEITOR");
+    r.TipoLeitor = l.texto("TIPO_LEITOR");
+    r.StringInicioLeitor = l.texto("STRING_INICIO_LEITOR");
+    r.StringFimLeitor = l.texto("STRING_FIM_LEITOR");
+    r.BitsSegundosLeitor = l.inteiro("BITS_SEGUNDOS_LEITOR");
+    r.BitsDadosLeitor = l.inteiro("BITS_DADOS_LEITOR");
+    r.BitsParadaLeitor = l.real("BITS_PARADA_LEITOR");
+    r.ParidadeLeitor = l.paridade("PARIDADE_LEITOR");
+    r.ControleFluxoLeitor = l.fluxo("CONTROLE_FLUXO_LEITOR");
+    r.EnviarFeedBackLeitorSerial = l.inteiro("ENVIAR_FEEDBACK_LEITOR_SERIAL");
+    r.FormaEnvioPeso = l.inteiro("FORMA_ENVIO_PESO");
+    r.PosicaoInicioIndicadorPesagem = l.inteiro("POSICAO_INICIO_SEQ_PESAGEM");
+    r.TamanhoIndicadorPesagem = l.inteiro("TAMANHO_SEQ_PESAGEM");
+
+    r.AtivaLeitor2 = l.inteiro("ATIVA_LEITOR_2");
+    r.PortaComunicacaoLeitor2 = l.maiusculas("PORTA_LEITOR_2");
+    r.TipoLeitor2 = l.texto("TIPO_LEITOR_2");
+    r.StringInicioLeitor2 = l.texto("STRING_INICIO_LEITOR_2");
+    r.StringFimLeitor2 = l.texto("STRING_FIM_LEITOR_2");
+    r.BitsSegundosLeitor2 = l.inteiro("BITS_SEGUNDOS_LEITOR_2");
+    r.BitsDadosLeitor2 = l.inteiro("BITS_DADOS_LEITOR_2");
+    r.BitsParadaLeitor2 = l.real("BITS_PARADA_LEITOR_2");
+    r.ParidadeLeitor2 = l.paridade("PARIDADE_LEITOR_2");
+    r.ControleFluxoLeitor2 = l.fluxo("CONTROLE_FLUXO_LEITOR_2");
+    r.EnviarFeedBackLeitorSerial2 = l.inteiro("ENV_FEEDBACK_LEITOR_SERIAL_2");
+
+    r.PortaComunicacaoLeitorPH = l.maiusculas("PORTA_LEITOR_PH");
+    r.TipoLeitorPH = l.texto("TIPO_LEITOR_PH");
+    r.BitsSegundosLeitorPH = l.inteiro("BITS_SEGUNDOS_LEITOR_PH");
+    r.BitsDadosLeitorPH = l.inteiro("BITS_DADOS_LEITOR_PH");
+    r.BitsParadaLeitorPH = l.real("BITS_PARADA_LEITOR_PH");
+    r.ParidadeLeitorPH = l.paridade("PARIDADE_LEITOR_PH");
+    r.ControleFluxoLeitorPH = l.fluxo("CONTROLE_FLUXO_LEITOR_PH");
+    r.TerminalPossuiLeitorPH = l.inteiro("UTILIZA_LEITOR_PH");
+    r.StringInicioLeitorPH = l.texto("STRING_INICIO_LEITOR_PH");
+    r.StringFimLeitorPH = l.texto("STRING_FIM_LEITOR_PH");
+    r.TamanhoMedicaoPH = l.inteiro("TAMANHO_MEDICAO_PH");
+    r.PosicaoInicioMedicaoPH = l.inteiro("POSICAO_INICIO_MEDICAO_PH");
+    r.NumeroDecimaisMedicaoPH = l.inteiro("NUMERO_DECIMAIS_MEDICAO_PH");
+
+    r.UsaSpoolImpressaoEtiqueta = l.umLigado("USA_SPOOL_IMPRESSAO_ETIQUETA");
+    r.TerminalSemPortaSerial = l.inteiro("TERMINAL_SEM_PORTA_SERIAL");
+    r.utilizaRFID = l.inteiro("UTILIZA_RFID");
+
+    r.EquipClasConfirmacaoAuto = l.umLigado("EQUIP_CLAS_CONFIRMACAO_AUTO");
+    r.EquipClasCarcIniStr = l.texto("EQUIP_CLAS_CARC_INI_STR");
+    r.EquipClasCarcFimStr = l.texto("EQUIP_CLAS_CARC_FIM_STR");
+    r.EquipClasPortaComunicacao = l.maiusculas("EQUIP_CLAS_PORTA");
+    r.EquipClasBitsSegundos = l.inteiro("EQUIP_CLAS_BITS_SEGUNDOS");
+    r.EquipClasBitsDados = l.inteiro("EQUIP_CLAS_BITS_DADOS");
+    r.EquipClasBitsParada = l.inteiroArredondado("EQUIP_CLAS_BITS_PARADA");
+    r.EquipClasParidade = l.paridade("EQUIP_CLAS_PARIDADE");
+    r.EquipClasControleFluxo = l.fluxo("EQUIP_CLAS_CONTROLE_FLUXO");
+    r.PosicaoInicialToucinho = l.curto("EQUIP_CLAS_INICIO_TOUCINHO");
+    r.TamanhoToucinho = l.curto("EQUIP_CLAS_TAMANHO_TOUCINHO");
+    r.PosicaoInicialLombo = l.curto("EQUIP_CLAS_INICIO_LOMBO");
+    r.TamanhoLombo = l.curto("EQUIP_CLAS_TAMANHO_LOMBO");
+    r.PosicaoCarneMagra = l.curto("EQUIP_CLAS_INICIO_PCM");
+    r.TamanhoCarneMagra = l.curto("EQUIP_CLAS_TAMANHO_PCM");
+
+    r.ComandoLeituraPrix = l.curto("COMANDO_LEITURA_BALANCA");
+    r.protocoloBalancaPrix = l.curto("PROTOCOLO_CAPTURA_PESO");
+    r.trocarProdBalancaZerada = l.curto("TROCAR_PROD_BALANCA_ZERADA");
+    r.protocoloCapturaPeso = l.curto("PROTOCOLO_CAPTURA_PESO");
+    r.portaImpressora1 = l.texto("PORTA_IMPRESSORA_1");
+    r.portaImpressora2 = l.texto("PORTA_IMPRESSORA_2");
+    r.balancaComunicacao = l.texto("COMUNICACAO");
+    r.balancaIP = l.texto("IP");
+    r.balancaIpPorta = l.inteiro("IP_PORTA");
+    r.terminalDIF = l.curto("TERMINAL_DIF");
+    r.detectar_porta_serial = l.curto("DETECTAR_PORTA_SERIAL");
+    r.id_parametro_balanca_item = l.real("ID_PARAMETRO_BALANCA_ITEM");
+    r.id_parametro_balanca = l.real("ID_PARAMETRO_BALANCA");
+}
+
+} // namespace
+
+TParidadePeriferico ParidadeDoTexto(const QString& texto)
+{
+    const QString t = texto.toUpper();
+    if (t == QLatin1String("NENHUM"))
+        return TParidadePeriferico::ppNenhum;
+    if (t == QLatin1String("PAR"))
+        return TParidadePeriferico::ppPar;
+    if (t == QStringLiteral("ÍMPAR"))
+        return TParidadePeriferico::ppImpar;
+    if (t == QLatin1String("MARCA"))
+        return TParidadePeriferico::ppMarca;
+    return TParidadePeriferico::ppEspaco;
+}
+
+TControleFluxo ControleFluxoDoTexto(const QString& texto)
+{
+    const QString t = texto.toUpper();
+    if (t == QLatin1String("HARDWARE"))
+        return TControleFluxo::cfHardware;
+    if (t == QLatin1String("SOFTWARE"))
+        return TControleFluxo::cfSoftware;
+    return TControleFluxo::cfNenhum;
+}
+
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+                                     const QString& nomeEstacao, int itemBalanca, sql::Database& database)
+{
+    // Start from the defaults, except the fields a load without a row keeps.
+    TParametrizacaoPeriferico inicial;
+    inicial.protocoloCapturaPeso = registro.protocoloCapturaPeso;
+    inicial.balancaComunicacao = registro.balancaComunicacao;
+    inicial.balancaIP = registro.balancaIP;
+    inicial.balancaIpPorta = registro.balancaIpPorta;
+    registro = inicial;
+
+    sql::Query q(database);
+    q.SetSQL(QString::fromLatin1(kSelectParametros));
+    q.ParamByName(QStringLiteral("NOME_ESTACAO")).SetAsString(nomeEstacao);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(qint64(codigoEmpresa));
+    q.ParamByName(QStringLiteral("ITEM_BALANCA")).SetAsInteger(itemBalanca);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    q.First();
+    preenche(registro, Linha(q));
+}
+
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+                                                          int itemBalanca, sql::Database& database)
+{
+    TParametrizacaoPeriferico registro;
+    CarregaParametrizacaoPeriferico(registro, codigoEmpresa, nomeEstacao, itemBalanca, database);
+    return registro;
+}
+
+QString NomeEstacaoDe(const QString& clientName, const QString& nomeComputador)
+{
+    const QString c = clientName.trimmed();
+    const bool inutil = c.isEmpty() || c.compare(QLatin1String("Console"), Qt::CaseInsensitive) == 0
+                     || c == QLatin1String("MS Sans Serif") || c.size() <= 3
+                     || c.contains(QLatin1Char('?')) || c.contains(QChar(0x00FF));
+    return (inutil ? nomeComputador : c).toUpper();
+}
+
+QString NomeEstacao()
+{
+    const QString clientName = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ClientName"));
+    return NomeEstacaoDe(clientName, QSysInfo::machineHostName());
+}
+
+QString PastaLocal()
+{
+    QString pasta = QDir::tempPath();
+    pasta = pasta.isEmpty() ? QStringLiteral("/tmp/QUELT/") : QDir(pasta).filePath(QStringLiteral("MERVANTO")) + QLatin1Char('/');
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+} // namespace quelt::frame

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+#include "platform/sql/database.h"
+
+namespace quelt::frame {
+
+enum class TParidadePeriferico { ppNenhum, ppPar, ppImpar, ppMarca, ppEspaco };
+enum class TControleFluxo { cfNenhum, cfHardware, cfSoftware };
+
+// Parity and flow-control columns of the terminal tables.
+TParidadePeriferico ParidadeDoTexto(const QString& texto);
+TControleFluxo ControleFluxoDoTexto(const QString& texto);
+
+// The terminal's peripheral parameters: scale, two barcode readers, pH meter,
+// classification instrument and label printers.
+struct TParametrizacaoPeriferico {
+    bool Parametrizado = false;
+    bool ArmazenaBuffer = false;
+    QString Balanca;
+    QString TipoRotinaBalanca;
+    QString PortaComunicacao;
+    int TempoEspera = 0;
+    QString CaracterEstab;
+    QString CaracterOsc;
+    QString MascaraStringPeso;
+    int UtilizaEstabilizacaoBalanca = 1;
+    int UtilizaEstabilizacaoBalancao = 1;
+    int TamanhoBuffer = 0;
+    int TamanhoString = 0;
+    int NumeroDecimais = 0;
+    int CaracterInicio = 0;
+    int CaracterFim = 0;
+    int PosicoesInicioPeso = 0;
+    int PosicoesInicioEstab = 0;
+    int QuantidadeVerificacaoPeso = 0;
+    double VariacaoVerificacaoPeso = 0;
+    int BitsSegundos = 0;
+    int BitsDados = 0;
+    double BitsParada = 0;
+    TParidadePeriferico Paridade = TParidadePeriferico::ppNenhum;
+    TControleFluxo ControleFluxo = TControleFluxo::cfNenhum;
+    int IntervaloPeso = 0;
+    QString PortaComunicacaoLeitor;
+    QString TipoLeitor;
+    QString StringInicioLeitor;
+    QString StringFimLeitor;
+    int BitsSegundosLeitor = 0;
+    int BitsDadosLeitor = 0;
+    double BitsParadaLeitor = 0;
+    TParidadePeriferico ParidadeLeitor = TParidadePeriferico::ppNenhum;
+    TControleFluxo ControleFluxoLeitor = TControleFluxo::cfNenhum;
+    int EnviarFeedBackLeitorSerial = 0;
+    int FormaEnvioPeso = 0;
+    int PosicaoInicioIndicadorPesagem = 0;
+    int TamanhoIndicadorPesagem = 0;
+    int AtivaLeitor2 = 0;
+    QString PortaComunicacaoLeitor2;
+    QString TipoLeitor2;
+    QString StringInicioLeitor2;
+    QString StringFimLeitor2;
+    int BitsSegundosLeitor2 = 0;
+    int BitsDadosLeitor2 = 0;
+    double BitsParadaLeitor2 = 0;
+    TParidadePeriferico ParidadeLeitor2 = TParidadePeriferico::ppNenhum;
+    TControleFluxo ControleFluxoLeitor2 = TControleFluxo::cfNenhum;
+    int EnviarFeedBackLeitorSerial2 = 0;
+    QString PortaComunicacaoLeitorPH;
+    QString TipoLeitorPH;
+    int BitsSegundosLeitorPH = 0;
+    int BitsDadosLeitorPH = 0;
+    double BitsParadaLeitorPH = 0;
+    TParidadePeriferico ParidadeLeitorPH = TParidadePeriferico::ppNenhum;
+    TControleFluxo ControleFluxoLeitorPH = TControleFluxo::cfNenhum;
+    int TerminalPossuiLeitorPH = 0;
+    QString StringInicioLeitorPH;
+    QString StringFimLeitorPH;
+    int TamanhoMedicaoPH = 0;
+    int PosicaoInicioMedicaoPH = 0;
+    int NumeroDecimaisMedicaoPH = 0;
+    bool UsaSpoolImpressaoEtiqueta = false;
+    int TerminalSemPortaSerial = 0;
+    int utilizaRFID = 0;
+    bool EquipClasConfirmacaoAuto = false;
+    QString EquipClasCarcIniStr;
+    QString EquipClasCarcFimStr;
+    QString EquipClasPortaComunicacao;
+    int EquipClasBitsSegundos = 0;
+    int EquipClasBitsDados = 0;
+    double EquipClasBitsParada = 0;
+    TParidadePeriferico EquipClasParidade = TParidadePeriferico::ppNenhum;
+    TControleFluxo EquipClasControleFluxo = TControleFluxo::cfNenhum;
+    qint16 PosicaoInicialToucinho = 0;
+    qint16 TamanhoToucinho = 0;
+    qint16 PosicaoInicialLombo = 0;
+    qint16 TamanhoLombo = 0;
+    qint16 PosicaoCarneMagra = 0;
+    qint16 TamanhoCarneMagra = 0;
+    qint16 ComandoLeituraPrix = 0;
+    qint16 protocoloBalancaPrix = 0;
+    qint16 trocarProdBalancaZerada = 0;
+    qint16 protocoloCapturaPeso = 0;   // kept by a load that finds no row
+    QString portaImpressora1;
+    QString portaImpressora2;
+    QString balancaComunicacao;        // "S" serial, "I" TCP/IP; kept by a load that finds no row
+    QString balancaIP;                 // kept by a load that finds no row
+    int balancaIpPorta = 0;            // kept by a load that finds no row; ports go up to 65535
+    qint16 terminalDIF = 0;
+    qint16 detectar_porta_serial = 0;
+    QVariant id_parametro_balanca_item = 0.0;
+    QVariant id_parametro_balanca = 0.0;
+};
+
+// Loads the terminal's parameters into `registro`: the row of the terminal
+// for that company and, for itemBalanca 0, its default scale item (or no
+// item), else that item. Every field is reset first except the four kept
+// ones; a terminal without a row keeps the starting values.
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+                                     const QString& nomeEstacao, int itemBalanca = 0,
+                                     sql::Database& database = sql::Database::ByName(QStringLiteral("Data_Base")));
+
+// The same into a fresh record.
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(
+    double codigoEmpresa, const QString& nomeEstacao, int itemBalanca = 0,
+    sql::Database& database = sql::Database::ByName(QStringLiteral("Data_Base")));
+
+// The terminal's name, key of its parameter row: the remote-desktop client's
+// name ("ClientName") when it is a usable name, else the computer name;
+// upper-cased.
+QString NomeEstacao();
+// The rule above, for given names (tests).
+QString NomeEstacaoDe(const QString& clientName, const QString& nomeComputador);
+
+// The local settings folder (created when missing), ending in "/".
+QString PastaLocal();
+
+} // namespace quelt::frame

@@ -1,0 +1,404 @@
+// A weighing scale on a pseudo-terminal, a serial device or a loopback TCP
+// port, for the demo terminal and the tests. See --help.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QSerialPort>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <sys/prctl.h>
+#include <csignal>
+#include <unistd.h>
+
+#include "tools/scale_format.h"
+
+using quelt::tools::FormatReading;
+using quelt::tools::ScaleFormat;
+using quelt::tools::Unescape;
+
+namespace {
+
+const char* const kDescription =
+    "Simulated weighing scale.\n"
+    "\n"
+    "Sends readings continuously (or one per read command in request mode) on\n"
+    "a pseudo-terminal it creates with socat, on an existing serial device, or\n"
+    "to every client of a TCP server on loopback.\n"
+    "\n"
+    "The weight shown comes from --script or, without it, from standard input,\n"
+    "one command per line:\n"
+    "  12.345      a stable reading of 12.345\n"
+    "  unstable    the current weight, moving (it jitters by one unit)\n"
+    "  zero        a stable 0\n"
+    "  quit        ends the simulator\n"
+    "A script line may end with a duration in milliseconds (\"12.345 1500\"):\n"
+    "the next line follows after it; the last line stays. Lines starting with #\n"
+    "are comments.\n"
+    "\n"
+    "Fixed layout (the default): start character, then blanks with the\n"
+    "stability character at --stable-pos and the weight field at --weight-pos\n"
+    "(positions are 1-based and count the start character), then the end\n"
+    "character. The default frame is STX 'S' '012345' CR (12.345 kg).\n"
+    "With --bracketed the frames are \"[12.345]\" (stable) and \"[U12.345]\".\n"
+    "\n"
+    "When ready the simulator prints one line: \"ready pty LINK\",\n"
+    "\"ready serial DEVICE\" or \"ready tcp PORT\".\n"
+    "\n"
+    "Examples:\n"
+    "  scale_simulator --pty /tmp/scale0 --weight 12.5\n"
+    "  scale_simulator --tcp 4001 --mode request --command 'P\\r' --script demo.txt\n";
+
+struct Options {
+    ScaleFormat format;
+    int rateMs = 200;
+    bool requestMode = false;
+    QByteArray command = "P";
+};
+
+// The reading the scale shows, driven by commands.
+class ScaleState {
+public:
+    double weight = 0;
+    bool stable = true;
+    int decimals = 3;
+    int tick = 0;
+
+    // Applies one command; false for an unknown one.
+    bool apply(const QString& line)
+    {
+        const QString c = line.trimmed().toLower();
+        if (c == QLatin1String("unstable")) {
+            stable = false;
+            return true;
+        }
+        if (c == QLatin1String("zero")) {
+            weight = 0;
+            stable = true;
+            return true;
+        }
+        bool ok = false;
+        const double w = QString(c).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            return false;
+        weight = w;
+        stable = true;
+        return true;
+    }
+
+    double shown()
+    {
+        if (stable)
+            return weight;
+        // A moving weight: one unit of the last digit up and down.
+        const double unit = 1.0 / std::pow(10.0, decimals);
+        return weight + ((tick++ % 2) ? unit : -unit);
+    }
+};
+
+class Simulator : public QObject {
+public:
+    Simulator(const Options& options) : options_(options)
+    {
+        state_.decimals = options.format.decimals;
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (!options_.requestMode)
+                broadcast(FormatReading(options_.format, state_.shown(), state_.stable));
+        });
+        timer_.start(std::max(1, options_.rateMs));
+    }
+
+    ~Simulator() override
+    {
+        if (socat_ && socat_->state() != QProcess::NotRunning) {
+            socat_->terminate();
+            socat_->waitForFinished(2000);
+        }
+    }
+
+    ScaleState& state() { return state_; }
+
+    bool startPty(const QString& link)
+    {
+        const QString simSide = link + QStringLiteral(".sim");
+        // Links left by an earlier run go; anything else at those names stays.
+        for (const QString& old : {link, simSide}) {
+            if (QFileInfo(old).isSymLink())
+                QFile::remove(old);
+            else if (QFileInfo::exists(old)) {
+                std::fprintf(stderr, "scale_simulator: %s exists and is not a link\n", qPrintable(old));
+                return false;
+            }
+        }
+        socat_ = std::make_unique<QProcess>();
+        socat_->setProgram(QStringLiteral("socat"));
+        socat_->setArguments({QStringLiteral("pty,raw,echo=0,link=") + link,
+                              QStringLiteral("pty,raw,echo=0,link=") + simSide});
+        socat_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        socat_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        socat_->start();
+        if (!socat_->waitForStarted(5000)) {
+            std::fprintf(stderr, "scale_simulator: cannot start socat: %s\n", qPrintable(socat_->errorString()));
+            return false;
+        }
+        for (int i = 0; i < 500 && !(QFileInfo::exists(simSide) && QFileInfo::exists(link)); ++i)
+            QThread::msleep(10);
+        if (!startSerial(simSide, false))
+            return false;
+        announce(QStringLiteral("pty ") + link);
+        return true;
+    }
+
+    bool startSerial(const QString& device, bool announceIt = true)
+    {
+        serial_ = std::make_unique<QSerialPort>();
+        serial_->setPortName(device);
+        if (!serial_->open(QIODevice::ReadWrite)) {
+            std::fprintf(stderr, "scale_simulator: cannot open %s: %s\n", qPrintable(device),
+                         qPrintable(serial_->errorString()));
+            return false;
+        }
+        connect(serial_.get(), &QSerialPort::readyRead, this, [this] {
+            onInput(serialInput_, serial_->readAll(), serial_.get());
+        });
+        if (announceIt)
+            announce(QStringLiteral("serial ") + device);
+        return true;
+    }
+
+    bool startTcp(const QString& address, quint16 port)
+    {
+        if (!server_.listen(QHostAddress(address), port)) {
+            std::fprintf(stderr, "scale_simulator: cannot listen on %s:%u: %s\n", qPrintable(address), port,
+                         qPrintable(server_.errorString()));
+            return false;
+        }
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = server_.nextPendingConnection()) {
+                clients_.append(client);
+                connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+                connect(client, &QTcpSocket::readyRead, this, [this, client] {
+                    onInput(tcpInput_[client], client->readAll(), client);
+                });
+            }
+        });
+        announce(QStringLiteral("tcp ") + QString::number(server_.serverPort()));
+        return true;
+    }
+
+private:
+    void announce(const QString& what)
+    {
+        std::printf("ready %s\n", qPrintable(what));
+        std::fflush(stdout);
+    }
+
+    void broadcast(const QByteArray& frame)
+    {
+        if (serial_ && serial_->isOpen())
+            serial_->write(frame);
+        clients_.removeIf([](const QPointer<QTcpSocket>& c) { return c.isNull(); });
+        for (const auto& c : clients_)
+            if (c->state() == QAbstractSocket::ConnectedState)
+                c->write(frame);
+    }
+
+    // Request mode: one reading for each read command received.
+    void onInput(QByteArray& pending, const QByteArray& data, QIODevice* to)
+    {
+        if (!options_.requestMode || options_.command.isEmpty())
+            return;
+        pending += data;
+        qsizetype at;
+        while ((at = pending.indexOf(options_.command)) >= 0) {
+            pending.remove(0, at + options_.command.size());
+            to->write(FormatReading(options_.format, state_.shown(), state_.stable));
+        }
+        if (pending.size() > 1024)
+            pending = pending.right(options_.command.size());
+    }
+
+    Options options_;
+    ScaleState state_;
+    QTimer timer_;
+    std::unique_ptr<QProcess> socat_;
+    std::unique_ptr<QSerialPort> serial_;
+    QByteArray serialInput_;
+    QTcpServer server_;
+    QList<QPointer<QTcpSocket>> clients_;
+    QHash<QTcpSocket*, QByteArray> tcpInput_;
+};
+
+// Plays a script: each line a command with an optional duration.
+class ScriptPlayer : public QObject {
+public:
+    ScriptPlayer(ScaleState& state, QStringList lines) : state_(state), lines_(std::move(lines)) {}
+
+    void next()
+    {
+        while (index_ < lines_.size()) {
+            const QString line = lines_[index_++].trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (parts[0].compare(QLatin1String("quit"), Qt::CaseInsensitive) == 0) {
+                QCoreApplication::quit();
+                return;
+            }
+            if (!state_.apply(parts[0]))
+                std::fprintf(stderr, "scale_simulator: unknown command \"%s\"\n", qPrintable(parts[0]));
+            if (parts.size() > 1) {
+                QTimer::singleShot(parts[1].toInt(), this, [this] { next(); });
+                return;
+            }
+        }
+    }
+
+private:
+    ScaleState& state_;
+    QStringList lines_;
+    int index_ = 0;
+};
+
+int intOption(const QCommandLineParser& p, const QString& name, int fallback)
+{
+    if (!p.isSet(name))
+        return fallback;
+    bool ok = false;
+    const int v = p.value(name).toInt(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "scale_simulator: --%s needs a number\n", qPrintable(name));
+        std::exit(2);
+    }
+    return v;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("scale_simulator"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QString::fromLatin1(kDescription));
+    p.addHelpOption();
+    p.addOptions({
+        {QStringLiteral("pty"), QStringLiteral("Create a socat pseudo-terminal pair; the station opens LINK."), QStringLiteral("LINK")},
+        {QStringLiteral("serial"), QStringLiteral("Use an existing serial device (e.g. one end of a pty pair)."), QStringLiteral("DEVICE")},
+        {QStringLiteral("tcp"), QStringLiteral("Listen for TCP clients on PORT (0 = a free port, printed)."), QStringLiteral("PORT")},
+        {QStringLiteral("listen"), QStringLiteral("Address to listen on (default 127.0.0.1)."), QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1")},
+        {QStringLiteral("mode"), QStringLiteral("continuous (default) or request."), QStringLiteral("MODE"), QStringLiteral("continuous")},
+        {QStringLiteral("command"), QStringLiteral("Read command of request mode (default \"P\"; \\r \\n \\xNN allowed)."), QStringLiteral("TEXT"), QStringLiteral("P")},
+        {QStringLiteral("rate"), QStringLiteral("Milliseconds between continuous readings (default 200)."), QStringLiteral("MS")},
+        {QStringLiteral("start-char"), QStringLiteral("Character code before each frame, 0 = none (default 2, STX)."), QStringLiteral("CODE")},
+        {QStringLiteral("end-char"), QStringLiteral("Character code after each frame, 0 = none (default 13, CR)."), QStringLiteral("CODE")},
+        {QStringLiteral("weight-pos"), QStringLiteral("1-based position of the weight field (default 3)."), QStringLiteral("N")},
+        {QStringLiteral("width"), QStringLiteral("Width of the weight field (default 6)."), QStringLiteral("N")},
+        {QStringLiteral("decimals"), QStringLiteral("Decimals of the weight (default 3)."), QStringLiteral("N")},
+        {QStringLiteral("decimal-point"), QStringLiteral("Write the decimal point in the weight field.")},
+        {QStringLiteral("stable-pos"), QStringLiteral("1-based position of the stability character, 0 = none (default 2)."), QStringLiteral("N")},
+        {QStringLiteral("stable-char"), QStringLiteral("Stability character of a stable reading (default S)."), QStringLiteral("C")},
+        {QStringLiteral("unstable-char"), QStringLiteral("Stability character of a moving reading (default M)."), QStringLiteral("C")},
+        {QStringLiteral("length"), QStringLiteral("Pad each frame with blanks to N characters."), QStringLiteral("N")},
+        {QStringLiteral("bracketed"), QStringLiteral("Send \"[12.345]\" / \"[U12.345]\" frames.")},
+        {QStringLiteral("weight"), QStringLiteral("Initial weight (default 0)."), QStringLiteral("KG")},
+        {QStringLiteral("script"), QStringLiteral("Take the weights from FILE instead of standard input."), QStringLiteral("FILE")},
+    });
+    p.process(app);
+
+    Options o;
+    ScaleFormat& f = o.format;
+    f.startChar = intOption(p, QStringLiteral("start-char"), f.startChar);
+    f.endChar = intOption(p, QStringLiteral("end-char"), f.endChar);
+    f.weightPos = intOption(p, QStringLiteral("weight-pos"), f.weightPos);
+    f.weightWidth = intOption(p, QStringLiteral("width"), f.weightWidth);
+    f.decimals = intOption(p, QStringLiteral("decimals"), f.decimals);
+    f.decimalPoint = p.isSet(QStringLiteral("decimal-point"));
+    f.stablePos = intOption(p, QStringLiteral("stable-pos"), f.stablePos);
+    if (p.isSet(QStringLiteral("stable-char")))
+        f.stableChar = Unescape(p.value(QStringLiteral("stable-char"))).left(1).append(' ').at(0);
+    if (p.isSet(QStringLiteral("unstable-char")))
+        f.unstableChar = Unescape(p.value(QStringLiteral("unstable-char"))).left(1).append(' ').at(0);
+    f.length = intOption(p, QStringLiteral("length"), 0);
+    f.bracketed = p.isSet(QStringLiteral("bracketed"));
+    o.rateMs = intOption(p, QStringLiteral("rate"), o.rateMs);
+    o.requestMode = p.value(QStringLiteral("mode")) == QLatin1String("request");
+    o.command = Unescape(p.value(QStringLiteral("command")));
+
+    const int endpoints = int(p.isSet(QStringLiteral("pty"))) + int(p.isSet(QStringLiteral("serial"))) + int(p.isSet(QStringLiteral("tcp")));
+    if (endpoints != 1) {
+        std::fprintf(stderr, "scale_simulator: give exactly one of --pty, --serial, --tcp (see --help)\n");
+        return 2;
+    }
+
+    Simulator sim(o);
+    if (p.isSet(QStringLiteral("weight")) && !sim.state().apply(p.value(QStringLiteral("weight")))) {
+        std::fprintf(stderr, "scale_simulator: --weight needs a number\n");
+        return 2;
+    }
+    bool started = false;
+    if (p.isSet(QStringLiteral("pty")))
+        started = sim.startPty(p.value(QStringLiteral("pty")));
+    else if (p.isSet(QStringLiteral("serial")))
+        started = sim.startSerial(p.value(QStringLiteral("serial")));
+    else
+        started = sim.startTcp(p.value(QStringLiteral("listen")), quint16(intOption(p, QStringLiteral("tcp"), 0)));
+    if (!started)
+        return 1;
+
+    std::unique_ptr<ScriptPlayer> player;
+    std::unique_ptr<QSocketNotifier> input;
+    if (p.isSet(QStringLiteral("script"))) {
+        QFile file(p.value(QStringLiteral("script")));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "scale_simulator: cannot read %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+        player = std::make_unique<ScriptPlayer>(sim.state(), QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')));
+        player->next();
+    } else {
+        input = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(input.get(), &QSocketNotifier::activated, &app, [&sim, &input] {
+            char buffer[512];
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) {
+                input->setEnabled(false);  // end of input: keep the last weight
+                return;
+            }
+            static QByteArray pending;
+            pending.append(buffer, n);
+            qsizetype eol;
+            while ((eol = pending.indexOf('\n')) >= 0) {
+                const QString line = QString::fromUtf8(pending.left(eol)).trimmed();
+                pending.remove(0, eol + 1);
+                if (line.isEmpty())
+                    continue;
+                if (line.compare(QLatin1String("quit"), Qt::CaseInsensitive) == 0)
+                    QCoreApplication::quit();
+                else if (!sim.state().apply(line))
+                    std::fprintf(stderr, "scale_simulator: unknown command \"%s\"\n", qPrintable(line));
+            }
+        });
+    }
+
+    // Ending on SIGTERM/SIGINT through the event loop, so socat goes too.
+    static int signalPipe[2];
+    if (::pipe(signalPipe) == 0) {
+        auto handler = [](int) { [[maybe_unused]] auto r = ::write(signalPipe[1], "x", 1); };
+        std::signal(SIGTERM, handler);
+        std::signal(SIGINT, handler);
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+    }
+    return app.exec();
+}
