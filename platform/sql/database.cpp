@@ -311,6 +311,33 @@ void Database::ExecuteDirect(const QString& sql)
         throw errorFrom(conn_, r, sql);
 }
 
+namespace {
+
+QString escaped(PGconn* conn, const QString& text, char* (*escape)(PGconn*, const char*, size_t))
+{
+    const QByteArray utf8 = text.toUtf8();
+    char* out = escape(conn, utf8.constData(), size_t(utf8.size()));
+    if (!out)
+        throw SqlError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("22021"));
+    QString result = QString::fromUtf8(out);
+    PQfreemem(out);
+    return result;
+}
+
+} // namespace
+
+QString Database::QuoteIdentifier(const QString& name) const
+{
+    requireConnected(QString());
+    return escaped(conn_, name, PQescapeIdentifier);
+}
+
+QString Database::QuoteLiteral(const QString& text) const
+{
+    requireConnected(QString());
+    return escaped(conn_, text, PQescapeLiteral);
+}
+
 ResultPtr Database::Execute(const QString& sql, const quelt::sql::Params& params)
 {
     const ParsedStatement parsed = ParseStatement(sql);

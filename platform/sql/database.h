@@ -82,6 +82,13 @@ public:
     // Runs a statement that takes no parameters and whose text is sent as is.
     void ExecuteDirect(const QString& sql);
 
+    // Text made safe to stand in a statement, escaped by libpq for this
+    // connection's encoding: a double-quoted identifier (exact letter case)
+    // and a single-quoted string literal. Throws SqlError when not connected
+    // or when the text cannot be escaped (invalid encoding).
+    QString QuoteIdentifier(const QString& name) const;
+    QString QuoteLiteral(const QString& text) const;
+
 private:
     friend class Query;
     void registerDataset(Query* d);
