@@ -18,6 +18,7 @@
 #include "platform/print/qprinter_surface.h"
 #include "platform/print/spooler.h"
 #include "tests/support/private_cups.h"
+#include "tests/support/pty_pair.h"
 #include "tests/support/qt_printers.h"
 
 using namespace quelt::print;
@@ -29,28 +30,6 @@ QByteArray readFile(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// A pair of pseudo-terminals joined by socat: what is written to `a` can be read from `b`.
-class PtyPair {
-public:
-    PtyPair()
-    {
-        a = dir.filePath(QStringLiteral("ttyA"));
-        b = dir.filePath(QStringLiteral("ttyB"));
-        socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + a,
-                                              QStringLiteral("pty,raw,echo=0,link=") + b});
-        for (int i = 0; i < 200 && !(QFile::exists(a) && QFile::exists(b)); ++i)
-            QThread::msleep(25);
-    }
-    ~PtyPair()
-    {
-        socat.kill();
-        socat.waitForFinished();
-    }
-    QTemporaryDir dir;
-    QProcess socat;
-    QString a, b;
-};
 
 } // namespace
 
@@ -72,7 +51,7 @@ TEST(DeviceOutput, FileIsCreatedOrTruncatedAndWrittenWhole)
 
 TEST(DeviceOutput, PseudoTerminalReceivesEveryByteAndAVanishedOneIsAWriteError)
 {
-    PtyPair pty;
+    quelt::test::PtyPair pty;
     ASSERT_TRUE(QFile::exists(pty.a)) << "socat did not start";
     const int reader = ::open(pty.b.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY);
     ASSERT_GE(reader, 0);
