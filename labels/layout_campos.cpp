@@ -264,6 +264,16 @@ bool EnviarArquivoPorta(const QString& arquivo, const QString& porta)
 bool ImprimirLayoutCampos(sql::Database& db, const TEtiqueta& etiqueta, const LayoutEtiqueta& layout,
                           const FonteParametrosEtiqueta& fonte, bool& impressaoDll)
 {
+    auto vincular = [&](sql::Param& p) {
+        const auto valor = ParametroDaEtiqueta(p.Name(), etiqueta, MotorEtiqueta::Campos, fonte);
+        return valor && VincularParametro(p, *valor);
+    };
+    return ImprimirLayoutCampos(db, layout, etiqueta.numeroCaixa, etiqueta.portaImpressora, vincular, impressaoDll);
+}
+
+bool ImprimirLayoutCampos(sql::Database& db, const LayoutEtiqueta& layout, const QString& numeroCaixa,
+                          const QString& porta, const VinculadorParametros& vincular, bool& impressaoDll)
+{
     const QString id = text::FloatToStr(layout.id);
     QString arquivo;
     bool renderizado = false;
@@ -273,13 +283,9 @@ bool ImprimirLayoutCampos(sql::Database& db, const TEtiqueta& etiqueta, const La
             ExibeMensagemEtiqueta(tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id), 20, true);
             throw Interrompido{};
         }
-        arquivo = NomeArquivoEtiqueta(PastaEtiquetas(), etiqueta.numeroCaixa);
+        arquivo = NomeArquivoEtiqueta(PastaEtiquetas(), numeroCaixa);
         if (arquivo.isEmpty())
             throw Interrompido{};
-        auto vincular = [&](sql::Param& p) {
-            const auto valor = ParametroDaEtiqueta(p.Name(), etiqueta, MotorEtiqueta::Campos, fonte);
-            return valor && VincularParametro(p, *valor);
-        };
         r = RenderizarLayout(db, layout, vincular);
         impressaoDll = r.unicode;
         renderizado = true;
@@ -329,14 +335,14 @@ bool ImprimirLayoutCampos(sql::Database& db, const TEtiqueta& etiqueta, const La
 
     if (temLinhas && r.unicode) {
         try {
-            EnviarTextoPorta(textoDireto, etiqueta.portaImpressora);
+            EnviarTextoPorta(textoDireto, porta);
             impresso = true;
         } catch (const AppError& e) {
             // A label that did not reach the printer is said so.
             ExibeMensagemEtiqueta(e.message(), 20, true);
         }
     } else if (arquivoEscrito) {
-        impresso = !EnviarArquivoPorta(arquivo, etiqueta.portaImpressora);
+        impresso = !EnviarArquivoPorta(arquivo, porta);
         QFile::remove(arquivo);
     }
     return impresso;

@@ -74,5 +74,8 @@ bool EnviarArquivoPorta(const QString& arquivo, const QString& porta);
 // the destination. impressaoDll tells whether direct mode was used.
 bool ImprimirLayoutCampos(sql::Database& db, const TEtiqueta& etiqueta, const LayoutEtiqueta& layout,
                           const FonteParametrosEtiqueta& fonte, bool& impressaoDll);
+// The same with the data query's parameters bound by the caller (tools).
+bool ImprimirLayoutCampos(sql::Database& db, const LayoutEtiqueta& layout, const QString& numeroCaixa,
+                          const QString& porta, const VinculadorParametros& vincular, bool& impressaoDll);
 
 } // namespace quelt::labels

@@ -304,6 +304,7 @@ void Database::ExecuteDirect(const QString& sql)
 {
     requireConnected(sql);
     const QByteArray text = sql.toUtf8();
+    ++roundTrips_;
     PGresult* r = PQexec(conn_, text.constData());
     ResultPtr result(r, PQclear);
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -325,6 +326,24 @@ QString escaped(PGconn* conn, const QString& text, char* (*escape)(PGconn*, cons
 }
 
 } // namespace
+
+std::vector<std::pair<QString, QString>> Database::ParseConninfo(const QString& conninfo)
+{
+    char* error = nullptr;
+    const QByteArray text = conninfo.toUtf8();
+    PQconninfoOption* options = PQconninfoParse(text.constData(), &error);
+    if (!options) {
+        const QString message = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("invalid connection string");
+        PQfreemem(error);
+        throw SqlError(message, QStringLiteral("08001"));
+    }
+    std::vector<std::pair<QString, QString>> result;
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+        if (o->val && *o->val)
+            result.emplace_back(QString::fromUtf8(o->keyword), QString::fromUtf8(o->val));
+    PQconninfoFree(options);
+    return result;
+}
 
 QString Database::QuoteIdentifier(const QString& name) const
 {
@@ -367,6 +386,7 @@ ResultPtr Database::executePrepared(const std::string& text, const QStringList& 
             formats[i] = p->Type() == ParamType::Blob ? 1 : 0;
         }
     }
+    ++roundTrips_;
     PGresult* r = PQexecParams(conn_, text.c_str(), n, types.data(), values.data(), lengths.data(),
                                formats.data(), 0);
     ResultPtr result(r, PQclear);

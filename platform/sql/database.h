@@ -89,6 +89,14 @@ public:
     QString QuoteIdentifier(const QString& name) const;
     QString QuoteLiteral(const QString& text) const;
 
+    // Statements sent to the server on this object so far (benchmarks count
+    // the round trips of a job with it).
+    quint64 RoundTrips() const { return roundTrips_; }
+
+    // Keyword/value pairs of a libpq connection string ("host=... dbname=..."
+    // or a postgresql:// URI), for OpenWith; throws SqlError when invalid.
+    static std::vector<std::pair<QString, QString>> ParseConninfo(const QString& conninfo);
+
 private:
     friend class Query;
     void registerDataset(Query* d);
@@ -101,6 +109,7 @@ private:
     QStringList params_;
     pg_conn* conn_ = nullptr;
     bool owns_ = false;
+    quint64 roundTrips_ = 0;
     std::vector<Query*> datasets_;
 };
 
