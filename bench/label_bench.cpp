@@ -123,7 +123,7 @@ BENCHMARK(TemplateLabel)->UseRealTime();
 BENCHMARK(FieldLayoutLabel)->UseRealTime();
 
 const bool registered = [] {
-    quelt::bench::RegisterRatio("Field-layout label / template label", "FieldLayoutLabel", "TemplateLabel", 2.0);
+    quelt::bench::RegisterRatio("Field-layout label / template label", "FieldLayoutLabel/real_time", "TemplateLabel/real_time", 2.0);
     return true;
 }();
 
