@@ -169,6 +169,15 @@ LayoutRenderizado RenderizarLayout(sql::Database& db, const LayoutEtiqueta& layo
     return resultado;
 }
 
+QStringList LinhasLayoutEstacao(sql::Database& db, const LayoutEtiqueta& layout, const VinculadorParametros& vincular)
+{
+    const LayoutRenderizado r = RenderizarLayout(db, layout, vincular, OpcoesLayout{false, false});
+    QStringList linhas;
+    for (const LinhaRenderizada& linha : r.linhas)
+        linhas << LinhasDaLinhaRenderizada(linha);
+    return linhas;
+}
+
 QString PastaEtiquetas()
 {
     const QString pasta = QDir::tempPath() + QStringLiteral("/QUELT/");

@@ -49,6 +49,11 @@ struct LayoutRenderizado {
 LayoutRenderizado RenderizarLayout(sql::Database& db, const LayoutEtiqueta& layout,
                                    const VinculadorParametros& vincular, OpcoesLayout opcoes = {});
 
+// The station's box label: the same rendering without the trimming flag and
+// without Unicode fields ("U" is a constant there); the lines of every row in
+// order, each ready to be written with a line break. No row gives no line.
+QStringList LinhasLayoutEstacao(sql::Database& db, const LayoutEtiqueta& layout, const VinculadorParametros& vincular);
+
 // Forgets the remembered column types (tests, schema changes).
 void EsquecerTiposColunas();
 

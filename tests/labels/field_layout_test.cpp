@@ -156,3 +156,18 @@ TEST_F(FieldLayoutTest, SendingALabelFileReportsEachProblem)
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Problemas ao abrir a porta /nonexistent/lp0 da impressora !"),
                                     QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !")}));
 }
+
+TEST_F(FieldLayoutTest, StationRenderingPadsAlwaysAndKnowsNoUnicode)
+{
+    fieldLayout(24, QStringLiteral("select 'BOI' as nome from generate_series(1, 2)"));
+    record(1, true);
+    field(1, QStringLiteral("V"), QStringLiteral("NOME"), 5, {}, QStringLiteral("1"));
+    field(2, QStringLiteral("U"), QStringLiteral("^FS"), 3);
+    record(2, false);
+    field(1, QStringLiteral("C"), QStringLiteral("^XZ"));
+    LayoutEtiqueta layout;
+    ASSERT_TRUE(LerLayoutEtiqueta(db(), 24, layout));
+    EXPECT_EQ(LinhasLayoutEstacao(db(), layout, {}),
+              (QStringList{QStringLiteral("BOI  ^FS"), QStringLiteral("^XZ"), QStringLiteral("BOI  ^FS"), QStringLiteral("^XZ")}));
+    EXPECT_EQ(stamps(24), 0);
+}
