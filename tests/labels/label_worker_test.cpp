@@ -178,3 +178,23 @@ TEST_F(WorkerTest, GraphicsUploadRecordsEachSentFileAndRetriesOnlyFailures)
     EXPECT_EQ(r.log, QStringList{QStringLiteral("FALHA: Acesso Negado. Arquivo SIF.GRF")});
     EXPECT_TRUE(files[1].selecionado);
 }
+
+TEST_F(WorkerTest, WorkerCommitsOnItsOwnConnectionWithTheSessionCompany)
+{
+    const QString out = dir.filePath(QStringLiteral("company.prn"));
+    templateLayout(32, QStringLiteral("select :EMPRESA_CONECTADA as empresa, :NUMERO_CAIXA as numero_caixa"),
+                   QStringLiteral("^XA<<EMPRESA>>/<<NUMERO_CAIXA>>^XZ"));
+    scratch.exec(QStringLiteral("insert into quelt_pcp.motivo_segunda_via values ('Etiqueta rasgada', 3)"));
+    TEtiqueta e = request(32, out, QStringLiteral("ISENTO"));
+    e.seta2ViaImpressa = true;
+    e.idMotivoSegundaVia = 3;
+    // A screen's transaction is open on the module's connection; the worker's
+    // writes do not join it.
+    db().StartTransaction();
+    run(e);
+    db().Rollback();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("^XA1/ISENTO^XZ\r\n"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from quelt_pcp.segunda_via")).toInt(), 1);
+}
