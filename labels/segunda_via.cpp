@@ -47,4 +47,44 @@ void DesmarcarSegundaVia(sql::Database& db, const QString& numeroCaixa)
     marcar(db, numeroCaixa, 0);
 }
 
+void PrepararEtiquetaSegundaVia(sql::Query& q, const QVariant& idLoteEntrada)
+{
+    q.Close();
+    q.SetSQL(QStringLiteral(
+        "select l.id_lote_entrada, l.numero_caixa, l.data_producao, l.peso, l.numero_lote, l.data_validade,\n"
+        "       l.quantidade, l.tara_total, l.usuario_criacao,\n"
+        "       lpad(p.codigo_produto, 5, '0') || ' - ' || p.descricao as descricao_produto,\n"
+        "       coalesce(l.peso, 0) + coalesce(l.tara_total, 0) as peso_bruto, l.peso as peso_liquido\n"
+        "  from quelt_pcp.lote_entrada l\n"
+        "  join quelt_ven.produto p on p.sequencial_produto = l.sequencial_produto\n"
+        "  left join quelt_mat.material m on m.codigo_material = p.codigo_material\n"
+        " where l.id_lote_entrada = :ID_LOTE_ENTRADA\n"
+        "   and coalesce(l.expedido, 0) = 0\n"
+        "   and l.id_item_pedido_lote is null"));
+    sql::Param& id = q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA"));
+    idLoteEntrada.isNull() ? id.Clear(sql::ParamType::Float) : id.SetAsFloat(idLoteEntrada.toDouble());
+    for (const char* peso : {"PESO_BRUTO", "PESO_LIQUIDO", "TARA_TOTAL"})
+        q.SetDisplayFormat(QLatin1String(peso), QStringLiteral("##,###,##0.000"));
+    q.SetDisplayFormat(QStringLiteral("QUANTIDADE"), QStringLiteral("##,###,##0"));
+}
+
+bool MotivoSegundaViaInformado(const QString& codigo)
+{
+    const QString t = codigo.trimmed();
+    return !t.isEmpty() && t != QLatin1String("0");
+}
+
+QVariant DescricaoMotivoSegundaVia(sql::Database& db, const QString& codigo)
+{
+    bool ok = false;
+    const double id = codigo.trimmed().toDouble(&ok);
+    if (!ok)
+        return {};
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("select descricao from quelt_pcp.motivo_segunda_via where id_motivo_segunda_via = :ID"));
+    q.ParamByName(QStringLiteral("ID")).SetAsFloat(id);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
 } // namespace quelt::labels

@@ -5,6 +5,8 @@
 
 #include "labels/gera_etiqueta_testeira.h"
 #include "labels/grf_upload.h"
+#include "labels/segunda_via.h"
+#include "platform/sql/query.h"
 #include "tests/labels/label_fixture.h"
 #include "tests/support/pty_pair.h"
 
@@ -197,4 +199,32 @@ TEST_F(WorkerTest, WorkerCommitsOnItsOwnConnectionWithTheSessionCompany)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("^XA1/ISENTO^XZ\r\n"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from quelt_pcp.segunda_via")).toInt(), 1);
+}
+
+TEST_F(WorkerTest, SecondCopyDialogDataAndReasons)
+{
+    scratch.exec(QStringLiteral(
+        "insert into quelt_pcp.motivo_segunda_via values ('Etiqueta rasgada', 3);"
+        "insert into quelt_ven.produto (sequencial_produto, codigo_produto, descricao) values (77, '123', 'Acém');"
+        "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, tara_total,"
+        " quantidade, expedido) values (1, '0001', 77, 1234.5, 0.5, 2, 0), (2, '0002', 77, 1, 0, 1, 1);"
+        "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, expedido,"
+        " id_item_pedido_lote) values (3, '0003', 77, 1, 0, 9)"));
+    quelt::sql::Query q(db());
+    PrepararEtiquetaSegundaVia(q, 1);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString(), QStringLiteral("00123 - Acém"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayText(), QStringLiteral("1.235,000"));
+    for (int shippedOrSold : {2, 3}) {
+        PrepararEtiquetaSegundaVia(q, shippedOrSold);
+        q.Open();
+        EXPECT_TRUE(q.IsEmpty()) << shippedOrSold;
+    }
+    EXPECT_FALSE(MotivoSegundaViaInformado(QStringLiteral(" 0 ")));
+    EXPECT_FALSE(MotivoSegundaViaInformado(QStringLiteral("  ")));
+    EXPECT_TRUE(MotivoSegundaViaInformado(QStringLiteral("3")));
+    EXPECT_EQ(DescricaoMotivoSegundaVia(db(), QStringLiteral(" 3")).toString(), QStringLiteral("Etiqueta rasgada"));
+    EXPECT_TRUE(DescricaoMotivoSegundaVia(db(), QStringLiteral("4")).isNull());
+    EXPECT_TRUE(DescricaoMotivoSegundaVia(db(), QStringLiteral("x'")).isNull());
 }
