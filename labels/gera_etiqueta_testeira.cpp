@@ -29,15 +29,6 @@ std::atomic<unsigned long> pausaMs{800};
 // Ends the request at once (after a message that was already shown).
 struct FimDoPedido {};
 
-QString textoDoErro(const std::exception& e)
-{
-    if (auto* a = dynamic_cast<const AppError*>(&e))
-        return a->message();
-    if (auto* s = dynamic_cast<const sql::SqlError*>(&e))
-        return s->message();
-    return QString::fromUtf8(e.what());
-}
-
 } // namespace
 
 std::mutex& TGeraEtiquetaTesteira::TravaImpressao()
@@ -131,7 +122,7 @@ void TGeraEtiquetaTesteira::Execute()
     try {
         abrirConexao();
     } catch (const std::exception& e) {
-        ExibirMensagem(textoDoErro(e), 20, true);
+        ExibirMensagem(TextoDoErro(e), 20, true);
         FprocessoTerminado = true;
         return;
     }
@@ -155,7 +146,7 @@ void TGeraEtiquetaTesteira::Execute()
         }
     } catch (const FimDoPedido&) {
     } catch (const std::exception& e) {
-        qWarning().noquote() << "label request ended:" << textoDoErro(e);
+        qWarning().noquote() << "label request ended:" << TextoDoErro(e);
     }
     FprocessoTerminado = true;
 }
@@ -181,7 +172,7 @@ bool TGeraEtiquetaTesteira::ImprimirLayout()
                     lista.Add(std::move(*p));
             resultado = ImprimirEtiquetaZPL(lista, etiqueta.portaImpressora, etiqueta.idLayoutImpressao, *db_, estacao_);
         } catch (const std::exception& e) {
-            ExibirMensagem(textoDoErro(e), 20, true);
+            ExibirMensagem(TextoDoErro(e), 20, true);
             resultado = false;
         }
     } else {
@@ -206,7 +197,7 @@ QString TGeraEtiquetaTesteira::GerarNumeroCaixa()
         const double n = ProximoSequencial(*db_, QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA"));
         return FormatarNumeroCaixa(n, p.formatoNumeroCaixa, p.imprimeEmpresa, etiqueta.codigoFabricaCodBar);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "box number not generated:" << textoDoErro(e);
+        qWarning().noquote() << "box number not generated:" << TextoDoErro(e);
         return {};
     }
 }

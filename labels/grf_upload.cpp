@@ -1,5 +1,7 @@
 #include "labels/grf_upload.h"
 
+#include "labels/label_messages.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -123,10 +125,7 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
                 }
             }
         } catch (const std::exception& e) {
-            const QString motivo = dynamic_cast<const AppError*>(&e) ? static_cast<const AppError&>(e).message()
-                                   : dynamic_cast<const sql::SqlError*>(&e) ? static_cast<const sql::SqlError&>(e).message()
-                                                                             : QString::fromUtf8(e.what());
-            falhou(tr("FALHA: %1. Arquivo %2").arg(motivo, a.nomeArquivo));
+            falhou(tr("FALHA: %1. Arquivo %2").arg(TextoDoErro(e), a.nomeArquivo));
         }
         if (progresso)
             progresso(++feitos, total);

@@ -6,6 +6,9 @@
 #include <QtDebug>
 #include <mutex>
 
+#include "platform/core/app_error.h"
+#include "platform/sql/sql_error.h"
+
 namespace quelt::labels {
 namespace {
 
@@ -42,6 +45,15 @@ void ExibeMensagemEtiqueta(const QString& texto, int tamanhoFonte, bool somErro)
     }
     QMetaObject::invokeMethod(
         app, [&] { show(texto, tamanhoFonte, somErro); }, Qt::BlockingQueuedConnection);
+}
+
+QString TextoDoErro(const std::exception& e)
+{
+    if (auto* a = dynamic_cast<const AppError*>(&e))
+        return a->message();
+    if (auto* s = dynamic_cast<const sql::SqlError*>(&e))
+        return s->message();
+    return QString::fromUtf8(e.what());
 }
 
 } // namespace quelt::labels

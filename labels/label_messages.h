@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace quelt::labels {
@@ -17,5 +18,8 @@ void DefinirExibidorMensagens(ExibidorMensagemEtiqueta exibidor);
 // Shows a message through the installed way, on the user-interface thread:
 // from another thread the caller waits until the operator closed it.
 void ExibeMensagemEtiqueta(const QString& texto, int tamanhoFonte, bool somErro);
+
+// The operator's text of an error: an AppError's or SqlError's message, else what().
+QString TextoDoErro(const std::exception& e);
 
 } // namespace quelt::labels

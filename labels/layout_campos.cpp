@@ -299,9 +299,7 @@ bool ImprimirLayoutCampos(sql::Database& db, const LayoutEtiqueta& layout, const
         impressaoDll = r.unicode;
         renderizado = true;
     } catch (const std::exception& e) {
-        const QString detalhe = dynamic_cast<const AppError*>(&e) ? static_cast<const AppError&>(e).message()
-                                : dynamic_cast<const sql::SqlError*>(&e) ? static_cast<const sql::SqlError&>(e).message()
-                                                                          : QString::fromUtf8(e.what());
+        const QString detalhe = TextoDoErro(e);
         ExibeMensagemEtiqueta(tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") + QLatin1Char('\n') + id +
                                   QStringLiteral(" - ") + layout.descricao + QStringLiteral("!\n\n") + detalhe,
                               9, true);
