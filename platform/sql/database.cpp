@@ -306,11 +306,57 @@ void Database::ExecuteDirect(const QString& sql)
 {
     requireConnected(sql);
     const QByteArray text = sql.toUtf8();
+    ++roundTrips_;
     PGresult* r = PQexec(conn_, text.constData());
     ResultPtr result(r, PQclear);
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throw errorFrom(conn_, r, sql);
+}
+
+namespace {
+
+QString escaped(PGconn* conn, const QString& text, char* (*escape)(PGconn*, const char*, size_t))
+{
+    const QByteArray utf8 = text.toUtf8();
+    char* out = escape(conn, utf8.constData(), size_t(utf8.size()));
+    if (!out)
+        throw SqlError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("22021"));
+    QString result = QString::fromUtf8(out);
+    PQfreemem(out);
+    return result;
+}
+
+} // namespace
+
+std::vector<std::pair<QString, QString>> Database::ParseConninfo(const QString& conninfo)
+{
+    char* error = nullptr;
+    const QByteArray text = conninfo.toUtf8();
+    PQconninfoOption* options = PQconninfoParse(text.constData(), &error);
+    if (!options) {
+        const QString message = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("invalid connection string");
+        PQfreemem(error);
+        throw SqlError(message, QStringLiteral("08001"));
+    }
+    std::vector<std::pair<QString, QString>> result;
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+        if (o->val && *o->val)
+            result.emplace_back(QString::fromUtf8(o->keyword), QString::fromUtf8(o->val));
+    PQconninfoFree(options);
+    return result;
+}
+
+QString Database::QuoteIdentifier(const QString& name) const
+{
+    requireConnected(QString());
+    return escaped(conn_, name, PQescapeIdentifier);
+}
+
+QString Database::QuoteLiteral(const QString& text) const
+{
+    requireConnected(QString());
+    return escaped(conn_, text, PQescapeLiteral);
 }
 
 ResultPtr Database::Execute(const QString& sql, const quelt::sql::Params& params)
@@ -354,6 +400,7 @@ struct BoundParams {
 
 ResultPtr Database::checked(pg_result* r, const QString& sqlForErrors)
 {
+    ++roundTrips_;
     ResultPtr result(r, PQclear);
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)

@@ -82,6 +82,21 @@ public:
     // Runs a statement that takes no parameters and whose text is sent as is.
     void ExecuteDirect(const QString& sql);
 
+    // Text made safe to stand in a statement, escaped by libpq for this
+    // connection's encoding: a double-quoted identifier (exact letter case)
+    // and a single-quoted string literal. Throws SqlError when not connected
+    // or when the text cannot be escaped (invalid encoding).
+    QString QuoteIdentifier(const QString& name) const;
+    QString QuoteLiteral(const QString& text) const;
+
+    // Statements sent to the server on this object so far (benchmarks count
+    // the round trips of a job with it).
+    quint64 RoundTrips() const { return roundTrips_; }
+
+    // Keyword/value pairs of a libpq connection string ("host=... dbname=..."
+    // or a postgresql:// URI), for OpenWith; throws SqlError when invalid.
+    static std::vector<std::pair<QString, QString>> ParseConninfo(const QString& conninfo);
+
 private:
     friend class Query;
     void registerDataset(Query* d);
@@ -106,6 +121,7 @@ private:
     pg_conn* conn_ = nullptr;
     bool owns_ = false;
     quint64 generation_ = 0;
+    quint64 roundTrips_ = 0;
     std::vector<Query*> datasets_;
 };
 

@@ -53,3 +53,20 @@ TEST_F(SqlTest, ConnectionFailureAndClosedDatabase)
     EXPECT_THROW(q.Open(), SqlError);
     EXPECT_THROW(db().SetParams({}), SqlError);  // only while closed
 }
+
+// Quoted names and texts reach the server as one identifier or one literal,
+// whatever they hold, and the server's letter case of a column is kept.
+TEST_F(SqlTest, QuotedIdentifiersAndLiteralsStayWhole)
+{
+    const QString hostile = QStringLiteral("a\" , (select 1) as \"b");
+    const QString text = QStringLiteral("it's \\ :NAME; drop table x --");
+    quelt::sql::Query q(db());
+    q.SetSQL(QStringLiteral("select %1 as %2, 1 as \"MixedCase\"")
+                 .arg(db().QuoteLiteral(text), db().QuoteIdentifier(hostile)));
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 2);
+    EXPECT_EQ(q.FieldDefs()[0].serverName, hostile);
+    EXPECT_EQ(q.Fields(0).AsString(), text);
+    EXPECT_EQ(q.FieldDefs()[1].serverName, QStringLiteral("MixedCase"));
+    EXPECT_EQ(q.FieldDefs()[1].name, QStringLiteral("MIXEDCASE"));
+}

@@ -1,0 +1,119 @@
+#include "labels/etiqueta_zpl.h"
+
+#include <QCoreApplication>
+#include <QtDebug>
+
+#include "labels/label_routines.h"
+#include "labels/label_text.h"
+#include "platform/core/app_error.h"
+#include "platform/print/device_output.h"
+#include "platform/print/print_error.h"
+#include "platform/print/spooler.h"
+#include "platform/sql/query.h"
+#include "platform/text/format_float.h"
+
+namespace quelt::labels {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Etiqueta", text);
+}
+
+} // namespace
+
+bool ImprimirRaw(const QString& nomeImpressora, const QByteArray& bytes, QString* erro)
+{
+    try {
+        print::SendRawJob(nomeImpressora, bytes);
+        return true;
+    } catch (const std::exception& e) {
+        if (erro)
+            *erro = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+void EnviarTextoPorta(const QString& texto, const QString& porta)
+{
+    if (texto.trimmed().isEmpty())
+        return;
+    try {
+        if (porta.toUpper() == QLatin1String("GENERIC")) {
+            // A job the spooler refuses is a label that was not printed.
+            QString erro;
+            if (!ImprimirRaw(QStringLiteral("Generic"), texto.toUtf8(), &erro))
+                throw print::PrintError(print::PrintStage::Spooler, erro);
+        } else if (porta == QLatin1String("TSPRN")) {
+            print::PrintTextOnCurrentPrinter(texto);
+        } else {
+            print::WriteToDevice(porta, texto.toUtf8() + "\r\n");
+        }
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "label output to" << porta << "failed:" << e.what();
+        throw AppError(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+    }
+}
+
+bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta, double idLayout,
+                         sql::Database& db, const QString& estacao, const QString& resolucaoDada)
+{
+    const QString id = text::FloatToStr(idLayout);
+    const QString resolucao = resolucaoDada.isEmpty() ? ResolucaoImpressoraTerminal(db, estacao) : resolucaoDada;
+
+    sql::Query layout(db);
+    layout.SetSQL(QStringLiteral(
+        "select id_layout_exp, sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi"
+        "  from quelt_ven.layout_exp where id_layout_exp = :ID_LAYOUT and novo_layout = 1"));
+    layout.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsFloat(idLayout);
+    layout.Open();
+    if (layout.IsEmpty())
+        throw AppError(tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));
+    const QString sqlDados = layout.FieldByName(QStringLiteral("SQL")).AsString();
+    if (sqlDados.trimmed().isEmpty())
+        throw AppError(tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+    struct Resolucao {
+        const char* codigo;
+        const char* coluna;
+        const char* dpi;
+    };
+    static const Resolucao resolucoes[] = {{"1", "LAYOUT_ETIQUETA", "203 dpi"},
+                                           {"2", "LAYOUT_ETIQUETA_300DPI", "300 dpi"},
+                                           {"3", "LAYOUT_ETIQUETA_600DPI", "600 dpi"}};
+    QString modelo;
+    for (const Resolucao& r : resolucoes) {
+        if (resolucao != QLatin1String(r.codigo))
+            continue;
+        modelo = layout.FieldByName(QLatin1String(r.coluna)).AsString();
+        if (modelo.trimmed().isEmpty())
+            throw AppError(tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+                               .arg(QLatin1String(r.dpi), id));
+    }
+    layout.Close();
+
+    sql::Query dados(db);
+    dados.SetSQL(sqlDados);
+    sql::Params& params = dados.Params();
+    for (int i = 0; i < params.Count(); ++i) {
+        const PParametrosEtiqueta p = lista.GetParam(params[i].Name());
+        if (!p)
+            throw AppError(tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                               .arg(params[i].Name(), id));
+        if (!VincularParametro(params[i], *p))
+            throw AppError(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                               .arg(p->nome, TextoDoValor(p->valor))
+                               .arg(int(p->tipoDados)));
+    }
+    dados.Open();
+    QList<ColunaEtiqueta> colunas;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        colunas.clear();
+        for (int c = 0; c < dados.FieldCount(); ++c)
+            colunas.append({dados.FieldDefs()[c].name, dados.Fields(c).AsString()});
+        EnviarTextoPorta(SubstituirTags(modelo, colunas), porta);
+        SetarDataUtilizacaoLayout(db, idLayout);
+    }
+    return true;
+}
+
+} // namespace quelt::labels

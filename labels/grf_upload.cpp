@@ -1,0 +1,136 @@
+#include "labels/grf_upload.h"
+
+#include "labels/label_messages.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "platform/core/app_error.h"
+#include "platform/print/device_output.h"
+#include "platform/print/print_error.h"
+#include "platform/print/spooler.h"
+#include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
+
+namespace quelt::labels {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Etiqueta", text);
+}
+
+QString listaIds(const std::vector<double>& ids)
+{
+    QStringList parts;
+    for (double id : ids)
+        parts << QString::number(id, 'f', 0);
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+std::vector<double> PacotesDosLayouts(sql::Database& db, const std::vector<double>& layouts)
+{
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("select distinct id_pacote_grf from quelt_ven.layout_exp_grf"
+                            " where id_layout_exp = any(string_to_array(:IDS, ',')::numeric[])"
+                            " order by id_pacote_grf"));
+    q.ParamByName(QStringLiteral("IDS")).SetAsString(listaIds(layouts));
+    q.Open();
+    std::vector<double> ids;
+    for (q.First(); !q.Eof(); q.Next())
+        ids.push_back(q.Fields(0).AsFloat());
+    return ids;
+}
+
+std::vector<ArquivoGrf> ArquivosDosPacotes(sql::Database& db, const std::vector<double>& pacotes)
+{
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("select a.id_arquivos_grf, a.nome_arquivo, p.descricao as descricao_pacote"
+                            "  from quelt_pcp.arquivos_grf a"
+                            "  join quelt_pcp.pacote_grf p on p.id_pacote_grf = a.id_pacote_grf"
+                            " where a.id_pacote_grf = any(string_to_array(:IDS, ',')::numeric[])"
+                            " order by a.id_pacote_grf, a.id_arquivos_grf"));
+    q.ParamByName(QStringLiteral("IDS")).SetAsString(listaIds(pacotes));
+    q.Open();
+    std::vector<ArquivoGrf> arquivos;
+    for (q.First(); !q.Eof(); q.Next())
+        arquivos.push_back({q.Fields(0).AsFloat(), q.Fields(1).AsString(), q.Fields(2).AsString(), true, QString()});
+    return arquivos;
+}
+
+EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos, const QString& porta,
+                           const QString& estacao, const std::function<void(const QString&)>& portaInvalida,
+                           const std::function<void(int, int)>& progresso)
+{
+    EnvioGrf envio;
+    const int total = int(std::count_if(arquivos.begin(), arquivos.end(), [](const ArquivoGrf& a) { return a.selecionado; }));
+    int feitos = 0;
+    for (ArquivoGrf& a : arquivos) {
+        if (!a.selecionado)
+            continue;
+        auto falhou = [&](const QString& linha) {
+            envio.log << linha;
+            a.status = tr("Falhou");
+            ++envio.falhas;
+        };
+        try {
+            if (porta == QLatin1String("GENERIC")) {
+                const QString texto = tr("Porta inválida! (%1)").arg(porta);
+                if (portaInvalida)
+                    portaInvalida(texto);
+                throw AppError(texto);
+            }
+            sql::Query conteudo(db);
+            conteudo.SetSQL(QStringLiteral("select arquivo from quelt_pcp.arquivos_grf where id_arquivos_grf = :ID_ARQUIVOS_GRF"));
+            conteudo.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
+            conteudo.Open();
+            const QByteArray bytes = conteudo.IsEmpty() ? QByteArray() : conteudo.Fields(0).AsBytes();
+            bool aberto = true;
+            try {
+                if (porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN"))
+                    print::PrintTextOnCurrentPrinter(QString::fromUtf8(bytes));
+                else
+                    print::WriteToDevice(porta, bytes);
+            } catch (const print::PrintError& e) {
+                if (e.stage() != print::PrintStage::Open)
+                    throw;
+                aberto = false;
+            }
+            if (!aberto) {
+                falhou(tr("FALHA: Acesso Negado. Arquivo %1").arg(a.nomeArquivo));
+            } else {
+                envio.log << tr("SUCESSO: Arquivo %1 OK!").arg(a.nomeArquivo);
+                a.selecionado = false;
+                a.status = tr("Enviado com sucesso!");
+                db.StartTransaction();
+                try {
+                    sql::Query log(db);
+                    log.SetSQL(QStringLiteral(
+                        "insert into quelt_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao, id_arquivos_grf,"
+                        " descricao_pacote, nome_arquivo, data_impressao, usuario_impressao, estacao_trabalho, porta_impressao)"
+                        " values (nextval('quelt_pcp.sq_arquivos_grf_impressao'), :ID_ARQUIVOS_GRF, :DESCRICAO_PACOTE,"
+                        " :NOME_ARQUIVO, localtimestamp(0), trim(session_user), :ESTACAO, :PORTA)"));
+                    log.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
+                    log.ParamByName(QStringLiteral("DESCRICAO_PACOTE")).SetAsString(a.descricaoPacote);
+                    log.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(a.nomeArquivo);
+                    log.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);
+                    log.ParamByName(QStringLiteral("PORTA")).SetAsString(porta);
+                    log.ExecSQL();
+                    db.Commit();
+                } catch (...) {
+                    db.Rollback();
+                    throw;
+                }
+            }
+        } catch (const std::exception& e) {
+            falhou(tr("FALHA: %1. Arquivo %2").arg(TextoDoErro(e), a.nomeArquivo));
+        }
+        if (progresso)
+            progresso(++feitos, total);
+    }
+    return envio;
+}
+
+} // namespace quelt::labels

@@ -1,0 +1,59 @@
+#include "labels/label_messages.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+#include <QtDebug>
+#include <mutex>
+
+#include "platform/core/app_error.h"
+#include "platform/sql/sql_error.h"
+
+namespace quelt::labels {
+namespace {
+
+std::mutex exibidorMutex;
+ExibidorMensagemEtiqueta& exibidor()
+{
+    static ExibidorMensagemEtiqueta e;
+    return e;
+}
+
+} // namespace
+
+void DefinirExibidorMensagens(ExibidorMensagemEtiqueta e)
+{
+    std::lock_guard lock(exibidorMutex);
+    exibidor() = std::move(e);
+}
+
+void ExibeMensagemEtiqueta(const QString& texto, int tamanhoFonte, bool somErro)
+{
+    ExibidorMensagemEtiqueta show;
+    {
+        std::lock_guard lock(exibidorMutex);
+        show = exibidor();
+    }
+    if (!show) {
+        qWarning().noquote() << "label message:" << texto;
+        return;
+    }
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        show(texto, tamanhoFonte, somErro);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app, [&] { show(texto, tamanhoFonte, somErro); }, Qt::BlockingQueuedConnection);
+}
+
+QString TextoDoErro(const std::exception& e)
+{
+    if (auto* a = dynamic_cast<const AppError*>(&e))
+        return a->message();
+    if (auto* s = dynamic_cast<const sql::SqlError*>(&e))
+        return s->message();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace quelt::labels

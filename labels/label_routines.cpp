@@ -1,0 +1,96 @@
+#include "labels/label_routines.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+#include "platform/core/app_error.h"
+#include "platform/sql/query.h"
+
+namespace quelt::labels {
+namespace {
+
+// First column of the first row, or null.
+QVariant scalar(sql::Database& db, const QString& statement, const sql::Params& params = {})
+{
+    sql::Query q(db);
+    q.SetSQL(statement);
+    for (int i = 0; i < params.Count(); ++i)
+        q.ParamByName(params[i].Name()) = params[i];
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+} // namespace
+
+QVariant EmpresaAtual(sql::Database& db)
+{
+    return scalar(db, QStringLiteral("select pkg_quelt.get_empresa() as empresa"));
+}
+
+void DefinirEmpresaSessao(sql::Database& db, const QVariant& empresa)
+{
+    if (empresa.isNull())
+        return;
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("select pkg_quelt.set_empresa(:EMPRESA)"));
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresa.toDouble());
+    q.Open();
+}
+
+QString NomeEstacao()
+{
+    const QString client = qEnvironmentVariable("ClientName").trimmed();
+    return (client.isEmpty() ? QSysInfo::machineHostName() : client).toUpper();
+}
+
+void SetarDataUtilizacaoLayout(sql::Database& db, double idLayout)
+{
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("select pkg_layout_exp.setar_data_utilizacao(:ID_LAYOUT_EXP)"));
+    q.ParamByName(QStringLiteral("ID_LAYOUT_EXP")).SetAsFloat(idLayout);
+    q.Open();
+}
+
+double ProximoSequencial(sql::Database& db, const QString& sequencia)
+{
+    const QString name = sequencia.trimmed();
+    try {
+        sql::Params p;
+        p.Add(QStringLiteral("SEQ")).SetAsString(name);
+        return scalar(db, QStringLiteral("select nextval(:SEQ::regclass) as sequencial"), p).toDouble();
+    } catch (const std::exception&) {
+        throw AppError(QCoreApplication::translate("Etiqueta", "Sequence %1 não existe!").arg(name));
+    }
+}
+
+QString ResolucaoImpressoraTerminal(sql::Database& db, const QString& estacao)
+{
+    sql::Params p;
+    p.Add(QStringLiteral("ESTACAO")).SetAsString(estacao);
+    const QVariant v = scalar(db,
+                              QStringLiteral("select resolucao_impressora_zebra from quelt_pcp.parametro_balanca"
+                                             " where codigo_empresa = pkg_quelt.get_empresa() and estacao = :ESTACAO"),
+                              p);
+    // No row (or no value) reads as 203 dpi.
+    return v.isNull() ? QStringLiteral("1") : v.toString().trimmed();
+}
+
+QVariant IdParametroBalanca(sql::Database& db, const QString& estacao)
+{
+    sql::Params p;
+    p.Add(QStringLiteral("ESTACAO")).SetAsString(estacao.toUpper());
+    return scalar(db,
+                  QStringLiteral("select id_parametro_balanca from quelt_pcp.parametro_balanca"
+                                 " where upper(estacao) = :ESTACAO"),
+                  p);
+}
+
+QVariant CodigoEmpresaDaLinha(sql::Database& db, double idLinhaProducao)
+{
+    sql::Params p;
+    p.Add(QStringLiteral("ID")).SetAsFloat(idLinhaProducao);
+    return scalar(db, QStringLiteral("select codigo_empresa from quelt_pcp.linha_producao where id_linha_producao = :ID"),
+                  p);
+}
+
+} // namespace quelt::labels

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+#include "labels/label_text.h"
+#include "labels/layout_select.h"
+#include "labels/parametros_etiqueta.h"
+
+namespace quelt::sql {
+class Database;
+class Param;
+}
+
+namespace quelt::labels {
+
+// A label layout row of quelt_ven.layout_exp with its fields (records and
+// fields in order), read in one statement.
+struct LayoutEtiqueta {
+    double id = 0;
+    QString descricao;
+    QString sql;
+    QVariant ativo;
+    int novoLayout = 0;  // null read as 0
+    std::vector<CampoLayout> campos;
+};
+// Throws SqlError; returns false when there is no such layout.
+bool LerLayoutEtiqueta(sql::Database& db, double idLayout, LayoutEtiqueta& layout);
+
+// Binds one parameter of the data query (by its upper-case name); false
+// when the caller has no value for it (it is then bound as null).
+using VinculadorParametros = std::function<bool(sql::Param& param)>;
+
+// The rendered rows of a field layout.
+struct LayoutRenderizado {
+    QList<LinhaRenderizada> linhas;
+    bool unicode = false;         // some field is Unicode: send the text directly
+    QStringList parametros;       // "NAME = value" of the data query's parameters
+};
+
+// Renders a field layout in the database: the data query's column types
+// decide the field expressions (they are remembered per query text and
+// database, so a repeated layout costs one statement), the select list is
+// built over the data query and run with the same parameters.
+LayoutRenderizado RenderizarLayout(sql::Database& db, const LayoutEtiqueta& layout,
+                                   const VinculadorParametros& vincular, OpcoesLayout opcoes = {});
+
+// The station's box label: the same rendering without the trimming flag and
+// without Unicode fields ("U" is a constant there); the lines of every row in
+// order, each ready to be written with a line break. No row gives no line.
+QStringList LinhasLayoutEstacao(sql::Database& db, const LayoutEtiqueta& layout, const VinculadorParametros& vincular);
+
+// Forgets the remembered column types (tests, schema changes).
+void EsquecerTiposColunas();
+
+// Folder of the label files: the temporary folder + "/QUELT/", created.
+QString PastaEtiquetas();
+
+// Label file for a box number: folder + "etiqueta_" + the number; while such
+// a file exists, the name with the current time "DDMMYY_HH_NN_SS" appended,
+// at most 11 times. Empty when every name tried exists.
+QString NomeArquivoEtiqueta(const QString& pasta, const QString& numeroCaixa,
+                            const std::function<QDateTime()>& agora = &QDateTime::currentDateTime);
+
+// Sends a label file's content (its lines joined with nothing between them)
+// to a destination, showing the operator every problem (font 20, error
+// sound). Returns true on FAILURE (missing file, read, open, write, close or
+// spooler problems), false when sent or when there was nothing to send.
+bool EnviarArquivoPorta(const QString& arquivo, const QString& porta);
+
+// The field-layout branch of the label worker's print: renders the layout for
+// the request, writes the label file and sends it (or, with a Unicode field,
+// sends the text directly), stamps the layout's date of use after every
+// attempt, and shows the operator every problem. True when the label reached
+// the destination. impressaoDll tells whether direct mode was used.
+bool ImprimirLayoutCampos(sql::Database& db, const TEtiqueta& etiqueta, const LayoutEtiqueta& layout,
+                          const FonteParametrosEtiqueta& fonte, bool& impressaoDll);
+// The same with the data query's parameters bound by the caller (tools).
+bool ImprimirLayoutCampos(sql::Database& db, const LayoutEtiqueta& layout, const QString& numeroCaixa,
+                          const QString& porta, const VinculadorParametros& vincular, bool& impressaoDll);
+
+} // namespace quelt::labels

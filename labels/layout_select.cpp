@@ -1,0 +1,145 @@
+#include "labels/layout_select.h"
+
+#include <QCoreApplication>
+
+#include "platform/core/app_error.h"
+
+namespace quelt::labels {
+
+using sql::FieldKind;
+
+TipoColuna TipoDaColuna(const ColunaDados& coluna)
+{
+    constexpr unsigned kTime = 1083, kTimeTz = 1266;  // no to_char for a time of day
+    switch (coluna.kind) {
+    case FieldKind::Integer:
+    case FieldKind::Float:
+    case FieldKind::Numeric:
+        return TipoColuna::Numero;
+    case FieldKind::DateTime:
+        return coluna.typeOid == kTime || coluna.typeOid == kTimeTz ? TipoColuna::Nenhum : TipoColuna::Data;
+    case FieldKind::Text:
+        return TipoColuna::Texto;
+    default:
+        return TipoColuna::Nenhum;
+    }
+}
+
+QString MascaraNumeroPostgres(const QString& formato)
+{
+    QString out;
+    out.reserve(formato.size());
+    bool quoted = false;
+    for (QChar c : formato) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (!quoted && (c == QLatin1Char('D') || c == QLatin1Char('d')))
+            out += QLatin1Char('.');
+        else if (!quoted && (c == QLatin1Char('G') || c == QLatin1Char('g')))
+            out += QLatin1Char(',');
+        else
+            out += c;
+    }
+    return out;
+}
+
+MontadorSelectLayout::MontadorSelectLayout(std::vector<ColunaDados> colunas, Quoter quoteIdentifier,
+                                           Quoter quoteLiteral, OpcoesLayout opcoes)
+    : colunas_(std::move(colunas)), ident_(std::move(quoteIdentifier)), literal_(std::move(quoteLiteral)),
+      opcoes_(opcoes)
+{
+}
+
+const ColunaDados* MontadorSelectLayout::coluna(const QString& nome) const
+{
+    // The name as the server spells it first; otherwise a name written in
+    // another letter case (layouts store names in upper case, PostgreSQL
+    // folds unquoted names to lower case) when it matches one column only.
+    for (const ColunaDados& c : colunas_)
+        if (c.nome == nome)
+            return &c;
+    const ColunaDados* found = nullptr;
+    for (const ColunaDados& c : colunas_)
+        if (c.nome.compare(nome, Qt::CaseInsensitive) == 0) {
+            if (found)
+                return nullptr;
+            found = &c;
+        }
+    return found;
+}
+
+QString MontadorSelectLayout::numero(const QString& col, const QString& formato) const
+{
+    return QStringLiteral("TRANSLATE(TO_CHAR(%1, %2), '.,', ',.')").arg(col, literal_(MascaraNumeroPostgres(formato)));
+}
+
+QString MontadorSelectLayout::MontaCampoLayout(const CampoLayout& campo)
+{
+    const QString tipo = campo.tipo.trimmed().toUpper();
+    const bool unicode = opcoes_.camposUnicode && tipo == QLatin1String("U");
+    const bool doDados = tipo == QLatin1String("V") || unicode;
+    const bool trim = opcoes_.eliminaEspacoVazio && campo.eliminaEspacoVazio;
+    const QString alias = QStringLiteral(" AS X%1%2").arg(campo.ordemRegistro).arg(unicode ? QStringLiteral("UNICODE") : QString());
+    if (unicode)
+        unicode_ = true;
+
+    QString valor;  // the field's text before padding or trimming
+    if (!doDados) {
+        valor = literal_(campo.conteudo);
+    } else {
+        const ColunaDados* c = coluna(campo.conteudo);
+        if (!c)
+            throw AppError(QCoreApplication::translate("Etiqueta", "Campo '%1' não encontrado no SQL do layout.")
+                               .arg(campo.conteudo));
+        const QString col = ident_(c->nome);
+        switch (TipoDaColuna(*c)) {
+        case TipoColuna::Nenhum:
+            return {};
+        case TipoColuna::Numero:
+            valor = numero(col, campo.formato);
+            // A fixed number is trimmed of to_char's sign blank before padding.
+            if (campo.fixo && !trim)
+                valor = QStringLiteral("TRIM(%1)").arg(valor);
+            break;
+        case TipoColuna::Data:
+            valor = QStringLiteral("TO_CHAR(%1, %2)").arg(col, literal_(campo.formato));
+            break;
+        case TipoColuna::Texto:
+            valor = col;
+            break;
+        }
+    }
+    if (trim)
+        return QStringLiteral(" TRIM(%1)%2").arg(valor, alias);
+    if (campo.fixo) {
+        bool ok = false;
+        const int largura = campo.tamanho.toInt(&ok);
+        if (!ok || campo.tamanho.isNull())
+            throw AppError(QCoreApplication::translate("Etiqueta", "Campo '%1' de registro fixo sem tamanho.")
+                               .arg(campo.nome.isEmpty() ? campo.conteudo : campo.nome));
+        return QStringLiteral(" RPAD(%1, %2)%3").arg(valor).arg(largura).arg(alias);
+    }
+    return QStringLiteral(" %1%2").arg(valor, alias);
+}
+
+void MontadorSelectLayout::Adiciona(const CampoLayout& campo)
+{
+    const QString item = MontaCampoLayout(campo);
+    if (!item.trimmed().isEmpty())
+        itens_ << item;
+}
+
+QString MontadorSelectLayout::Comando(const QString& sqlDados) const
+{
+    QString dados = sqlDados.trimmed();
+    while (dados.endsWith(QLatin1Char(';')))
+        dados = dados.chopped(1).trimmed();
+    // Line breaks around the data query keep a trailing comment in it from
+    // swallowing the closing parenthesis; PostgreSQL wants the alias.
+    const QString from = QStringLiteral("\n   FROM (\n%1\n) DADOS_LAYOUT").arg(dados);
+    if (itens_.isEmpty())
+        return QStringLiteral("SELECT NULL LINHA") + from;
+    return QStringLiteral("SELECT") + itens_.join(QStringLiteral(",\n")) + from;
+}
+
+} // namespace quelt::labels

@@ -1,0 +1,55 @@
+#include "labels/numero_caixa.h"
+
+#include <QCoreApplication>
+
+#include "platform/core/app_error.h"
+#include "platform/sql/query.h"
+#include "platform/text/format_float.h"
+
+namespace quelt::labels {
+
+QString FormatarNumeroCaixa(double n, const QString& formato, bool imprimeEmpresa, const QString& codigoFabrica)
+{
+    QString numero = text::FormatFloat(formato.isEmpty() ? QStringLiteral("00000000") : formato, n);
+    if (imprimeEmpresa) {
+        bool ok = false;
+        const double fabrica = codigoFabrica.trimmed().toDouble(&ok);
+        if (!ok)
+            throw AppError(QCoreApplication::translate("Etiqueta", "Código de fábrica inválido: %1").arg(codigoFabrica));
+        numero += text::FormatFloat(QStringLiteral("000"), fabrica);
+    }
+    return numero;
+}
+
+ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, double idLinhaProducao)
+{
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral(
+        "select p.*, e.sif, p.imprime_empresa\n"
+        "  from quelt_pcp.parametro_numero_etiqueta p\n"
+        "  join quelt_fis.empresa e on e.codigo_empresa = p.codigo_empresa\n"
+        " where p.codigo_empresa = (select l.codigo_empresa from quelt_pcp.linha_producao l"
+        "                            where l.id_linha_producao = :ID_LINHA_PRODUCAO)"));
+    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(idLinhaProducao);
+    q.Open();
+    ParametroNumeroEtiqueta p;
+    if (!q.IsEmpty()) {
+        p.formatoNumeroCaixa = q.FieldByName(QStringLiteral("FORMATO_NUMERO_CAIXA")).AsString();
+        p.imprimeEmpresa = q.FieldByName(QStringLiteral("IMPRIME_EMPRESA")).AsInteger() == 1;
+    }
+    return p;
+}
+
+bool LerCodigoFabrica(sql::Database& db, double idLinhaProducao, QString& codigo)
+{
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("select codigo_fabrica from quelt_pcp.linha_producao where id_linha_producao = :ID"));
+    q.ParamByName(QStringLiteral("ID")).SetAsFloat(idLinhaProducao);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    codigo = q.Fields(0).AsString();
+    return true;
+}
+
+} // namespace quelt::labels

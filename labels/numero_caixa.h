@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace quelt::sql {
+class Database;
+}
+
+namespace quelt::labels {
+
+// A box number from the sequence value: n with the company's mask (eight
+// digits with leading zeros when it has none), followed, when the company
+// prints its factory code, by the line's factory code read as a number with
+// the mask "000". Throws when the factory code is not a number.
+QString FormatarNumeroCaixa(double n, const QString& formatoNumeroCaixa, bool imprimeEmpresa,
+                            const QString& codigoFabrica);
+
+// The company's box-number settings for a production line (company of the
+// line); an empty mask and no factory code when there is no row.
+struct ParametroNumeroEtiqueta {
+    QString formatoNumeroCaixa;
+    bool imprimeEmpresa = false;
+};
+ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, double idLinhaProducao);
+
+// CODIGO_FABRICA of a production line; false when there is no such line.
+bool LerCodigoFabrica(sql::Database& db, double idLinhaProducao, QString& codigo);
+
+} // namespace quelt::labels

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace quelt::print {
+
+// Where sending to a printer destination failed; callers pick the
+// operator's message by stage.
+enum class PrintStage { Open, Write, Close, Spooler, Surface };
+
+class PrintError : public std::runtime_error {
+public:
+    PrintError(PrintStage stage, const QString& detail)
+        : std::runtime_error(detail.toStdString()), stage_(stage), detail_(detail) {}
+    PrintStage stage() const { return stage_; }
+    const QString& detail() const { return detail_; }
+
+private:
+    PrintStage stage_;
+    QString detail_;
+};
+
+} // namespace quelt::print

@@ -1,0 +1,173 @@
+// The field-layout engine against the database: rendering rules, the label
+// file, the destinations and every message.
+
+#include <QDir>
+#include <QFile>
+
+#include "labels/layout_campos.h"
+#include "tests/labels/label_fixture.h"
+
+using namespace quelt::labels;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class FieldLayoutTest : public LabelTest {
+protected:
+    // Prints layoutId for a request to the output file; returns whether it printed.
+    bool print(const QString& numeroCaixa = QStringLiteral("00000042"))
+    {
+        LayoutEtiqueta layout;
+        EXPECT_TRUE(LerLayoutEtiqueta(db(), layoutId, layout));
+        etq.numeroCaixa = numeroCaixa;
+        etq.portaImpressora = out;
+        bool direto = false;
+        return ImprimirLayoutCampos(db(), etq, layout, FonteParametrosEtiqueta::DoBanco(db(), QStringLiteral("EST1")),
+                                    direto);
+    }
+    TEtiqueta etq;
+    QString out = dir.filePath(QStringLiteral("label.prn"));
+};
+
+TEST_F(FieldLayoutTest, RecordsBecomeLinesWithPaddingOnlyBetweenFields)
+{
+    fieldLayout(20, QStringLiteral(
+        "select 'BOI'::varchar as nome, 1.5::numeric as peso, 7::money as valor, 12::integer as qtd,"
+        " timestamp '2026-12-15 08:30' as data_producao, :NUMERO_CAIXA as numero_caixa, :PESO as peso_liquido,"
+        " n as seq from generate_series(1, 2) n"));
+    record(1, true);
+    field(1, QStringLiteral("C"), QStringLiteral("A"), 3);
+    field(2, QStringLiteral("V"), QStringLiteral("NOME"), 5);
+    record(2, true);
+    field(1, QStringLiteral("V"), QStringLiteral("PESO"), 6, QStringLiteral("990D00"));
+    field(2, QStringLiteral("C"), QStringLiteral("|"), 1);
+    field(3, QStringLiteral("V"), QStringLiteral("VALOR"), 4);  // a fixed-point money column: left out
+    field(4, QStringLiteral("V"), QStringLiteral("QTD"), 8, QStringLiteral("FM9G999"), QStringLiteral("1"));
+    record(3, false);
+    field(1, QStringLiteral("V"), QStringLiteral("DATA_PRODUCAO"), {}, QStringLiteral("DD/MM/YYYY"));
+    field(2, QStringLiteral("C"), QStringLiteral(" CX "));
+    field(3, QStringLiteral("V"), QStringLiteral("NUMERO_CAIXA"));
+    field(4, QStringLiteral("C"), QStringLiteral(" "));
+    field(5, QStringLiteral("V"), QStringLiteral("PESO_LIQUIDO"), {}, QStringLiteral("9G990D000"));
+    etq.pesoLiquido = 1234.5;
+    ASSERT_TRUE(print()) << shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    const QByteArray label = "A  BOI1,50  |12" "15/12/2026 CX 00000042  1.234,500";
+    EXPECT_EQ(readFile(out), label + label + "\r\n");
+    EXPECT_EQ(stamps(20), 1);
+    EXPECT_TRUE(QDir(PastaEtiquetas()).entryList({QStringLiteral("etiqueta_00000042*")}, QDir::Files).isEmpty());
+}
+
+TEST_F(FieldLayoutTest, HostileColumnNameIsAnUnknownColumnAndNothingRuns)
+{
+    scratch.exec(QStringLiteral(
+        "create table public.side_effect (x int);"
+        "create function public.touch() returns int language sql as $$ insert into public.side_effect values (1) returning 1 $$;"));
+    fieldLayout(21, QStringLiteral("select 'BOI' as nome"));
+    record(1, false);
+    field(1, QStringLiteral("V"), QStringLiteral("nome\" , (select public.touch()) as \"y"));
+    EXPECT_FALSE(print());
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].startsWith(QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n21 - Campos!\n\n")))
+        << shown()[0].toStdString();
+    EXPECT_TRUE(shown()[0].contains(QStringLiteral("não encontrado")));
+    EXPECT_EQ(fonts[0], 9);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from public.side_effect")).toInt(), 0);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(stamps(21), 1);  // the date of use is set after every attempt
+}
+
+TEST_F(FieldLayoutTest, InactiveLayoutAndNoRowsAreToldAndNotPrinted)
+{
+    fieldLayout(22, QStringLiteral("select 'x' as nome where :NUMERO_CAIXA = 'nunca'"), "null");
+    record(1, false);
+    field(1, QStringLiteral("V"), QStringLiteral("NOME"));
+    EXPECT_FALSE(print());
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_EQ(shown()[0], QStringLiteral("O Layout Informado(22) encontra-se inativo! Por favor, verifique!"));
+    EXPECT_EQ(fonts[0], 20);
+    EXPECT_TRUE(shown()[1].endsWith(QStringLiteral("Operação cancelada")));
+
+    messages.clear();
+    scratch.exec(QStringLiteral("update quelt_ven.layout_exp set ativo = 1 where id_layout_exp = 22"));
+    EXPECT_FALSE(print(QStringLiteral("123")));
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown()[0], QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (22) ! Parametros: "
+                                         "NUMERO_CAIXA = 123\nTotal parametros: 1"));
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(stamps(22), 2);
+}
+
+TEST_F(FieldLayoutTest, UnicodeFieldSendsTheTextDirectly)
+{
+    fieldLayout(23, QStringLiteral("select 'e700e300' as descricao, 'X' as nome"));
+    record(1, false);
+    field(1, QStringLiteral("C"), QStringLiteral("^FD"));
+    field(2, QStringLiteral("U"), QStringLiteral("DESCRICAO"));
+    record(2, false);
+    field(1, QStringLiteral("V"), QStringLiteral("NOME"));
+    ASSERT_TRUE(print());
+    EXPECT_EQ(readFile(out), QStringLiteral("^FDçãX\r\n").toUtf8());
+    // direct mode also tells a destination that cannot be written
+    messages.clear();
+    out = QStringLiteral("/nonexistent/label.prn");
+    EXPECT_FALSE(print());
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Problemas ao abrir conexão com a porta /nonexistent/label.prn da impressora !")});
+}
+
+TEST_F(FieldLayoutTest, LabelFileNameCollisionAppendsTheTimeAndLeavesTheOldFile)
+{
+    const QString pasta = dir.path() + QLatin1Char('/');
+    EXPECT_EQ(NomeArquivoEtiqueta(pasta, QStringLiteral("77")), pasta + QStringLiteral("etiqueta_77"));
+    QFile old(pasta + QStringLiteral("etiqueta_77"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const QDateTime moment(QDate(2026, 12, 15), QTime(8, 5, 9));
+    EXPECT_EQ(NomeArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }),
+              pasta + QStringLiteral("etiqueta_77151226_08_05_09"));
+    QFile taken(pasta + QStringLiteral("etiqueta_77151226_08_05_09"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    EXPECT_EQ(NomeArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }), QString());
+    EXPECT_EQ(readFile(pasta + QStringLiteral("etiqueta_77")), QByteArray("old"));
+}
+
+TEST_F(FieldLayoutTest, SendingALabelFileReportsEachProblem)
+{
+    const QString file = dir.filePath(QStringLiteral("etiqueta_1"));
+    EXPECT_TRUE(EnviarArquivoPorta(file, out));  // missing file: failure, no message
+    EXPECT_TRUE(shown().isEmpty());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("^XA\r\n^FDx^FS\r\n^XZ\r\n");
+    f.close();
+    EXPECT_FALSE(EnviarArquivoPorta(file, out));
+    EXPECT_EQ(readFile(out), QByteArray("^XA^FDx^FS^XZ\r\n"));
+    EXPECT_TRUE(EnviarArquivoPorta(file, QStringLiteral("/nonexistent/lp0")));
+    EXPECT_TRUE(EnviarArquivoPorta(file, QStringLiteral("GENERIC")));  // no spooler answers: not printed
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Problemas ao abrir a porta /nonexistent/lp0 da impressora !"),
+                                    QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !")}));
+}
+
+TEST_F(FieldLayoutTest, StationRenderingPadsAlwaysAndKnowsNoUnicode)
+{
+    fieldLayout(24, QStringLiteral("select 'BOI' as nome from generate_series(1, 2)"));
+    record(1, true);
+    field(1, QStringLiteral("V"), QStringLiteral("NOME"), 5, {}, QStringLiteral("1"));
+    field(2, QStringLiteral("U"), QStringLiteral("^FS"), 3);
+    record(2, false);
+    field(1, QStringLiteral("C"), QStringLiteral("^XZ"));
+    LayoutEtiqueta layout;
+    ASSERT_TRUE(LerLayoutEtiqueta(db(), 24, layout));
+    EXPECT_EQ(LinhasLayoutEstacao(db(), layout, {}),
+              (QStringList{QStringLiteral("BOI  ^FS"), QStringLiteral("^XZ"), QStringLiteral("BOI  ^FS"), QStringLiteral("^XZ")}));
+    EXPECT_EQ(stamps(24), 0);
+}

@@ -1,0 +1,49 @@
+// The label printer command: exit status and output through the engines.
+
+#include <QFile>
+#include <QProcess>
+
+#include "tests/labels/label_fixture.h"
+
+namespace {
+
+struct ToolRun {
+    int status;
+    QString err;
+};
+
+ToolRun tool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(QUELT_LABEL_PRINT_TOOL), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+TEST_F(LabelTest, PrintCommandPrintsOneLayoutAndSaysWhyNot)
+{
+    templateLayout(40, QStringLiteral("select :NUMERO_CAIXA as numero_caixa, :PESO::numeric * 2 as dobro"),
+                   QStringLiteral("^XA<<NUMERO_CAIXA>>:<<DOBRO>>^XZ"));
+    const QString db = QStringLiteral("dbname=") + scratch.name();
+    const QString out = dir.filePath(QStringLiteral("tool.prn"));
+    ToolRun r = tool({QStringLiteral("--db"), db, QStringLiteral("--layout"), QStringLiteral("40"), QStringLiteral("--port"), out,
+                  QStringLiteral("--param"), QStringLiteral("NUMERO_CAIXA=0042"), QStringLiteral("--param"),
+                  QStringLiteral("PESO=1.25"), QStringLiteral("--resolution"), QStringLiteral("1")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("^XA0042:2,5^XZ\r\n"));
+
+    r = tool({QStringLiteral("--db"), db, QStringLiteral("--layout"), QStringLiteral("40"), QStringLiteral("--port"), out,
+              QStringLiteral("--param"), QStringLiteral("NUMERO_CAIXA=1")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Parâmetro (PESO)"))) << r.err.toStdString();
+
+    r = tool({QStringLiteral("--db"), db, QStringLiteral("--layout"), QStringLiteral("41"), QStringLiteral("--port"), out});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Verifique a existência do Layout Informado(41)!")));
+
+    EXPECT_EQ(tool({QStringLiteral("--port"), out}).status, 2);
+}

@@ -1,0 +1,157 @@
+// Printer output against real peers: files, pseudo-terminals made by socat,
+// a private CUPS scheduler with a raw queue, and the Qt printing surface.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/print/device_output.h"
+#include "platform/print/print_error.h"
+#include "platform/print/qprinter_surface.h"
+#include "platform/print/spooler.h"
+#include "tests/support/private_cups.h"
+#include "tests/support/pty_pair.h"
+#include "tests/support/qt_printers.h"
+
+using namespace quelt::print;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(DeviceOutput, FileIsCreatedOrTruncatedAndWrittenWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.prn"));
+    WriteToDevice(path, QByteArray(100000, 'x'));
+    WriteToDevice(path, "^XA^XZ\r\n");
+    EXPECT_EQ(readFile(path), QByteArray("^XA^XZ\r\n"));
+
+    try {
+        WriteToDevice(dir.filePath(QStringLiteral("missing/folder/label.prn")), "x");
+        FAIL() << "no error";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.stage(), PrintStage::Open);
+    }
+}
+
+TEST(DeviceOutput, PseudoTerminalReceivesEveryByteAndAVanishedOneIsAWriteError)
+{
+    quelt::test::PtyPair pty;
+    ASSERT_TRUE(QFile::exists(pty.a)) << "socat did not start";
+    const int reader = ::open(pty.b.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY);
+    ASSERT_GE(reader, 0);
+    QByteArray payload;
+    for (int i = 0; i < 20000; ++i)
+        payload += "^FD" + QByteArray::number(i) + "^FS";
+    QByteArray got;
+    std::thread drain([&] {
+        char buf[4096];
+        while (got.size() < payload.size()) {
+            const ssize_t n = ::read(reader, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            got.append(buf, n);
+        }
+    });
+    WriteToDevice(pty.a, payload);
+    drain.join();
+    ::close(reader);
+    EXPECT_EQ(got.size(), payload.size());
+    EXPECT_EQ(got, payload);
+
+    // The device goes away while open: the write fails, it is not reported as sent.
+    DeviceWriter writer;
+    writer.Open(pty.a);
+    pty.socat.kill();
+    pty.socat.waitForFinished();
+    try {
+        for (int i = 0; i < 64; ++i)
+            writer.Write(QByteArray(65536, 'z'));
+        FAIL() << "writes to a vanished terminal succeeded";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.stage(), PrintStage::Write);
+    }
+}
+
+class Spooler : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sink = new quelt::test::TcpSink;
+        cups = new quelt::test::PrivateCups;
+        ready = cups->running() && cups->addRawQueue(QStringLiteral("Zebra_Generic_Expedicao"), *sink)
+                && cups->addRawQueue(QStringLiteral("Fechada_GENERIC"), *sink) && cups->reject(QStringLiteral("Fechada_GENERIC"));
+        if (!ready)
+            problem = cups->error().toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete cups;
+        delete sink;
+    }
+    void SetUp() override { ASSERT_TRUE(ready) << problem; }
+
+    static inline quelt::test::TcpSink* sink = nullptr;
+    static inline quelt::test::PrivateCups* cups = nullptr;
+    static inline bool ready = false;
+    static inline std::string problem;
+};
+
+TEST_F(Spooler, RawJobReachesTheFirstQueueWhoseNameContainsTheText)
+{
+    EXPECT_TRUE(InstalledPrinters().contains(QStringLiteral("Zebra_Generic_Expedicao")));
+    const int job = SendRawJob(QStringLiteral("generic_exp"), "^XA^FDCAIXA 42^FS^XZ");
+    EXPECT_GT(job, 0);
+    EXPECT_EQ(CurrentPrinterName(), QStringLiteral("Zebra_Generic_Expedicao"));
+    EXPECT_TRUE(sink->waitFor("^XA^FDCAIXA 42^FS^XZ")) << sink->received().toStdString();
+}
+
+TEST_F(Spooler, RefusedJobIsAFailure)
+{
+    try {
+        SendRawJob(QStringLiteral("fechada"), "^XA^XZ");
+        FAIL() << "a queue that rejects jobs accepted one";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.stage(), PrintStage::Spooler);
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("Fechada_GENERIC"))) << e.detail().toStdString();
+    }
+}
+
+TEST(QtPrintingSurface, TextIsDrawnOnThePrinterAndAMissingSurfaceIsAFailure)
+{
+    SetTextSurface({});
+    EXPECT_THROW(PrintTextOnCurrentPrinter(QStringLiteral("x")), PrintError);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    InstallQPrinterSurface(pdf);
+    PrintTextOnCurrentPrinter(QStringLiteral("ETIQUETA 0000042007"));
+    SetTextSurface({});
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_TRUE(text.readAllStandardOutput().contains("ETIQUETA 0000042007"));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,140 @@
+// quelt-label-print: prints one label layout from the command line, through
+// the module's engines and destinations, for setting up printers and layouts
+// without a station.
+//
+//   quelt-label-print --layout ID --port DEST [--param NAME=VALUE]... [--db CONNINFO]
+//                     [--company CODE] [--station NAME] [--resolution 1|2|3]
+//
+// Exit status: 0 printed, 1 not printed (the reason on stderr), 2 bad usage.
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include "labels/etiqueta_zpl.h"
+#include "labels/label_messages.h"
+#include "labels/label_routines.h"
+#include "labels/layout_campos.h"
+#include "platform/core/app_error.h"
+#include "platform/print/qprinter_surface.h"
+#include "platform/sql/database.h"
+#include "platform/sql/param.h"
+#include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
+
+using namespace quelt;
+using namespace quelt::labels;
+
+namespace {
+
+QTextStream& err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+int usage(QCommandLineParser& parser, const QString& problem)
+{
+    err() << problem << "\n\n" << parser.helpText();
+    err().flush();
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quelt-label-print"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Prints one label layout to a printer destination."));
+    parser.addHelpOption();
+    const QCommandLineOption layoutOpt(QStringLiteral("layout"), QStringLiteral("Layout id (quelt_ven.layout_exp)."), QStringLiteral("ID"));
+    const QCommandLineOption portOpt(QStringLiteral("port"),
+                                     QStringLiteral("Destination: a device or file, LPT1..4/COM1..4, GENERIC (spooler raw job), TSPRN/PRN (current printer)."),
+                                     QStringLiteral("DEST"));
+    const QCommandLineOption paramOpt(QStringLiteral("param"), QStringLiteral("A value of the layout's SQL (repeatable)."), QStringLiteral("NAME=VALUE"));
+    const QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("libpq connection string (default: the PG* environment)."), QStringLiteral("CONNINFO"));
+    const QCommandLineOption companyOpt(QStringLiteral("company"), QStringLiteral("Session company code."), QStringLiteral("CODE"));
+    const QCommandLineOption stationOpt(QStringLiteral("station"), QStringLiteral("Terminal name (default: this computer's)."), QStringLiteral("NAME"));
+    const QCommandLineOption resolutionOpt(QStringLiteral("resolution"),
+                                           QStringLiteral("Template resolution 1 (203 dpi), 2 (300) or 3 (600); default: the terminal's."),
+                                           QStringLiteral("N"));
+    parser.addOptions({layoutOpt, portOpt, paramOpt, dbOpt, companyOpt, stationOpt, resolutionOpt});
+    parser.process(app);
+
+    bool ok = false;
+    const double layoutId = parser.value(layoutOpt).toDouble(&ok);
+    if (!ok)
+        return usage(parser, QStringLiteral("--layout ID is required"));
+    const QString port = parser.value(portOpt);
+    if (port.isEmpty())
+        return usage(parser, QStringLiteral("--port DEST is required"));
+    QList<std::pair<QString, QString>> values;
+    for (const QString& p : parser.values(paramOpt)) {
+        const qsizetype eq = p.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return usage(parser, QStringLiteral("--param wants NAME=VALUE, not \"%1\"").arg(p));
+        values.append({p.left(eq).trimmed(), p.mid(eq + 1)});
+    }
+    const QString station = parser.isSet(stationOpt) ? parser.value(stationOpt) : NomeEstacao();
+
+    bool failed = false;
+    DefinirExibidorMensagens([&failed](const QString& text, int, bool) {
+        failed = true;
+        err() << text << '\n';
+        err().flush();
+    });
+    print::InstallQPrinterSurface();
+
+    try {
+        sql::Database db;
+        db.OpenWith(parser.isSet(dbOpt) ? sql::Database::ParseConninfo(parser.value(dbOpt))
+                                        : std::vector<std::pair<QString, QString>>{});
+        if (parser.isSet(companyOpt))
+            DefinirEmpresaSessao(db, parser.value(companyOpt).toDouble());
+
+        LayoutEtiqueta layout;
+        if (!LerLayoutEtiqueta(db, layoutId, layout)) {
+            err() << QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(parser.value(layoutOpt)) << '\n';
+            return 1;
+        }
+        bool printed = false;
+        if (layout.novoLayout == 1) {
+            TParametrosEtiquetaList list;
+            for (const auto& [name, value] : values)
+                list.Add(TParametrosEtiqueta{name, value, tdTexto});  // the server reads each as its column needs
+            printed = ImprimirEtiquetaZPL(list, port, layoutId, db, station, parser.value(resolutionOpt));
+        } else {
+            auto bind = [&values](sql::Param& p) {
+                for (const auto& [name, value] : values)
+                    if (name.compare(p.Name(), Qt::CaseInsensitive) == 0) {
+                        p.SetAsString(value);
+                        return true;
+                    }
+                return false;
+            };
+            QString box;
+            for (const auto& [name, value] : values)
+                if (name.compare(QLatin1String("NUMERO_CAIXA"), Qt::CaseInsensitive) == 0)
+                    box = value;
+            bool direct = false;
+            printed = ImprimirLayoutCampos(db, layout, box.isEmpty() ? QStringLiteral("ferramenta") : box, port, bind, direct);
+        }
+        if (!printed || failed)
+            return 1;
+        QTextStream(stdout) << "printed layout " << parser.value(layoutOpt) << " to " << port << '\n';
+        return 0;
+    } catch (const AppError& e) {
+        err() << e.message() << '\n';
+    } catch (const sql::SqlError& e) {
+        err() << e.message() << " [" << e.sqlState() << "] " << e.statement() << '\n';
+    } catch (const std::exception& e) {
+        err() << e.what() << '\n';
+    }
+    return 1;
+}
