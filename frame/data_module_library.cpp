@@ -1,19 +1,13 @@
 #include "frame/data_module_library.h"
 
+#include "frame/shared_routines.h"
+
 #include "platform/sql/query.h"
 
 namespace quelt::frame {
 namespace {
 
 const QString kSessionPrefix = QStringLiteral("*BDE*");
-
-void setEmpresaOn(sql::Database& database, double codigoEmpresa)
-{
-    sql::Query q(database);
-    q.SetSQL(QStringLiteral("SELECT pkg_quelt.set_empresa(:empresa)"));
-    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
-    q.Open();
-}
 
 } // namespace
 
@@ -76,12 +70,12 @@ void TDataModule_Library::Database1AfterConnect(sql::Database& database)
     // none is kept by the module.
     database.ExecuteDirect(QStringLiteral("SET ROLE quelt_user"));
     database.ExecuteDirect(QStringLiteral("SELECT quelt.set_nls_parameters()"));
-    setEmpresaOn(database, CompanyFromParameter(database.ParamValue(QStringLiteral("DEFAULT COMPANY"))));
+    frame::SetEmpresa(database, CompanyFromParameter(database.ParamValue(QStringLiteral("DEFAULT COMPANY"))));
 }
 
 void TDataModule_Library::SetEmpresa(double codigoEmpresa)
 {
-    setEmpresaOn(Database1, codigoEmpresa);
+    frame::SetEmpresa(Database1, codigoEmpresa);
 }
 
 double TDataModule_Library::CompanyFromParameter(const QString& value)

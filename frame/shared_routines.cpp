@@ -74,10 +74,23 @@ QString UsuarioBanco()
 
 QVariant EmpresaAtual()
 {
-    sql::Query q(dataBase());
+    return EmpresaAtual(dataBase());
+}
+
+QVariant EmpresaAtual(sql::Database& db)
+{
+    sql::Query q(db);
     q.SetSQL(QStringLiteral("SELECT pkg_quelt.get_empresa() AS EMPRESA"));
     q.Open();
     return QVariant(q.FieldByName(QStringLiteral("EMPRESA")).AsInteger());
+}
+
+void SetEmpresa(sql::Database& db, double codigoEmpresa)
+{
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("SELECT pkg_quelt.set_empresa(:empresa)"));
+    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
+    q.Open();
 }
 
 QString NomeEmpresa(double codigoEmpresa)
@@ -136,9 +149,14 @@ QVariant ValorConfiguracao(const QString& column)
 
 double ProximoSequencial(const QString& sequenceName)
 {
+    return ProximoSequencial(dataBase(), sequenceName);
+}
+
+double ProximoSequencial(sql::Database& db, const QString& sequenceName)
+{
     const QString name = sequenceName.trimmed();
     try {
-        sql::Query q(dataBase());
+        sql::Query q(db);
         // The name is bound and resolved by the server, never pasted.
         q.SetSQL(QStringLiteral("SELECT nextval(:SEQUENCIA::text::regclass) AS SEQUENCIAL"));
         q.ParamByName(QStringLiteral("SEQUENCIA")).SetAsString(name);
@@ -161,7 +179,12 @@ void InsereClausulaIn(int chave, const QVariant& value)
 
 void SetarDataUtilizacaoLayout(const QString& databaseName, double idLayoutExp)
 {
-    sql::Query q(sql::Database::ByName(databaseName));
+    SetarDataUtilizacaoLayout(sql::Database::ByName(databaseName), idLayoutExp);
+}
+
+void SetarDataUtilizacaoLayout(sql::Database& db, double idLayoutExp)
+{
+    sql::Query q(db);
     q.SetSQL(QStringLiteral("SELECT pkg_layout_exp.setar_data_utilizacao(:id_layout_exp)"));
     q.ParamByName(QStringLiteral("id_layout_exp")).SetAsFloat(idLayoutExp);
     q.Open();

@@ -10,6 +10,7 @@
 class QWidget;
 
 namespace quelt::sql {
+class Database;
 class Dataset;
 class Query;
 } // namespace quelt::sql
@@ -18,7 +19,8 @@ namespace quelt::frame {
 
 // Routines every screen and the label worker share. Each database routine
 // runs one statement on its own short-lived query on the shared connection
-// "Data_Base" (or the database named) and keeps no state between calls.
+// "Data_Base" (or the connection given: the label worker has its own) and
+// keeps no state between calls.
 // Database errors reach the caller as quelt::sql::SqlError unless a routine
 // says otherwise.
 
@@ -30,6 +32,10 @@ QString UsuarioBanco();
 
 // The session's current company (pkg_quelt.get_empresa) as an integer; 0 when unset.
 QVariant EmpresaAtual();
+QVariant EmpresaAtual(quelt::sql::Database& db);
+
+// Makes a company the session's current company on a connection.
+void SetEmpresa(quelt::sql::Database& db, double codigoEmpresa);
 
 // "<Todas>" for 0 or less, without touching the database; otherwise the
 // company's name upper-cased, empty when the company does not exist.
@@ -54,6 +60,7 @@ QVariant ValorConfiguracao(const QString& column);
 // Next value of a sequence ("schema.name"). Every failure becomes the one
 // message "Sequence <name> não existe!" (quelt::AppError).
 double ProximoSequencial(const QString& sequenceName);
+double ProximoSequencial(quelt::sql::Database& db, const QString& sequenceName);
 
 // The list-carrying work table QUELT.CLAUSULA_IN on "Data_Base".
 void LimpaClausulaIn(int chave);
@@ -63,6 +70,7 @@ void InsereClausulaIn(int chave, const QVariant& value);
 
 // Stamps the use of a label or export layout, on the database named.
 void SetarDataUtilizacaoLayout(const QString& databaseName, double idLayoutExp);
+void SetarDataUtilizacaoLayout(quelt::sql::Database& db, double idLayoutExp);
 
 // Creates the RFID tag when new, then binds it to the first non-zero id
 // (slaughter record, entry lot, carcass weighing) where still free, or

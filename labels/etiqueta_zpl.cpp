@@ -4,6 +4,7 @@
 #include <QtDebug>
 
 #include "labels/label_routines.h"
+#include "frame/shared_routines.h"
 #include "labels/label_text.h"
 #include "platform/core/app_error.h"
 #include "platform/print/device_output.h"
@@ -111,7 +112,7 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& po
         for (int c = 0; c < dados.FieldCount(); ++c)
             colunas.append({dados.FieldDefs()[c].name, dados.Fields(c).AsString()});
         EnviarTextoPorta(SubstituirTags(modelo, colunas), porta);
-        SetarDataUtilizacaoLayout(db, idLayout);
+        frame::SetarDataUtilizacaoLayout(db, idLayout);
     }
     return true;
 }

@@ -8,6 +8,8 @@
 #include "labels/etiqueta_zpl.h"
 #include "labels/label_messages.h"
 #include "labels/label_routines.h"
+#include "frame/shared_routines.h"
+#include "frame/terminal_parametros.h"
 #include "labels/layout_campos.h"
 #include "labels/numero_caixa.h"
 #include "labels/parametros_etiqueta.h"
@@ -69,13 +71,13 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, sql::Database
       keywords_(modulo.ConnectionParameters()),
       params_(modulo.Params()),
       afterConnect_(modulo.AfterConnect),
-      estacao_(NomeEstacao())
+      estacao_(frame::NomeEstacao())
 {
     ++ativos;
     // The session company lives in the module's session; the worker's own
     // session gets the same one.
     try {
-        empresa_ = EmpresaAtual(modulo);
+        empresa_ = frame::EmpresaAtual(modulo);
     } catch (const std::exception& e) {
         qWarning().noquote() << "label worker: session company not read:" << e.what();
     }
@@ -99,7 +101,8 @@ void TGeraEtiquetaTesteira::abrirConexao()
     db_->SetParams(params_);
     db_->AfterConnect = afterConnect_;
     db_->OpenWith(keywords_);
-    DefinirEmpresaSessao(*db_, empresa_);
+    if (!empresa_.isNull() && empresa_.toDouble() != 0)
+        frame::SetEmpresa(*db_, empresa_.toDouble());
 }
 
 void TGeraEtiquetaTesteira::ExibirMensagem(const QString& texto, int tamanhoFonte, bool somErro)
@@ -194,7 +197,7 @@ QString TGeraEtiquetaTesteira::GerarNumeroCaixa()
     }
     try {
         const ParametroNumeroEtiqueta p = LerParametroNumeroEtiqueta(*db_, etiqueta.idLinhaProducao);
-        const double n = ProximoSequencial(*db_, QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA"));
+        const double n = frame::ProximoSequencial(*db_, QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA"));
         return FormatarNumeroCaixa(n, p.formatoNumeroCaixa, p.imprimeEmpresa, etiqueta.codigoFabricaCodBar);
     } catch (const std::exception& e) {
         qWarning().noquote() << "box number not generated:" << TextoDoErro(e);

@@ -22,47 +22,6 @@ QVariant scalar(sql::Database& db, const QString& statement, const sql::Params& 
 
 } // namespace
 
-QVariant EmpresaAtual(sql::Database& db)
-{
-    return scalar(db, QStringLiteral("select pkg_quelt.get_empresa() as empresa"));
-}
-
-void DefinirEmpresaSessao(sql::Database& db, const QVariant& empresa)
-{
-    if (empresa.isNull())
-        return;
-    sql::Query q(db);
-    q.SetSQL(QStringLiteral("select pkg_quelt.set_empresa(:EMPRESA)"));
-    q.ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresa.toDouble());
-    q.Open();
-}
-
-QString NomeEstacao()
-{
-    const QString client = qEnvironmentVariable("ClientName").trimmed();
-    return (client.isEmpty() ? QSysInfo::machineHostName() : client).toUpper();
-}
-
-void SetarDataUtilizacaoLayout(sql::Database& db, double idLayout)
-{
-    sql::Query q(db);
-    q.SetSQL(QStringLiteral("select pkg_layout_exp.setar_data_utilizacao(:ID_LAYOUT_EXP)"));
-    q.ParamByName(QStringLiteral("ID_LAYOUT_EXP")).SetAsFloat(idLayout);
-    q.Open();
-}
-
-double ProximoSequencial(sql::Database& db, const QString& sequencia)
-{
-    const QString name = sequencia.trimmed();
-    try {
-        sql::Params p;
-        p.Add(QStringLiteral("SEQ")).SetAsString(name);
-        return scalar(db, QStringLiteral("select nextval(:SEQ::regclass) as sequencial"), p).toDouble();
-    } catch (const std::exception&) {
-        throw AppError(QCoreApplication::translate("Etiqueta", "Sequence %1 não existe!").arg(name));
-    }
-}
-
 QString ResolucaoImpressoraTerminal(sql::Database& db, const QString& estacao)
 {
     sql::Params p;

@@ -9,20 +9,8 @@ class Database;
 
 namespace quelt::labels {
 
-// Statements the label code needs that the module's shared routines also
-// provide; each is kept behind one function so it can be swapped for the
-// shared routine. None keeps state.
-
-// The session's company (pkg_quelt.get_empresa); null when unset.
-QVariant EmpresaAtual(sql::Database& db);
-// Makes a company the session's company on another connection.
-void DefinirEmpresaSessao(sql::Database& db, const QVariant& empresa);
-// The terminal's name: environment ClientName when set, else the host name; upper-cased.
-QString NomeEstacao();
-// Stamps the layout's date of use.
-void SetarDataUtilizacaoLayout(sql::Database& db, double idLayout);
-// Next value of a sequence; any failure raises "Sequence <name> não existe!".
-double ProximoSequencial(sql::Database& db, const QString& sequencia);
+// Lookups of the label code on a given connection (the label worker has its
+// own). None keeps state.
 
 // The terminal's label printer resolution (RESOLUCAO_IMPRESSORA_ZEBRA of its
 // parametro_balanca row for the session's company): "1" 203 dpi, "2" 300 dpi,

@@ -1,5 +1,7 @@
 #include "labels/label_text.h"
 
+#include "frame/text_routines.h"
+
 namespace quelt::labels {
 namespace {
 
@@ -35,24 +37,6 @@ QString replaceAllIgnoringCase(const QString& text, const QString& tag, const QS
 
 } // namespace
 
-QString HexParaTexto(const QString& hex)
-{
-    QByteArray bytes;
-    bytes.reserve(hex.size() / 2);
-    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
-        const int high = hexDigit(hex[i]);
-        const int low = hexDigit(hex[i + 1]);
-        if (high < 0 || low < 0)
-            break;
-        bytes.append(char(high * 16 + low));
-    }
-    const qsizetype chars = bytes.size() / 2;
-    QString text(chars, Qt::Uninitialized);
-    for (qsizetype i = 0; i < chars; ++i)
-        text[i] = QChar(char16_t(uchar(bytes[2 * i]) | (uchar(bytes[2 * i + 1]) << 8)));
-    return text;
-}
-
 QString SubstituirTags(const QString& modelo, const QList<ColunaEtiqueta>& colunas)
 {
     QString texto = modelo;
@@ -62,7 +46,7 @@ QString SubstituirTags(const QString& modelo, const QList<ColunaEtiqueta>& colun
             texto = replaceAllIgnoringCase(texto, tag, c.valor);
         const QString unicodeTag = QStringLiteral("<<UNICODE %1>>").arg(c.nome);
         if (texto.contains(unicodeTag, Qt::CaseSensitive))
-            texto = replaceAllIgnoringCase(texto, unicodeTag, HexParaTexto(c.valor));
+            texto = replaceAllIgnoringCase(texto, unicodeTag, frame::HexParaTexto(c.valor));
     }
     return texto;
 }
@@ -109,7 +93,7 @@ QString TextoDireto(const QList<LinhaRenderizada>& rows)
     QString text;
     for (const LinhaRenderizada& row : rows)
         for (const ColunaRenderizada& c : row)
-            text += c.nome.contains(QLatin1String("UNICODE"), Qt::CaseInsensitive) ? HexParaTexto(c.texto) : c.texto;
+            text += c.nome.contains(QLatin1String("UNICODE"), Qt::CaseInsensitive) ? frame::HexParaTexto(c.texto) : c.texto;
     return text;
 }
 

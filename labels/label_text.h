@@ -7,11 +7,6 @@
 
 namespace quelt::labels {
 
-// Hexadecimal pairs decoded into bytes and read as UTF-16 little-endian
-// text ("41004200" -> "AB"); decoding stops at the first pair that is not
-// hexadecimal, a lone last digit is ignored.
-QString HexParaTexto(const QString& hex);
-
 // One result column of a label's data query, as the template sees it.
 struct ColunaEtiqueta {
     QString nome;   // the name as the query returns it (upper case)

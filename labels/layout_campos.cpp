@@ -11,6 +11,7 @@
 #include "labels/etiqueta_zpl.h"
 #include "labels/label_messages.h"
 #include "labels/label_routines.h"
+#include "frame/shared_routines.h"
 #include "platform/core/app_error.h"
 #include "platform/print/device_output.h"
 #include "platform/print/print_error.h"
@@ -338,7 +339,7 @@ bool ImprimirLayoutCampos(sql::Database& db, const LayoutEtiqueta& layout, const
     }
 
     if (layout.id != 0)
-        SetarDataUtilizacaoLayout(db, layout.id);
+        frame::SetarDataUtilizacaoLayout(db, layout.id);
 
     if (temLinhas && r.unicode) {
         try {

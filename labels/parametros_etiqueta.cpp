@@ -1,6 +1,7 @@
 #include "labels/parametros_etiqueta.h"
 
 #include "labels/label_routines.h"
+#include "frame/shared_routines.h"
 #include "platform/sql/param.h"
 #include "platform/text/format_date_time.h"
 #include "platform/text/format_float.h"
@@ -35,7 +36,7 @@ FonteParametrosEtiqueta FonteParametrosEtiqueta::DoBanco(sql::Database& db, cons
 {
     FonteParametrosEtiqueta f;
     f.maquina = [&db, estacao] { return IdParametroBalanca(db, estacao); };
-    f.empresaConectada = [&db] { return EmpresaAtual(db); };
+    f.empresaConectada = [&db] { return frame::EmpresaAtual(db); };
     f.empresaDaLinha = [&db](double linha) { return CodigoEmpresaDaLinha(db, linha); };
     return f;
 }

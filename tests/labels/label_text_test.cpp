@@ -17,15 +17,6 @@
 
 using namespace quelt::labels;
 
-TEST(LabelText, HexParaTextoDecodesUtf16AndStopsAtTheFirstBadPair)
-{
-    EXPECT_EQ(HexParaTexto(QStringLiteral("41004200")), QStringLiteral("AB"));
-    EXPECT_EQ(HexParaTexto(QStringLiteral("e700e300")), QStringLiteral("çã"));
-    EXPECT_EQ(HexParaTexto(QStringLiteral("4100zz4200")), QStringLiteral("A"));
-    EXPECT_EQ(HexParaTexto(QStringLiteral("4100420")), QStringLiteral("A"));  // half a character is dropped
-    EXPECT_EQ(HexParaTexto(QString()), QString());
-}
-
 TEST(LabelText, TagsFollowTheExactSpellingRule)
 {
     const QList<ColunaEtiqueta> cols = {{QStringLiteral("NUMERO_CAIXA"), QStringLiteral("00001234")},

@@ -14,6 +14,8 @@
 #include "labels/etiqueta_zpl.h"
 #include "labels/label_messages.h"
 #include "labels/label_routines.h"
+#include "frame/shared_routines.h"
+#include "frame/terminal_parametros.h"
 #include "labels/layout_campos.h"
 #include "platform/core/app_error.h"
 #include "platform/print/qprinter_surface.h"
@@ -81,7 +83,7 @@ int main(int argc, char** argv)
             return usage(parser, QStringLiteral("--param wants NAME=VALUE, not \"%1\"").arg(p));
         values.append({p.left(eq).trimmed(), p.mid(eq + 1)});
     }
-    const QString station = parser.isSet(stationOpt) ? parser.value(stationOpt) : NomeEstacao();
+    const QString station = parser.isSet(stationOpt) ? parser.value(stationOpt) : quelt::frame::NomeEstacao();
 
     bool failed = false;
     DefinirExibidorMensagens([&failed](const QString& text, int, bool) {
@@ -96,7 +98,7 @@ int main(int argc, char** argv)
         db.OpenWith(parser.isSet(dbOpt) ? sql::Database::ParseConninfo(parser.value(dbOpt))
                                         : std::vector<std::pair<QString, QString>>{});
         if (parser.isSet(companyOpt))
-            DefinirEmpresaSessao(db, parser.value(companyOpt).toDouble());
+            quelt::frame::SetEmpresa(db, parser.value(companyOpt).toDouble());
 
         LayoutEtiqueta layout;
         if (!LerLayoutEtiqueta(db, layoutId, layout)) {
