@@ -1,5 +1,7 @@
 #include "devices/balanca.h"
 
+#include "platform/text/copy_text.h"
+
 #include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
@@ -14,17 +16,6 @@ QString semQuebras(QString s)
     s.remove(QLatin1Char('\r'));
     s.remove(QLatin1Char('\n'));
     return s;
-}
-
-// Copy with 1-based start: a start below 1 counts as 1, the count is cut at
-// the end of the text, a count below 1 gives empty text.
-QString copia(const QString& s, int inicio, int quantidade)
-{
-    if (inicio < 1)
-        inicio = 1;
-    if (quantidade <= 0 || inicio > s.size())
-        return {};
-    return s.mid(inicio - 1, quantidade);
 }
 
 void removePrimeiro(QString& s, QChar c)
@@ -152,10 +143,10 @@ void TBalanca::restauraLeituraAnterior()
 bool TBalanca::leSequenciaPesagem(const QString& s, double& numero)
 {
     const QString t = semQuebras(s);
-    const QString resto = copia(t, FPosicaoInicioIndicadorPesagem, t.size());
+    const QString resto = text::Copia(t, FPosicaoInicioIndicadorPesagem, t.size());
     FTamanhoIndicadorPesagem = qint16(resto.indexOf(QLatin1Char(' ')) + 1);
     FPosicaoInicioPeso = qint16(FPosicaoInicioIndicadorPesagem + FTamanhoIndicadorPesagem);
-    return converteCampoNumerico(copia(t, FPosicaoInicioIndicadorPesagem, FTamanhoIndicadorPesagem), numero);
+    return converteCampoNumerico(text::Copia(t, FPosicaoInicioIndicadorPesagem, FTamanhoIndicadorPesagem), numero);
 }
 
 bool TBalanca::passaPreChecagemProtocolo2(const QString& s) const

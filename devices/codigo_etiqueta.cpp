@@ -1,5 +1,7 @@
 #include "devices/codigo_etiqueta.h"
 
+#include "platform/text/copy_text.h"
+
 namespace quelt::devices {
 namespace {
 
@@ -11,16 +13,6 @@ bool soDigitos(const QString& s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
-}
-
-// 1-based copy: a start below 1 counts as 1, cut short at the end.
-QString copia(const QString& s, int inicio, int quantidade)
-{
-    if (inicio < 1)
-        inicio = 1;
-    if (quantidade <= 0 || inicio > s.size())
-        return {};
-    return s.mid(inicio - 1, quantidade);
 }
 
 int bandaDoCaracter(QChar c)
@@ -60,14 +52,14 @@ std::optional<double> IdPalletDaEtiqueta(const QString& codigo)
 
 QString IdGancheiraDaEtiqueta(const QString& codigo)
 {
-    return copia(codigo.trimmed(), 2, 15).trimmed();
+    return text::Copia(codigo.trimmed(), 2, 15).trimmed();
 }
 
 std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString& codigo)
 {
     const QString c = codigo.trimmed();
-    const QString id = copia(c, 3, 9);
-    const QString produto = copia(c, 12, 8);
+    const QString id = text::Copia(c, 3, 9);
+    const QString produto = text::Copia(c, 12, 8);
     if (TipoDaEtiqueta(c) != TipoEtiqueta::LoteAgrupado || id.size() != 9 || produto.size() != 8
         || !soDigitos(id) || !soDigitos(produto))
         return std::nullopt;
@@ -85,7 +77,7 @@ EtiquetaRastreabilidade LeEtiquetaRastreabilidade(const QString& codigo)
     const QString c = codigo.trimmed();
     EtiquetaRastreabilidade r;
     r.tamanhoPadrao = c.size() == 16;
-    const QString id = copia(c, 2, 13);
+    const QString id = text::Copia(c, 2, 13);
     r.idValido = id.size() == 13 && soDigitos(id);
     if (r.idValido)
         r.idRegistroAbate = id.toDouble();
@@ -109,7 +101,7 @@ QString ReescreveEtiquetaRastreabilidade(const QString& codigo)
 
 QString CortaCampoEtiqueta(const QString& codigo, int posicao, int quantidade)
 {
-    return copia(codigo.trimmed(), posicao, quantidade);
+    return text::Copia(codigo.trimmed(), posicao, quantidade);
 }
 
 } // namespace quelt::devices
