@@ -138,8 +138,32 @@ void FormBase::BindKey(const QKeySequence& key, QAction* action)
 
 void FormBase::SetOnExit(QWidget* control, std::function<void()> handler)
 {
-    exitHandlers_[control] = std::move(handler);
-    connect(control, &QObject::destroyed, this, [this, control] { exitHandlers_.erase(control); });
+    for (auto& [w, h] : exitHandlers_) {
+        if (w == control) {
+            h = std::move(handler);
+            return;
+        }
+    }
+    exitHandlers_.emplace_back(control, std::move(handler));
+}
+
+const std::function<void()>* FormBase::exitHandler(QWidget* control) const
+{
+    for (const auto& [w, h] : exitHandlers_)
+        if (w && w == control)
+            return &h;
+    return nullptr;
+}
+
+void FormBase::runExit(const std::function<void()>& handler)
+{
+    runningExit_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{runningExit_};
+    const std::function<void()> copy = handler;  // the handler may replace itself
+    copy();
 }
 
 void FormBase::ExecutaOnExit()
@@ -147,16 +171,10 @@ void FormBase::ExecutaOnExit()
     if (runningExit_)
         return;
     for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
-        auto it = exitHandlers_.find(w);
-        if (it == exitHandlers_.end())
-            continue;
-        runningExit_ = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{runningExit_};
-        it->second();
-        return;
+        if (const auto* handler = exitHandler(w)) {
+            runExit(*handler);
+            return;
+        }
     }
 }
 
@@ -251,15 +269,8 @@ bool FormBase::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        auto it = exitHandlers_.find(w);
-        if (it != exitHandlers_.end()) {
-            runningExit_ = true;
-            struct Reset {
-                bool& flag;
-                ~Reset() { flag = false; }
-            } reset{runningExit_};
-            it->second();
-        }
+        if (const auto* handler = exitHandler(w))
+            runExit(*handler);
         break;
     }
     default:

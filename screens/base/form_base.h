@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QStyle>
 #include <functional>
-#include <map>
 #include <vector>
 
 class QAbstractItemView;
@@ -112,7 +111,9 @@ private:
     bool showHandlerInstalled_ = true;
     bool runningExit_ = false;
     std::vector<std::pair<QKeySequence, QPointer<QAction>>> keys_;
-    std::map<QWidget*, std::function<void()>> exitHandlers_;
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> exitHandlers_;
+    const std::function<void()>* exitHandler(QWidget* control) const;
+    void runExit(const std::function<void()>& handler);
 };
 
 // Upper- or lower-cases what is typed into an edit box, as it is typed.
