@@ -86,11 +86,17 @@ FormBase::~FormBase()
 QToolButton* FormBase::AddToolButton(const QString& objectName, const QString& caption, const QString& hint,
                                      const QString& themeIcon, QStyle::StandardPixmap fallback, ToolSide side)
 {
+    return AddToolButton(objectName, caption, hint, themeIcon, style()->standardIcon(fallback), side);
+}
+
+QToolButton* FormBase::AddToolButton(const QString& objectName, const QString& caption, const QString& hint,
+                                     const QString& themeIcon, const QIcon& fallback, ToolSide side)
+{
     auto* b = new QToolButton(ToolBar1);
     b->setObjectName(objectName);
     b->setText(caption);
     b->setToolTip(hint);
-    b->setIcon(QIcon::fromTheme(themeIcon, style()->standardIcon(fallback)));
+    b->setIcon(QIcon::fromTheme(themeIcon, fallback));
     b->setIconSize(QSize(32, 32));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);

@@ -76,6 +76,8 @@ protected:
     QToolButton* AddToolButton(const QString& objectName, const QString& caption, const QString& hint,
                                const QString& themeIcon, QStyle::StandardPixmap fallback,
                                ToolSide side = ToolSide::Left);
+    QToolButton* AddToolButton(const QString& objectName, const QString& caption, const QString& hint,
+                               const QString& themeIcon, const QIcon& fallback, ToolSide side = ToolSide::Left);
     QWidget* AddToolSeparator(const QString& objectName, ToolSide side = ToolSide::Left);
     QMenu* AddPopupMenu(const QString& objectName);
     QAction* AddMenuItem(QMenu* menu, const QString& objectName, const QString& caption,

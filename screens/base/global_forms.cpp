@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QToolButton>
 
+#include "screens/base/icons.h"
+
 #include "screens/base/grid_sorting.h"
 
 namespace quelt::screens {
@@ -48,7 +50,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
     b_detalhe = AddToolButton(QStringLiteral("b_detalhe"), tr("&Detalhes"), tr("Exibir detalhes do item selecionado"),
                               QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView);
     b_imprime = AddToolButton(QStringLiteral("b_imprime"), tr("&Imprime"), tr("Imprimir os dados da consulta"),
-                              QStringLiteral("document-print"), QStyle::SP_DialogSaveButton);
+                              QStringLiteral("document-print"), IconeImpressora());
     b_grafico = AddToolButton(QStringLiteral("b_grafico"), tr("&Gráfico"), QString(),
                               QStringLiteral("x-office-spreadsheet"), QStyle::SP_FileIcon);
     b_grafico->hide();

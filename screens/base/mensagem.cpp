@@ -94,6 +94,7 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     buttons->addWidget(SpeedButton3);
     buttons->addStretch(1);
     p1->addLayout(buttons);
+    MessageFrame(Panel1);
     outer->addWidget(Panel1, 0, 0);
 
     pnlMsgLinhas = new QFrame(this);
@@ -110,6 +111,8 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     p2->addWidget(lblPnlMsg, 1);
     btnOkMsg = MessageButton(pnlMsgLinhas, QStringLiteral("btnOkMsg"), tr("&Ok <F5>"));
     p2->addWidget(btnOkMsg, 0, Qt::AlignHCenter);
+    MessageFrame(pnlMsgLinhas);
+    lblPnlMsg->setMinimumHeight(120);
     // Second layout drawn over the first, as long as it is shown.
     outer->addWidget(pnlMsgLinhas, 0, 0);
     pnlMsgLinhas->raise();

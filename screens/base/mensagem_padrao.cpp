@@ -33,6 +33,10 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent)
     lblMsg->setWordWrap(true);
     lblMsg->setMinimumWidth(kLarguraMensagem);
     panel->addWidget(lblMsg);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(14);
+    panel->setContentsMargins(24, 24, 24, 24);
+    lblMsg->setMinimumHeight(100);
     layout->addWidget(pnlMsg, 1);
 
     auto* buttons = new QHBoxLayout();

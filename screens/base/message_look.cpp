@@ -1,5 +1,6 @@
 #include "screens/base/message_look.h"
 
+#include <QLayout>
 #include <QPushButton>
 
 namespace quelt::screens {
@@ -22,6 +23,16 @@ QPushButton* MessageButton(QWidget* parent, const QString& objectName, const QSt
     b->setFont(f);
     b->setMinimumSize(160, 56);
     return b;
+}
+
+void MessageFrame(QWidget* panel)
+{
+    panel->setStyleSheet(QStringLiteral("#%1 { border: 4px solid #37474f; background: #fafafa; }")
+                             .arg(panel->objectName()));
+    if (QLayout* layout = panel->layout()) {
+        layout->setContentsMargins(28, 24, 28, 20);
+        layout->setSpacing(14);
+    }
 }
 
 } // namespace quelt::screens

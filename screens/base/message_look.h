@@ -18,5 +18,7 @@ inline constexpr int kLarguraMensagem = 640;
 void SetTamanhoFonte(QWidget* widget, int pointSize);
 // A large button, readable at arm's length.
 QPushButton* MessageButton(QWidget* parent, const QString& objectName, const QString& caption);
+// The frame of a borderless message: a thick dark border on a light panel.
+void MessageFrame(QWidget* panel);
 
 } // namespace quelt::screens

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QToolButton>
 
+#include "screens/base/icons.h"
+
 namespace quelt::screens {
 
 TF_Print_Form5::TF_Print_Form5(QWidget* parent) : FormBase(parent)
@@ -14,9 +16,9 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : FormBase(parent)
     B_Visualiza = AddToolButton(QStringLiteral("B_Visualiza"), tr("&Visualiza"), QString(),
                                 QStringLiteral("document-print-preview"), QStyle::SP_FileDialogContentsView);
     B_Imprime = AddToolButton(QStringLiteral("B_Imprime"), tr("&Imprime"), QString(),
-                              QStringLiteral("document-print"), QStyle::SP_DialogSaveButton);
+                              QStringLiteral("document-print"), IconeImpressora());
     B_Exportar = AddToolButton(QStringLiteral("B_Exportar"), tr("E&xportar"), QString(),
-                               QStringLiteral("document-export"), QStyle::SP_DriveFDIcon);
+                               QStringLiteral("document-export"), QStyle::SP_ArrowDown);
     B_Envia = AddToolButton(QStringLiteral("B_Envia"), tr("&Envia"), QString(),
                             QStringLiteral("mail-send"), QStyle::SP_ArrowForward);
     B_Sair = AddToolButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"),
