@@ -9,14 +9,11 @@
 #include <QTreeView>
 #include <memory>
 
+#include "frame/shared_routines.h"
 #include "platform/sql/query.h"
 #include "screens/base/grid_sorting.h"
 #include "screens/base/modal_result.h"
 
-#if __has_include("frame/shared_routines.h")
-#include "frame/shared_routines.h"
-#define QUELT_HAS_SHARED_ROUTINES 1
-#endif
 
 namespace quelt::screens {
 namespace {
@@ -252,24 +249,13 @@ void TF_DetailGrid5::CliqueTitulo(QTableView* grid, int column)
     screens::CliqueTitulo(grid, column);
 }
 
-bool TF_DetailGrid5::registroAlterado() const
-{
-#ifdef QUELT_HAS_SHARED_ROUTINES
-    return RegistroAlterado(MainTable);
-#else
-    // PENDING the shared routine RegistroAlterado of the module frame: until
-    // it is merged only the pending cached updates count as a change.
-    return false;
-#endif
-}
-
 bool TF_DetailGrid5::FormCloseQuery()
 {
     if (!MainTable || NO_Update)
         return true;
     if (editando())
         ExecutaOnExit();
-    if (!MainTable->UpdatesPending() && !registroAlterado())
+    if (!MainTable->UpdatesPending() && !frame::RegistroAlterado(MainTable))
         return true;
     const ui::DialogButton answer = ui::DialogService::instance().question(
         tr("Dados alterados. Deseja gravar o registro?"), QString(),

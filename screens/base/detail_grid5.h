@@ -90,7 +90,6 @@ protected:
 
 private:
     bool editando() const;
-    bool registroAlterado() const;
 };
 
 } // namespace quelt::screens

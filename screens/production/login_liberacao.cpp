@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "frame/shared_routines.h"
 #include "platform/sql/database.h"
 #include "screens/base/modal_result.h"
 #include "screens/production/supervisor_login.h"
-#include "screens/production/usuario_atual.h"
 
 namespace quelt::screens {
 
@@ -19,7 +19,7 @@ TF_LoginLiberacaoPesagemDesossa::TF_LoginLiberacaoPesagemDesossa(QWidget* parent
 
 void TF_LoginLiberacaoPesagemDesossa::FormShow()
 {
-    Edit1->setText(UsuarioAtual());
+    Edit1->setText(frame::UsuarioBanco());
     Edit2->setFocus();
 }
 

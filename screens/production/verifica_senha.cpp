@@ -7,12 +7,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/shared_routines.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/base/modal_result.h"
 #include "screens/production/supervisor_login.h"
-#include "screens/production/usuario_atual.h"
 
 namespace quelt::screens {
 
@@ -47,7 +47,7 @@ TF_VerificaSenha::~TF_VerificaSenha() = default;
 
 void TF_VerificaSenha::FormShow()
 {
-    Usuario->setText(UsuarioAtual());
+    Usuario->setText(frame::UsuarioBanco());
     Conectou = false;
     if (Senha->isEnabled())
         Senha->setFocus();

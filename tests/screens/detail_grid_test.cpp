@@ -86,6 +86,20 @@ TEST_F(DetailGridTest, ClosingWithPendingChangesAsksAndCancelKeepsTheScreenOpen)
     EXPECT_EQ(nameInDatabase(1), "um");
 }
 
+TEST_F(DetailGridTest, ClosingWithAChangedFieldAsksAndYesSavesIt)
+{
+    TF_DetailGrid5 screen;
+    test::ScriptedDialogs dialogs;
+    dialogs.thenShownScreen([&](QDialog&) {
+        items->FieldByName("NOME").SetAsString("mudado");  // typed, not yet posted
+        screen.B_Sair->click();
+    });
+    dialogs.thenButton(DialogButton::Yes);
+    screen.AlteraRegistro(*items);
+    EXPECT_EQ(dialogs.texts().value(1), "Dados alterados. Deseja gravar o registro?");
+    EXPECT_EQ(nameInDatabase(1), "mudado");
+}
+
 TEST_F(DetailGridTest, YesOnClosingSavesInOneCommittedTransaction)
 {
     TF_DetailGrid5 screen;

@@ -126,6 +126,21 @@ TEST_F(ReleaseTest, ASupervisorIsAcceptedWithTheirRoleId)
     EXPECT_TRUE(dialog.Database_Login->Connected()) << "stays open until the dialog goes";
 }
 
+TEST_F(ReleaseTest, OpeningShowsTheOperatorsOwnNameAndWaitsForThePassword)
+{
+    const QString operador = createRole("op", "minhasenha");
+    connectAs(operador, "minhasenha");
+    TF_LoginLiberacaoPesagemDesossa release;
+    release.show();
+    EXPECT_EQ(release.Edit1->text(), operador);
+    EXPECT_EQ(release.focusWidget(), release.Edit2);
+    TF_VerificaSenha check;
+    check.show();
+    EXPECT_EQ(check.Usuario->text(), operador);
+    EXPECT_EQ(check.focusWidget(), check.Senha);
+    EXPECT_FALSE(check.Conectou);
+}
+
 TEST_F(ReleaseTest, OverTheLoopbackListenerWithPasswords)
 {
     const QString supervisor = createRole("sup", "segredo");
