@@ -184,4 +184,12 @@ TEST(GlobalLookups, CreatedAndReleasedInOrder)
     LiberaPesquisasGlobais();
     EXPECT_EQ(F_PesquisaGlobal, nullptr);
     EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
+
+    auto* owner = new QWidget();
+    CriaPesquisasGlobais(owner);
+    ASSERT_NE(F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5->parentWidget(), owner);
+    delete owner;  // the owner went first: nothing dangles
+    EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+    LiberaPesquisasGlobais();
 }
