@@ -10,6 +10,7 @@
 
 #include "screens/base/filter5.h"
 #include "screens/base/global_forms.h"
+#include "screens/base/num_edit.h"
 
 using namespace quelt::screens;
 
@@ -113,4 +114,22 @@ TEST(Keyboard, FilterButtonsCloseWithTheirResults)
     screen.show();
     screen.SpeedButton1->click();
     EXPECT_EQ(screen.result(), 2);
+}
+
+TEST(NumEdit, ShowsGroupsAndDecimalsAndReadsWhatWasTyped)
+{
+    TNumEdit edit;
+    edit.setObjectName("NumEdit1");
+    EXPECT_EQ(edit.alignment() & Qt::AlignRight, Qt::AlignRight);
+    edit.SetValue(1234.5);
+    EXPECT_EQ(edit.text(), "1.234,50");
+    edit.setText("-12.345,678");
+    EXPECT_DOUBLE_EQ(edit.Value(), -12345.678);
+    emit edit.editingFinished();
+    EXPECT_EQ(edit.text(), "-12.345,68");
+    edit.setText("NumEdit1");
+    EXPECT_DOUBLE_EQ(edit.Value(), 0.0);
+    edit.SetDecimals(3);
+    edit.SetValue(0.5);
+    EXPECT_EQ(edit.text(), "0,500");
 }
