@@ -296,6 +296,13 @@ void FormBase::showEvent(QShowEvent* event)
         FormShow();
 }
 
+void FormBase::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+}
+
 void FormBase::keyPressEvent(QKeyEvent* event)
 {
     QDialog::keyPressEvent(event);

@@ -92,6 +92,12 @@ protected:
     // After the screen closed (whatever the way).
     virtual void FormClose() {}
 
+    // Re-applies the screen's texts after the interface language changed.
+    // Screens made for one use take the language at creation; long-lived
+    // ones (the global lookup dialogs) override this.
+    virtual void RetranslateUi() {}
+    void changeEvent(QEvent* event) override;
+
     // Key preview: true when the key was handled (it is then swallowed).
     virtual bool KeyPreview(QWidget* target, QKeyEvent* event);
     // The Enter rules of the EnterMode.

@@ -32,20 +32,19 @@ const QString kRowId = QStringLiteral("ROWID");
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setWindowTitle(tr("Pesquisa "));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
     SetKeyPreview(true);
     resize(900, 600);
 
-    B_OK = AddToolButton(QStringLiteral("B_OK"), tr("&OK"), QString(), QStringLiteral("dialog-ok"),
+    B_OK = AddToolButton(QStringLiteral("B_OK"), QString(), QString(), QStringLiteral("dialog-ok"),
                          QStyle::SP_DialogOkButton);
-    B_Localiza = AddToolButton(QStringLiteral("B_Localiza"), tr("&Localizar"), tr("Localiza um registro"),
+    B_Localiza = AddToolButton(QStringLiteral("B_Localiza"), QString(), QString(),
                                QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView);
     B_Localiza->setEnabled(false);
-    B_Tabela = AddToolButton(QStringLiteral("B_Tabela"), tr("&Tabela"), QString(), QStringLiteral("x-office-spreadsheet"),
+    B_Tabela = AddToolButton(QStringLiteral("B_Tabela"), QString(), QString(), QStringLiteral("x-office-spreadsheet"),
                              QStyle::SP_FileDialogListView);
     B_Tabela->hide();
-    B_Cancela = AddToolButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString(), QStringLiteral("dialog-cancel"),
+    B_Cancela = AddToolButton(QStringLiteral("B_Cancela"), QString(), QString(), QStringLiteral("dialog-cancel"),
                               QStyle::SP_DialogCancelButton, ToolSide::Right);
     connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
     connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
@@ -65,16 +64,18 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(NomesOperadores());
-    RadioMaiuscula = new QRadioButton(tr("&Maiúsculas"), Panel1);
+    RadioMaiuscula = new QRadioButton(Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(tr("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(tr("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    search->addWidget(new QLabel(tr("Pesquisar:"), Panel1), 0, 0);
+    LabelPesquisa = new QLabel(Panel1);
+    search->addWidget(LabelPesquisa, 0, 0);
     search->addWidget(Word_Search, 0, 1, 1, 3);
-    search->addWidget(new QLabel(tr("Coluna:"), Panel1), 1, 0);
+    LabelColuna = new QLabel(Panel1);
+    search->addWidget(LabelColuna, 1, 0);
     search->addWidget(ComboBox1, 1, 1);
     search->addWidget(ComboBox2, 1, 2);
     auto* radios = new QHBoxLayout();
@@ -102,10 +103,10 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { B_OKClick(); });
 
     PopupMenu1 = AddPopupMenu(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = AddMenuItem(PopupMenu1, QStringLiteral("Pesquisar1"), tr("&Localizar"), QKeySequence(Qt::Key_F3));
-    OK1 = AddMenuItem(PopupMenu1, QStringLiteral("OK1"), tr("OK"), QKeySequence(Qt::Key_Return));
+    Pesquisar1 = AddMenuItem(PopupMenu1, QStringLiteral("Pesquisar1"), QString(), QKeySequence(Qt::Key_F3));
+    OK1 = AddMenuItem(PopupMenu1, QStringLiteral("OK1"), QString(), QKeySequence(Qt::Key_Return));
     BindKey(QKeySequence(Qt::Key_Enter), OK1);
-    Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), tr("Cancela"), QKeySequence(Qt::Key_Escape));
+    Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), QString(), QKeySequence(Qt::Key_Escape));
     connect(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(); });
     connect(OK1, &QAction::triggered, B_OK, &QToolButton::click);
     connect(Cancela1, &QAction::triggered, B_Cancela, &QToolButton::click);
@@ -115,7 +116,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
 
     PopupMenu2 = new QMenu(Word_Search);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = PopupMenu2->addAction(tr("Localizar"));
+    Localizar1 = PopupMenu2->addAction(QString());
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
     Localizar1->setShortcutContext(Qt::WidgetShortcut);
@@ -123,6 +124,26 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
 
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
+    TF_PesquisaGlobal5::RetranslateUi();
+}
+
+void TF_PesquisaGlobal5::RetranslateUi()
+{
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    B_Tabela->setText(tr("&Tabela"));
+    B_Cancela->setText(tr("&Cancela"));
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+    LabelPesquisa->setText(tr("Pesquisar:"));
+    LabelColuna->setText(tr("Coluna:"));
+    Pesquisar1->setText(tr("&Localizar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar1->setText(tr("Localizar"));
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5()

@@ -9,6 +9,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
@@ -58,6 +59,8 @@ public:
     QAction* Cancela1 = nullptr;
     QMenu* PopupMenu2 = nullptr;
     QAction* Localizar1 = nullptr;
+    QLabel* LabelPesquisa = nullptr;
+    QLabel* LabelColuna = nullptr;
     int Tag = 0;  // 1 when opened with the search panel
 
     void B_OKClick();
@@ -68,6 +71,7 @@ public:
 
 protected:
     void FormShow() override;
+    void RetranslateUi() override;
     bool KeyPreview(QWidget* target, QKeyEvent* event) override;
     // Opens the list as Open does, without showing it.
     void Prepara(const QString& SQL, int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField);

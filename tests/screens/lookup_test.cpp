@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -192,4 +193,24 @@ TEST(GlobalLookups, CreatedAndReleasedInOrder)
     delete owner;  // the owner went first: nothing dangles
     EXPECT_EQ(F_PesquisaGlobal5, nullptr);
     LiberaPesquisasGlobais();
+}
+
+TEST(GlobalLookups, FollowTheLanguageChosenAfterTheyWereCreated)
+{
+    TF_PesquisaGlobal5 dialog;  // made at load, before the host chose the language
+    struct English : QTranslator {
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            const QString s = QString::fromUtf8(source);
+            return s == "&Cancela" ? "&Cancel" : s == "Pesquisa " ? "Search " : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } english;
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.B_Cancela->text(), "&Cancel");
+    EXPECT_EQ(dialog.windowTitle(), "Search ");
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.B_Cancela->text(), "&Cancela");
 }
