@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
@@ -81,6 +83,17 @@ FormBase::FormBase(QWidget* parent) : QDialog(parent)
 FormBase::~FormBase()
 {
     qApp->removeEventFilter(this);
+    delete printDialog_;  // before the printer it works on
+}
+
+QPrintDialog* FormBase::DialogoImpressao()
+{
+    if (!printDialog_) {
+        printer_ = std::make_unique<QPrinter>();
+        printDialog_ = new QPrintDialog(printer_.get(), this);
+        printDialog_->setObjectName(QStringLiteral("PrintDialog1"));
+    }
+    return printDialog_;
 }
 
 QToolButton* FormBase::AddToolButton(const QString& objectName, const QString& caption, const QString& hint,

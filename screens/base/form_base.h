@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAbstractItemView;
@@ -14,6 +15,8 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
+class QPrintDialog;
+class QPrinter;
 class QToolButton;
 class QVBoxLayout;
 
@@ -92,6 +95,9 @@ protected:
     // After the screen closed (whatever the way).
     virtual void FormClose() {}
 
+    // The screen's print dialog ("PrintDialog1"), made on first use.
+    QPrintDialog* DialogoImpressao();
+
     // Re-applies the screen's texts after the interface language changed.
     // Screens made for one use take the language at creation; long-lived
     // ones (the global lookup dialogs) override this.
@@ -112,6 +118,8 @@ private:
     bool belongsHere(QObject* object) const;
 
     QWidget* clientArea_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    QPrintDialog* printDialog_ = nullptr;
     QHBoxLayout* leftTools_ = nullptr;
     QHBoxLayout* rightTools_ = nullptr;
     bool keyPreview_ = false;

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QToolButton>
 
 #include "screens/base/icons.h"
@@ -61,13 +59,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
 
 QPrintDialog* TF_Consult_Form5::PrintDialog1()
 {
-    if (!printDialog_) {
-        auto* printer = new QPrinter();
-        printDialog_ = new QPrintDialog(printer, this);
-        printDialog_->setObjectName(QStringLiteral("PrintDialog1"));
-        connect(printDialog_, &QObject::destroyed, [printer] { delete printer; });
-    }
-    return printDialog_;
+    return DialogoImpressao();
 }
 
 void TF_Consult_Form5::B_LocalizaClick()

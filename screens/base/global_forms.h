@@ -48,9 +48,6 @@ public:
     virtual void B_LocalizaClick();
     // Sorts a grid of this screen by the column whose title was clicked.
     void CliqueTitulo(QTableView* grid, int column);
-
-private:
-    QPrintDialog* printDialog_ = nullptr;
 };
 
 } // namespace quelt::screens

@@ -27,6 +27,8 @@ public:
     // A button action is running.
     bool BotaoClicado = false;
 
+    QPrintDialog* PrintDialog1() { return DialogoImpressao(); }
+
     void B_VisualizaClick();
     void B_ImprimeClick();
 
