@@ -73,12 +73,16 @@ void TF_VerificaSenha::SpeedButton2Click()
         Query1 = std::make_unique<sql::Query>(shared);
         Query1->SetSQL(QStringLiteral("SELECT /*PRG #4760*/ 1 AS conectado"));
     }
-    Query1->Close();
-    Query1->Open();
     // Role names are folded to lower case by the server, as an unquoted
     // name; the field shows the name in upper case.
-    const ResultadoLogin result =
-        ConectaUsuario(*Database_Login, shared, Usuario->text().trimmed().toLower(), Senha->text(), false);
+    ResultadoLogin result = ResultadoLogin::Recusado;
+    try {
+        Query1->Close();
+        Query1->Open();
+        result = ConectaUsuario(*Database_Login, shared, Usuario->text().trimmed().toLower(), Senha->text(), false);
+    } catch (const std::exception&) {
+        // A lost server counts as credentials that do not match.
+    }
     Senha->clear();  // the password is not kept after use
     if (result == ResultadoLogin::Aceito) {
         Conectou = true;

@@ -100,7 +100,6 @@ protected:
             dialog.Edit2->setText(password);
             QTest::keyClick(dialog.Edit2, Qt::Key_Return);
         });
-        dialogs.pending();
         ui::DialogService::instance().exec(dialog);
     }
 
@@ -313,4 +312,34 @@ TEST_F(ReleaseTest, WeighingMessageContinuesWithASupervisorsRelease)
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(station.logs, 1);
     EXPECT_EQ(dialogs.asked().at(0).screenName, "F_LoginLiberacaoPesagemDesossa");
+}
+
+TEST_F(ReleaseTest, ALostConnectionCountsAsCredentialsThatDoNotMatch)
+{
+    const QString user = createRole("sup", "segredo");
+    connectAsTestRole();
+    sql::Query pid(*shared);
+    pid.SetSQL("SELECT pg_backend_pid() AS pid");
+    pid.Open();
+    const qint64 backend = pid.FieldByName("PID").AsInteger();
+    pid.Close();
+    TF_VerificaSenha check;
+    TF_LoginLiberacaoPesagemDesossa release;
+    test::ScriptedDialogs dialogs;
+    dialogs.thenShownScreen([&](QDialog&) {
+        admin.ExecuteDirect(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backend));
+        check.Usuario->setText(user);
+        check.Senha->setText("segredo");
+        check.SpeedButton2->click();
+        EXPECT_TRUE(check.isVisible());
+    });
+    dialogs.thenButton(ui::DialogButton::Ok);
+    ui::DialogService::instance().exec(check);
+    EXPECT_FALSE(check.Conectou);
+    EXPECT_EQ(dialogs.texts().value(1), "Senha e usuário não combinam !");
+
+    release.Edit1->setText(user);
+    release.Edit2->setText("segredo");
+    release.SpeedButton2->click();
+    EXPECT_FALSE(release.Conected);
 }
