@@ -75,6 +75,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : FormBase(parent)
     connect(Novo1, &QAction::triggered, B_Novo, &QToolButton::click);
     connect(Grava1, &QAction::triggered, B_Grava, &QToolButton::click);
     connect(Sair1, &QAction::triggered, B_Sair, &QToolButton::click);
+    SetPopupMenu(PopupMenu1);
 
     // Derived screens bind these to their own lists.
     PopupMenu2 = AddPopupMenu(QStringLiteral("PopupMenu2"));

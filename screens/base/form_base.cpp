@@ -136,6 +136,14 @@ QMenu* FormBase::AddPopupMenu(const QString& objectName)
     return menu;
 }
 
+void FormBase::SetPopupMenu(QMenu* menu)
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    disconnect(this, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    connect(this, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
+}
+
 QAction* FormBase::AddMenuItem(QMenu* menu, const QString& objectName, const QString& caption, const QKeySequence& key)
 {
     QAction* action = menu->addAction(caption);

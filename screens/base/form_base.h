@@ -83,6 +83,8 @@ protected:
                                const QString& themeIcon, const QIcon& fallback, ToolSide side = ToolSide::Left);
     QWidget* AddToolSeparator(const QString& objectName, ToolSide side = ToolSide::Left);
     QMenu* AddPopupMenu(const QString& objectName);
+    // The menu a right click on the screen opens.
+    void SetPopupMenu(QMenu* menu);
     QAction* AddMenuItem(QMenu* menu, const QString& objectName, const QString& caption,
                          const QKeySequence& key = {});
 

@@ -31,6 +31,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
     PopupMenu3 = AddPopupMenu(QStringLiteral("PopupMenu3"));
     Sair1 = AddMenuItem(PopupMenu3, QStringLiteral("Sair1"), tr("&Sair"), QKeySequence(Qt::Key_Escape));
     connect(Sair1, &QAction::triggered, B_Sair, &QToolButton::click);
+    SetPopupMenu(PopupMenu3);
 }
 
 void TF_Single_Form5::B_SairClick()
