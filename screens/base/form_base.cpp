@@ -324,11 +324,6 @@ void FormBase::changeEvent(QEvent* event)
         RetranslateUi();
 }
 
-void FormBase::keyPressEvent(QKeyEvent* event)
-{
-    QDialog::keyPressEvent(event);
-}
-
 void ForcaCaixa(QLineEdit* edit, CaixaTexto caixa)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, caixa](const QString& text) {
