@@ -9,6 +9,7 @@
 #include <QTreeView>
 #include <memory>
 
+#include "frame/error_handling.h"
 #include "frame/shared_routines.h"
 #include "platform/sql/query.h"
 #include "screens/base/grid_sorting.h"
@@ -64,9 +65,9 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : FormBase(parent)
                             QStyle::SP_DialogSaveButton);
     B_Sair = AddToolButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"),
                            QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton, ToolSide::Right);
-    connect(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
-    connect(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
-    connect(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    connect(B_Novo, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_NovoClick(); }));
+    connect(B_Grava, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_GravaClick(); }));
+    connect(B_Sair, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_SairClick(); }));
 
     PopupMenu1 = AddPopupMenu(QStringLiteral("PopupMenu1"));
     Novo1 = AddMenuItem(PopupMenu1, QStringLiteral("Novo1"), tr("&Novo"), QKeySequence(Qt::Key_Insert));

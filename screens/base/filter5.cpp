@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/error_handling.h"
 #include "platform/sql/database.h"
 #include "screens/base/modal_result.h"
 
@@ -19,8 +20,8 @@ TFilter5::TFilter5(QWidget* parent) : FormBase(parent)
                                  QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton);
     SpeedButton1 = AddToolButton(QStringLiteral("SpeedButton1"), tr("&Cancela"), QString(),
                                  QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton);
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, frame::Guarded(this, [this] { SpeedButton2Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, frame::Guarded(this, [this] { SpeedButton1Click(); }));
 }
 
 void TFilter5::SpeedButton2Click()

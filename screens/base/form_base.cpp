@@ -1,5 +1,7 @@
 #include "screens/base/form_base.h"
 
+#include "frame/error_handling.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -221,8 +223,14 @@ void FormBase::ProximaColunaGrid(QAbstractItemView* grid)
 
 void FormBase::done(int result)
 {
-    if (!FormCloseQuery())
+    try {
+        if (!FormCloseQuery())
+            return;
+    } catch (...) {
+        // A failure while closing (saving, say) keeps the screen open.
+        frame::HandleException(this, std::current_exception());
         return;
+    }
     QDialog::done(result);
     FormClose();
 }
@@ -286,8 +294,14 @@ bool FormBase::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (keyPreview_ && belongsHere(watched))
-            return KeyPreview(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+        if (keyPreview_ && belongsHere(watched)) {
+            try {
+                return KeyPreview(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+            } catch (...) {
+                frame::HandleException(watched, std::current_exception());
+                return true;
+            }
+        }
         break;
     case QEvent::FocusOut: {
         auto* w = qobject_cast<QWidget*>(watched);
@@ -296,8 +310,13 @@ bool FormBase::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        if (const auto* handler = exitHandler(w))
-            runExit(*handler);
+        if (const auto* handler = exitHandler(w)) {
+            try {
+                runExit(*handler);
+            } catch (...) {
+                frame::HandleException(w, std::current_exception());
+            }
+        }
         break;
     }
     default:

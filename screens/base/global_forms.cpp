@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "frame/error_handling.h"
 #include "screens/base/icons.h"
 
 #include "screens/base/grid_sorting.h"
@@ -26,7 +27,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
 
     B_Sair = AddToolButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"),
                            QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton, ToolSide::Right);
-    connect(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    connect(B_Sair, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_SairClick(); }));
 
     PopupMenu3 = AddPopupMenu(QStringLiteral("PopupMenu3"));
     Sair1 = AddMenuItem(PopupMenu3, QStringLiteral("Sair1"), tr("&Sair"), QKeySequence(Qt::Key_Escape));
@@ -55,7 +56,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
     b_grafico->hide();
     ToolButton1 = AddToolSeparator(QStringLiteral("ToolButton1"));
 
-    connect(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
+    connect(B_Localiza, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_LocalizaClick(); }));
 }
 
 QPrintDialog* TF_Consult_Form5::PrintDialog1()

@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include "frame/error_handling.h"
 #include "platform/sql/dataset_model.h"
 #include "platform/sql/query.h"
 #include "screens/base/form_base.h"
@@ -53,7 +54,7 @@ void OrdenaPeloTitulo(QTableView* grid)
 {
     grid->horizontalHeader()->setSectionsClickable(true);
     QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid,
-                     [grid](int section) { CliqueTitulo(grid, section); });
+                     frame::Guarded(grid, [grid](int section) { CliqueTitulo(grid, section); }));
 }
 
 void SincronizaRegistroAtual(QTableView* grid)

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "frame/error_handling.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/base/message_look.h"
 #include "screens/base/modal_result.h"
@@ -127,10 +128,10 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     PlayerErro = new TMediaPlayer(ArquivoSomErro(), this);
     PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
 
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(btnOkMsg, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(SpeedButton2, &QPushButton::clicked, this, frame::Guarded(this, [this] { SpeedButton2Click(); }));
+    connect(SpeedButton1, &QPushButton::clicked, this, frame::Guarded(this, [this] { SpeedButton1Click(); }));
+    connect(btnOkMsg, &QPushButton::clicked, this, frame::Guarded(this, [this] { SpeedButton1Click(); }));
+    connect(SpeedButton3, &QPushButton::clicked, this, frame::Guarded(this, [this] { SpeedButton3Click(); }));
 }
 
 void TF_Mensagem::SetMensagemPainel(const QString& text, int fontSize)

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "frame/error_handling.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/base/message_look.h"
 #include "screens/base/modal_result.h"
@@ -54,9 +55,9 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent)
     PlayerErro = new TMediaPlayer(ArquivoSomErro(), this);
     PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
 
-    connect(btnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(btnSim, &QPushButton::clicked, this, [this] { done(mrYes); });
-    connect(btnNao, &QPushButton::clicked, this, [this] { done(mrNo); });
+    connect(btnOk, &QPushButton::clicked, this, frame::Guarded(this, [this] { done(mrOk); }));
+    connect(btnSim, &QPushButton::clicked, this, frame::Guarded(this, [this] { done(mrYes); }));
+    connect(btnNao, &QPushButton::clicked, this, frame::Guarded(this, [this] { done(mrNo); }));
 }
 
 void TF_MensagemPadrao::SetMensagem(const QString& text, int fontSize)

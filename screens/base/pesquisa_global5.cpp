@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/error_handling.h"
 #include "platform/sql/dataset_model.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"
@@ -46,9 +47,9 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     B_Tabela->hide();
     B_Cancela = AddToolButton(QStringLiteral("B_Cancela"), QString(), QString(), QStringLiteral("dialog-cancel"),
                               QStyle::SP_DialogCancelButton, ToolSide::Right);
-    connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
-    connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
-    connect(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
+    connect(B_OK, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_OKClick(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_CancelaClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_LocalizaClick(); }));
 
     auto* layout = new QVBoxLayout(ClientArea());
     layout->setContentsMargins(8, 8, 8, 8);
@@ -99,15 +100,15 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(DBGrid1, 1);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int section) { DBGrid1TitleClick(section); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { B_OKClick(); });
+            frame::Guarded(this, [this](int section) { DBGrid1TitleClick(section); }));
+    connect(DBGrid1, &QTableView::doubleClicked, this, frame::Guarded(this, [this] { B_OKClick(); }));
 
     PopupMenu1 = AddPopupMenu(QStringLiteral("PopupMenu1"));
     Pesquisar1 = AddMenuItem(PopupMenu1, QStringLiteral("Pesquisar1"), QString(), QKeySequence(Qt::Key_F3));
     OK1 = AddMenuItem(PopupMenu1, QStringLiteral("OK1"), QString(), QKeySequence(Qt::Key_Return));
     BindKey(QKeySequence(Qt::Key_Enter), OK1);
     Cancela1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), QString(), QKeySequence(Qt::Key_Escape));
-    connect(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(); });
+    connect(Pesquisar1, &QAction::triggered, this, frame::Guarded(this, [this] { B_LocalizaClick(); }));
     connect(OK1, &QAction::triggered, B_OK, &QToolButton::click);
     connect(Cancela1, &QAction::triggered, B_Cancela, &QToolButton::click);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -120,7 +121,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
     Localizar1->setShortcutContext(Qt::WidgetShortcut);
-    connect(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
+    connect(Localizar1, &QAction::triggered, this, frame::Guarded(this, [this] { Localizar1Click(); }));
 
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QToolButton>
 
+#include "frame/error_handling.h"
 #include "screens/base/icons.h"
 
 namespace quelt::screens {
@@ -23,8 +24,8 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : FormBase(parent)
                             QStringLiteral("mail-send"), QStyle::SP_ArrowForward);
     B_Sair = AddToolButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"),
                            QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton, ToolSide::Right);
-    connect(B_Visualiza, &QToolButton::clicked, this, [this] { B_VisualizaClick(); });
-    connect(B_Imprime, &QToolButton::clicked, this, [this] { B_ImprimeClick(); });
+    connect(B_Visualiza, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_VisualizaClick(); }));
+    connect(B_Imprime, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_ImprimeClick(); }));
     connect(B_Sair, &QToolButton::clicked, this, &QDialog::close);
 }
 

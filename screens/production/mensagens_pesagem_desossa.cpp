@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "frame/error_handling.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/base/message_look.h"
 #include "screens/base/modal_result.h"
@@ -55,8 +56,8 @@ TF_MensagensPesagemDesossa::TF_MensagensPesagemDesossa(EstacaoPesagemMensagem& s
     PlayerErro = new TMediaPlayer(ArquivoSomErro(), this);
     PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
 
-    connect(B_Continuar, &QToolButton::clicked, this, [this] { B_ContinuarClick(); });
-    connect(B_Cancelar, &QToolButton::clicked, this, [this] { B_CancelarClick(); });
+    connect(B_Continuar, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_ContinuarClick(); }));
+    connect(B_Cancelar, &QToolButton::clicked, this, frame::Guarded(this, [this] { B_CancelarClick(); }));
 }
 
 void TF_MensagensPesagemDesossa::SetMensagem(const QString& text, int fontSize)

@@ -100,6 +100,29 @@ TEST_F(DetailGridTest, ClosingWithAChangedFieldAsksAndYesSavesIt)
     EXPECT_EQ(nameInDatabase(1), "mudado");
 }
 
+TEST_F(DetailGridTest, AFailedSaveOnClosingShowsTheErrorAndKeepsTheScreenOpen)
+{
+    scratch.exec("ALTER TABLE public.item ADD CONSTRAINT nome_permitido CHECK (nome <> 'proibido')");
+    TF_DetailGrid5 screen;
+    test::ScriptedDialogs dialogs;
+    bool openAfterError = false;
+    dialogs.thenShownScreen([&](QDialog&) {
+        items->FieldByName("NOME").SetAsString("proibido");
+        screen.B_Sair->click();
+        openAfterError = screen.isVisible();
+        screen.B_Sair->click();
+    });
+    dialogs.thenButton(DialogButton::Yes).thenButton(DialogButton::Ok).thenButton(DialogButton::No);
+    screen.AlteraRegistro(*items);
+    EXPECT_TRUE(openAfterError);
+    ASSERT_EQ(dialogs.asked().size(), 4u);
+    EXPECT_EQ(dialogs.asked()[2].kind, ui::DialogKind::Error);
+    EXPECT_TRUE(dialogs.asked()[2].text.contains("nome_permitido")) << dialogs.asked()[2].text.toStdString();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(nameInDatabase(1), "um");
+    EXPECT_FALSE(scratch.db().InTransaction());
+}
+
 TEST_F(DetailGridTest, YesOnClosingSavesInOneCommittedTransaction)
 {
     TF_DetailGrid5 screen;
