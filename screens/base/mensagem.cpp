@@ -197,21 +197,20 @@ void TF_Mensagem::keyPressEvent(QKeyEvent* event)
 
 void ExibeMensagem(const QString& text, int fontSize)
 {
-    struct Release {
-        ~Release()
-        {
-            delete F_Mensagem;
-            F_Mensagem = nullptr;
-        }
-    } release;
-    delete F_Mensagem;
-    F_Mensagem = new TF_Mensagem(QApplication::activeWindow());
-    F_Mensagem->Panel1->SetCaption(QString());
-    F_Mensagem->Panel1->hide();
-    F_Mensagem->pnlMsgLinhas->show();
-    F_Mensagem->SetMensagemLinhas(text, fontSize);
+    // A message may open while another one is showing (a nested event
+    // loop): each call has its own screen and gives the global back.
+    auto form = std::make_unique<TF_Mensagem>(QApplication::activeWindow());
+    struct Restore {
+        TF_Mensagem* previous;
+        ~Restore() { F_Mensagem = previous; }
+    } restore{F_Mensagem};
+    F_Mensagem = form.get();
+    form->Panel1->SetCaption(QString());
+    form->Panel1->hide();
+    form->pnlMsgLinhas->show();
+    form->SetMensagemLinhas(text, fontSize);
     QCoreApplication::processEvents();
-    ui::DialogService::instance().exec(*F_Mensagem);
+    ui::DialogService::instance().exec(*form);
 }
 
 } // namespace quelt::screens

@@ -78,6 +78,23 @@ TEST(Messages, ExibeMensagemWrapsALongTextAndKeepsTheDetailsHidden)
     EXPECT_EQ(heard.played, QStringList{ArquivoSomErro()});
 }
 
+TEST(Messages, AMessageOpenedWhileAnotherShowsDoesNotTakeItAway)
+{
+    HeardSounds heard;
+    test::ScriptedDialogs dialogs;
+    TF_Mensagem* outer = nullptr;
+    dialogs.thenShownScreen([&](QDialog& screen) {
+        outer = F_Mensagem;
+        ExibeMensagem("segunda", 20);
+        EXPECT_EQ(F_Mensagem, outer);
+        EXPECT_EQ(static_cast<TF_Mensagem&>(screen).lblPnlMsg->text(), "primeira");
+    });
+    dialogs.thenShownScreen([&](QDialog& screen) { EXPECT_NE(&screen, outer); });
+    ExibeMensagem("primeira", 20);
+    EXPECT_EQ(F_Mensagem, nullptr);
+    EXPECT_EQ(dialogs.texts(), (QStringList{"primeira", "segunda"}));
+}
+
 TEST(Messages, APanelCaptionHidesTheSecondLayoutABlankOneKeepsTheCallersChoice)
 {
     HeardSounds heard;
