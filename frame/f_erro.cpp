@@ -41,7 +41,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     setStyleSheet(QStringLiteral(
         "#F_Erro { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f6fb, stop:1 #d9dfeb);"
         " border: 2px solid #1f3c88; }"
-        "#Memo1 { color: navy; font-size: 14pt; background: transparent; border: none; }"
+        "#Memo1 { color: navy; font-size: 14pt; background: transparent; }"
         "#SpeedButton1 { font-size: 13pt; min-width: 120px; min-height: 40px; }"));
 
     Image1 = new QLabel(this);
@@ -52,6 +52,8 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 
     SpeedButton1 = new QPushButton(this);

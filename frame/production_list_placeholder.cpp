@@ -21,6 +21,7 @@ ProductionListPlaceholder::ProductionListPlaceholder(QWidget* parent) : QDialog(
     B_Fechar = new QPushButton(this);
     B_Fechar->setObjectName(QStringLiteral("B_Fechar"));
     B_Fechar->setDefault(true);
+    B_Fechar->setStyleSheet(QStringLiteral("font-size: 13pt; min-width: 120px; min-height: 40px;"));
     connect(B_Fechar, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
