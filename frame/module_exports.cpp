@@ -6,6 +6,7 @@
 // from std::exception (a host written in C++ catches them; what() is one
 // readable line).
 #include "frame/module_lifecycle.h"
+#include "screens/base/global_lookups.h"
 
 #define QUELT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -20,6 +21,12 @@ void WireModule()
     if (wired)
         return;
     wired = true;
+    using namespace quelt::screens;
+    quelt::frame::RegisterGlobalDialog({QStringLiteral("F_PesquisaGlobal"), CriaPesquisaGlobal, LiberaPesquisaGlobal});
+    quelt::frame::RegisterGlobalDialog({QStringLiteral("F_PesquisaGlobal2"), CriaPesquisaGlobal2, LiberaPesquisaGlobal2});
+    quelt::frame::RegisterGlobalDialog({QStringLiteral("F_PesquisaGlobal5"), CriaPesquisaGlobal5, LiberaPesquisaGlobal5});
+    quelt::frame::RegisterGlobalDialog(
+        {QStringLiteral("F_PesquisaGlobal5Report"), CriaPesquisaGlobal5Report, LiberaPesquisaGlobal5Report});
 }
 
 } // namespace
