@@ -66,15 +66,15 @@
     <name>Etiqueta</name>
     <message>
         <source>Campo &apos;%1&apos; não encontrado no SQL do layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Field &apos;%1&apos; not found in the layout SQL.</translation>
     </message>
     <message>
         <source>Campo &apos;%1&apos; de registro fixo sem tamanho.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed-record field &apos;%1&apos; has no size.</translation>
     </message>
     <message>
         <source>Código de fábrica inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid plant code: %1</translation>
     </message>
 </context>
 <context>
@@ -99,35 +99,35 @@
     <name>quelt::frame</name>
     <message>
         <source>.:: Advertência ::.</source>
-        <translation type="unfinished"></translation>
+        <translation>.:: Warning ::.</translation>
     </message>
     <message>
         <source>Porta de Comunicação parametrizada</source>
-        <translation type="unfinished"></translation>
+        <translation>Configured Communication Port</translation>
     </message>
     <message>
         <source>não existe ou está indisponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>does not exist or is unavailable.</translation>
     </message>
     <message>
         <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown device.<byte value="xd"/>Please contact technical support!</translation>
     </message>
     <message>
         <source>Endereço IP da balança não informado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale IP address not specified.</translation>
     </message>
     <message>
         <source>Porta IP da balança inválida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid scale IP port.</translation>
     </message>
     <message>
         <source>Não foi possível abrir a porta de comunicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to open the communication port</translation>
     </message>
     <message>
         <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Scale not found! Check that the Scale is switched on and connected to the Workstation!!</translation>
     </message>
 </context>
 <context>
@@ -223,440 +223,440 @@
     <name>quelt::labels</name>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems opening the connection to printer port %1 !</translation>
     </message>
     <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Layout (%1) not found. Please check.</translation>
     </message>
     <message>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
     </message>
     <message>
         <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ZPL Code %1 field of Label Layout (%2) is empty. Please check.</translation>
     </message>
     <message>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter (%1) given in the SQL of Label Layout (%2) is not supported by the Printing Routine</translation>
     </message>
     <message>
         <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
     </message>
     <message>
         <source>Falhou</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>Porta inválida! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid port! (%1)</translation>
     </message>
     <message>
         <source>FALHA: Acesso Negado. Arquivo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FAILURE: Access Denied. File %1</translation>
     </message>
     <message>
         <source>SUCESSO: Arquivo %1 OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>SUCCESS: File %1 OK!</translation>
     </message>
     <message>
         <source>Enviado com sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent successfully!</translation>
     </message>
     <message>
         <source>FALHA: %1. Arquivo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>FAILURE: %1. File %2</translation>
     </message>
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems accessing the print file &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems reading the print file &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems opening printer port %1 !</translation>
     </message>
     <message>
         <source>Problemas ao enviar dados para a impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems sending data to the printer !</translation>
     </message>
     <message>
         <source>Problemas ao fechar a conexão com a impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems closing the connection to the printer !</translation>
     </message>
     <message>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Layout Given(%1) is inactive! Please check!</translation>
     </message>
     <message>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error Printing Label. Check the Print Lay-Out !</translation>
     </message>
     <message>
         <source>Operação cancelada</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation cancelled</translation>
     </message>
     <message>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
-        <translation type="unfinished"></translation>
+        <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
     </message>
     <message>
         <source>Total parametros: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total parameters: </translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TGeraEtiquetaTesteira</name>
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that the Layout Given(%1) exists!</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TCF_Login</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the User&apos;s name and Password</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>&amp;Detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details</translation>
     </message>
     <message>
         <source>Exibir detalhes do item selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Show details of the selected item</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>Imprimir os dados da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the query data</translation>
     </message>
     <message>
         <source>&amp;Gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chart</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_DetailGrid5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insert a Title&gt;</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exit</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the screen</translation>
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modify</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you delete record?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you save record?</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Global_Form5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insert a Title&gt;</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_LoginLiberacaoPesagemDesossa</name>
     <message>
         <source>Login para Liberação</source>
-        <translation type="unfinished"></translation>
+        <translation>Login for Release</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Mensagem</name>
     <message>
         <source>Mensagem</source>
-        <translation type="unfinished">Message</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Produto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Product:</translation>
     </message>
     <message>
         <source>Número Caixa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Box Number:</translation>
     </message>
     <message>
         <source>Peso Bruto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gross Weight:</translation>
     </message>
     <message>
         <source>Tara:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tare:</translation>
     </message>
     <message>
         <source>Peso Líquido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Net Weight:</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished">&amp;Yes</translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Ok &lt;F5&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK &lt;F5&gt;</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished">&amp;No</translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_MensagemPadrao</name>
     <message>
         <source>Mensagem</source>
-        <translation type="unfinished">Message</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished">&amp;Yes</translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished">&amp;No</translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_MensagensPesagemDesossa</name>
     <message>
         <source>Mensagem</source>
-        <translation type="unfinished">Message</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>&amp;Continuar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continue</translation>
     </message>
     <message>
         <source>Liberação para Aceitar o Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Release to Accept the Weight</translation>
     </message>
     <message>
         <source>Cancela&amp;r</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ancel</translation>
     </message>
     <message>
         <source>Fecha a Janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the Window</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_PesquisaGlobal5</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Search </translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Table</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uppercase</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lowercase</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identical</translation>
     </message>
     <message>
         <source>Pesquisar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Search:</translation>
     </message>
     <message>
         <source>Coluna:</source>
-        <translation type="unfinished"></translation>
+        <translation>Column:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Print_Form5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insert a Title&gt;</translation>
     </message>
     <message>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;view</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>E&amp;xportar</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xport</translation>
     </message>
     <message>
         <source>&amp;Envia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Send</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exit</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the screen</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exit</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the screen</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_VerificaSenha</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Digite o nome do usuário e a senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the user name and password</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished"></translation>
+        <translation>Password and user do not match !</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TFilter5</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>quelt::serial::SerialLink</name>
     <message>
         <source>Porta serial não informada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial port not specified.</translation>
     </message>
     <message>
         <source>%1 não é um dispositivo serial.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a serial device.</translation>
     </message>
     <message>
         <source>A porta %1 já está aberta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 is already open.</translation>
     </message>
 </context>
 </TS>

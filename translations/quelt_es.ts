@@ -66,15 +66,15 @@
     <name>Etiqueta</name>
     <message>
         <source>Campo &apos;%1&apos; não encontrado no SQL do layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo &apos;%1&apos; no encontrado en el SQL del layout.</translation>
     </message>
     <message>
         <source>Campo &apos;%1&apos; de registro fixo sem tamanho.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo &apos;%1&apos; de registro fijo sin tamaño.</translation>
     </message>
     <message>
         <source>Código de fábrica inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de planta inválido: %1</translation>
     </message>
 </context>
 <context>
@@ -99,35 +99,35 @@
     <name>quelt::frame</name>
     <message>
         <source>.:: Advertência ::.</source>
-        <translation type="unfinished"></translation>
+        <translation>.:: Advertencia ::.</translation>
     </message>
     <message>
         <source>Porta de Comunicação parametrizada</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de Comunicación configurado</translation>
     </message>
     <message>
         <source>não existe ou está indisponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe o no está disponible.</translation>
     </message>
     <message>
         <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo desconocido.<byte value="xd"/>¡Póngase en contacto con el soporte técnico!</translation>
     </message>
     <message>
         <source>Endereço IP da balança não informado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP de la balanza no informada.</translation>
     </message>
     <message>
         <source>Porta IP da balança inválida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto IP de la balanza inválido.</translation>
     </message>
     <message>
         <source>Não foi possível abrir a porta de comunicação</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible abrir el puerto de comunicación</translation>
     </message>
     <message>
         <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Balanza no encontrada! ¡Verifique que la Balanza esté encendida y conectada a la Estación de Trabajo!!</translation>
     </message>
 </context>
 <context>
@@ -223,440 +223,440 @@
     <name>quelt::labels</name>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora !</translation>
     </message>
     <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout de Etiqueta (%1) no encontrado. Por favor, verifique.</translation>
     </message>
     <message>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo Comando SQL del Layout de Etiqueta (%1) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
         <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo Código ZPL %1 del Layout de Etiqueta (%2) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro (%1) informado en el SQL del Layout de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
     </message>
     <message>
         <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
     </message>
     <message>
         <source>Falhou</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló</translation>
     </message>
     <message>
         <source>Porta inválida! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Puerto inválido! (%1)</translation>
     </message>
     <message>
         <source>FALHA: Acesso Negado. Arquivo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FALLA: Acceso Denegado. Archivo %1</translation>
     </message>
     <message>
         <source>SUCESSO: Arquivo %1 OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO: ¡Archivo %1 OK!</translation>
     </message>
     <message>
         <source>Enviado com sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enviado con éxito!</translation>
     </message>
     <message>
         <source>FALHA: %1. Arquivo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>FALLA: %1. Archivo %2</translation>
     </message>
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al leer el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora !</translation>
     </message>
     <message>
         <source>Problemas ao enviar dados para a impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al enviar datos a la impresora !</translation>
     </message>
     <message>
         <source>Problemas ao fechar a conexão com a impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al cerrar la conexión con la impresora !</translation>
     </message>
     <message>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El Layout Informado(%1) se encuentra inactivo! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al Imprimir Etiqueta. ¡Verifique el Lay-Out de Impresión !</translation>
     </message>
     <message>
         <source>Operação cancelada</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación cancelada</translation>
     </message>
     <message>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta no impresa, haga el pesaje nuevamente.Layout (%1) ! Parámetros: </translation>
     </message>
     <message>
         <source>Total parametros: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total parámetros: </translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TGeraEtiquetaTesteira</name>
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TCF_Login</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre y la Contraseña del Usuario</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca un registro</translation>
     </message>
     <message>
         <source>&amp;Detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detalles</translation>
     </message>
     <message>
         <source>Exibir detalhes do item selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles del elemento seleccionado</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <source>Imprimir os dados da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los datos de la consulta</translation>
     </message>
     <message>
         <source>&amp;Gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_DetailGrid5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insertar un Título&gt;</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graba</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añade</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borra</translation>
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desea borrar el registro?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desea gravar el registro?</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Global_Form5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insertar un Título&gt;</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_LoginLiberacaoPesagemDesossa</name>
     <message>
         <source>Login para Liberação</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión para Liberación</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Mensagem</name>
     <message>
         <source>Mensagem</source>
-        <translation type="unfinished">Mensaje</translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Produto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto:</translation>
     </message>
     <message>
         <source>Número Caixa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Caja:</translation>
     </message>
     <message>
         <source>Peso Bruto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso Bruto:</translation>
     </message>
     <message>
         <source>Tara:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara:</translation>
     </message>
     <message>
         <source>Peso Líquido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso Neto:</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished">&amp;Sí</translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Ok &lt;F5&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar &lt;F5&gt;</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished">&amp;No</translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_MensagemPadrao</name>
     <message>
         <source>Mensagem</source>
-        <translation type="unfinished">Mensaje</translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished">&amp;Sí</translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished">&amp;No</translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_MensagensPesagemDesossa</name>
     <message>
         <source>Mensagem</source>
-        <translation type="unfinished">Mensaje</translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>&amp;Continuar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>Liberação para Aceitar o Peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberación para Aceptar el Peso</translation>
     </message>
     <message>
         <source>Cancela&amp;r</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela&amp;r</translation>
     </message>
     <message>
         <source>Fecha a Janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la Ventana</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_PesquisaGlobal5</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda </translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca un registro</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idéntico</translation>
     </message>
     <message>
         <source>Pesquisar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Coluna:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Print_Form5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Insertar un Título&gt;</translation>
     </message>
     <message>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualiza</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <source>E&amp;xportar</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar</translation>
     </message>
     <message>
         <source>&amp;Envia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envía</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TF_VerificaSenha</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>Digite o nome do usuário e a senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de usuario y la contraseña</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La contraseña y el usuario no coinciden !</translation>
     </message>
 </context>
 <context>
     <name>quelt::screens::TFilter5</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>quelt::serial::SerialLink</name>
     <message>
         <source>Porta serial não informada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto serie no informado.</translation>
     </message>
     <message>
         <source>%1 não é um dispositivo serial.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un dispositivo serie.</translation>
     </message>
     <message>
         <source>A porta %1 já está aberta.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto %1 ya está abierto.</translation>
     </message>
 </context>
 </TS>
