@@ -86,6 +86,9 @@ QFont reportFont(const TextStyle& style)
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: the PDF keeps the letters as typed, so its text can be
+    // searched and copied.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetricsF>
 
 #include "platform/text/format_date_time.h"
 #include "platform/text/format_float.h"
@@ -144,17 +145,22 @@ RelatorioPesagemDesossa::Cabecalho RelatorioPesagemDesossa::montaCabecalho(repor
     cabecalho.logotipo->name = QStringLiteral("ppImageLogotipo");
     band.addText(QRectF(37, 0, kLargura - 37, 7), titulo, estilo(12, true, Qt::AlignHCenter));
 
-    auto par = [&](double x, double y, double larguraLegenda, const QString& legenda, double larguraValor,
-                   const char* nome) {
-        band.addText(QRectF(x, y, larguraLegenda, kLinha), legenda, estilo(9, true));
-        band.addField(QRectF(x + larguraLegenda, y, larguraValor, kLinha), campo(dados, nome), estilo(9));
+    // Caption in bold, its value right after it; pairs follow one another.
+    auto par = [&](double& x, double y, const QString& legenda, double larguraValor, const char* nome) {
+        const report::TextStyle negrito = estilo(9, true);
+        const double largura = QFontMetricsF(report::reportFont(negrito)).horizontalAdvance(legenda) / report::unitsPerMm();
+        band.addText(QRectF(x, y, largura + 0.5, kLinha), legenda, negrito);
+        band.addField(QRectF(x + largura + 1.5, y, larguraValor, kLinha), campo(dados, nome), estilo(9));
+        x += largura + 1.5 + larguraValor + 2;
     };
-    par(37, 9, 33, tr("Ordem de Produção:"), 20, "ID_ORDEM_PRODUCAO");
-    par(91, 9, 10, tr("Data:"), 20, "DATA");
-    par(122, 9, 11, tr("Placa:"), 18, "PLACA");
-    par(152, 9, 25, tr("N. Certificado:"), kLargura - 177, "NUMERO_CERTIFICADO");
-    par(37, 15, 22, tr("Procedência:"), 90, "DESCRICAO_PROCEDENCIA");
-    par(152, 15, 27, tr("Total Estimado:"), kLargura - 179, "QUANTIDADE");
+    double x = 37;
+    par(x, 9, tr("Ordem de Produção:"), 18, "ID_ORDEM_PRODUCAO");
+    par(x, 9, tr("Data:"), 19, "DATA");
+    par(x, 9, tr("Placa:"), 18, "PLACA");
+    par(x, 9, tr("N. Certificado:"), kLargura - x - 25, "NUMERO_CERTIFICADO");
+    x = 37;
+    par(x, 15, tr("Procedência:"), 90, "DESCRICAO_PROCEDENCIA");
+    par(x, 15, tr("Total Estimado:"), 20, "QUANTIDADE");
     band.addRule(22.5, 0, kLargura, 0.4);
     return cabecalho;
 }
