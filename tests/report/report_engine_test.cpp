@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/report/report.h"
+#include "platform/sql/mem_dataset.h"
 #include "platform/report/view/report_viewer.h"
 #include "screens/production/report/tf_preview.h"
 #include "tests/report/report_test_support.h"
@@ -156,6 +157,34 @@ TEST(ReportEngine, PdfIsA4WithOnePagePerDocumentPage)
     ASSERT_TRUE(writePdf(doc, file));
     EXPECT_EQ(quelt::test::pdfPageCount(file), doc.pageCount());
     EXPECT_FALSE(writePdf(doc, dir.filePath(QStringLiteral("missing/dir/x.pdf"))));
+}
+
+// A plain list report over a dataset, as the accounting inconsistency list
+// prints: a title, one line per record, a count at the end.
+TEST(ReportEngine, ListReportOverADatasetWithACount)
+{
+    quelt::sql::MemDataset rows;
+    rows.AddFieldDef(QStringLiteral("EMPRESA"), quelt::sql::FieldKind::Integer);
+    rows.AddFieldDef(QStringLiteral("DESCRICAO"), quelt::sql::FieldKind::Text, 200);
+    rows.CreateDataSet();
+    rows.AppendRecord({1, QStringLiteral("Conta sem contrapartida")});
+    rows.AppendRecord({2, QStringLiteral("Centro de custo inativo")});
+
+    Report report(QStringLiteral("Relação Inconsistências Contabilização"));
+    DatasetSource source(rows);
+    report.setSource(&source);
+    report.pageHeader.heightMm = 8;
+    report.pageHeader.addText(QRectF(0, 0, 150, 6), report.title);
+    report.detail.heightMm = 5;
+    report.detail.addField(QRectF(0, 0, 20, 5), [&] { return report.value(QStringLiteral("EMPRESA")).toString(); });
+    report.detail.addField(QRectF(22, 0, 150, 5), [&] { return report.value(QStringLiteral("DESCRICAO")).toString(); });
+    Total& count = report.addTotal(QString());
+    report.summary.heightMm = 5;
+    report.summary.addField(QRectF(0, 0, 50, 5), [&count] { return QStringLiteral("Total: %1").arg(count.count()); });
+
+    const QStringList lines = quelt::test::pdfLines(report.Generate());
+    EXPECT_EQ(lines, QStringList({"Relação Inconsistências Contabilização", "1 Conta sem contrapartida",
+                                  "2 Centro de custo inativo", "Total: 2"}));
 }
 
 namespace {
