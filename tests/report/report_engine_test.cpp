@@ -260,3 +260,29 @@ TEST(Preview, RendersOnOpeningAndPagesFromThePageBox)
     preview.Execute(paged.report);
     EXPECT_EQ(dialogs.pending(), 0);
 }
+
+TEST(Preview, AFailingReportIsToldAndThePreviewCloses)
+{
+    Report report;
+    CallbackSource one([] { return 1; }, [](int, const QString&) { return QVariant(); });
+    report.setSource(&one);
+    report.detail.heightMm = 5;
+    report.detail.beforePrint = [] { throw std::runtime_error("relation \"x\" does not exist"); };
+
+    quelt::test::ScriptedDialogs dialogs;
+    bool closed = false;
+    dialogs.thenScreen([&](QDialog& dialog) {
+        dialog.show();
+        QObject::connect(&dialog, &QDialog::rejected, [&] { closed = true; });
+        QApplication::processEvents();
+        QApplication::processEvents();
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    dialogs.thenButton(quelt::ui::DialogButton::Ok);
+    quelt::production::TF_Preview preview;
+    preview.Execute(report);
+    EXPECT_EQ(dialogs.texts().value(1), QStringLiteral("relation \"x\" does not exist"));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(preview.ppViewer1->pageCount(), 0);
+}
