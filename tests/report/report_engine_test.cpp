@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -254,11 +256,23 @@ TEST(Preview, RendersOnOpeningAndPagesFromThePageBox)
         emit p.AdrockComboBox1->activated(5);  // "50%"
         EXPECT_EQ(p.ppViewer1->zoomMode(), ReportViewer::ZoomMode::Percent);
         EXPECT_EQ(p.ppViewer1->zoomPercent(), 50);
+
+        // Printing from the preview prints the pages shown, not new ones.
+        p.Imprime();
+        EXPECT_EQ(paged.printed, 3);
         p.hide();
         return int(QDialog::Rejected);
     });
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("preview.pdf"));
+    dialogs.thenScreen([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("PrintDialog1"));
+        static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(file);
+        return int(QDialog::Accepted);
+    });
     preview.Execute(paged.report);
     EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(quelt::test::pdfPageCount(file), 3);
 }
 
 TEST(Preview, AFailingReportIsToldAndThePreviewCloses)
