@@ -175,6 +175,11 @@ std::vector<std::pair<QString, QString>> Database::ConnectionParameters() const
     return result;
 }
 
+bool Database::UsedPassword() const
+{
+    return conn_ && PQconnectionUsedPassword(conn_) == 1;
+}
+
 void Database::Open()
 {
     if (Connected())

@@ -56,6 +56,9 @@ public:
     void Open();
     void Close();
     bool Connected() const;
+    // The server asked for the password when this connection was opened
+    // (false for trust or peer authentication).
+    bool UsedPassword() const;
     std::function<void(Database&)> AfterConnect;
 
     // Keyword/value pairs for opening another connection to the same server

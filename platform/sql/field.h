@@ -17,6 +17,7 @@ struct FieldDef {
     FieldKind kind = FieldKind::Text;
     unsigned typeOid = 0;  // server type, 0 for in-memory columns
     int size = 0;          // text width where known
+    QString serverName;    // the name exactly as the server spelled it (empty for in-memory columns)
 };
 
 // A column of a dataset, read and written at the dataset's current record.

@@ -8,7 +8,7 @@ void MemDataset::AddFieldDef(const QString& name, FieldKind kind, int size)
 {
     if (Active())
         throw SqlError(QStringLiteral("Cannot add a field to an open dataset"));
-    defs_.push_back(FieldDef{name.toUpper(), kind, 0, size});
+    defs_.push_back(FieldDef{name.toUpper(), kind, 0, size, {}});
 }
 
 void MemDataset::CreateDataSet()

@@ -86,7 +86,8 @@ void Query::Open()
     defs.reserve(columns);
     for (int c = 0; c < columns; ++c) {
         FieldDef def;
-        def.name = QString::fromUtf8(PQfname(r, c)).toUpper();
+        def.serverName = QString::fromUtf8(PQfname(r, c));
+        def.name = def.serverName.toUpper();
         def.typeOid = PQftype(r, c);
         def.kind = KindForTypeOid(def.typeOid);
         const int mod = PQfmod(r, c);

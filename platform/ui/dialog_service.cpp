@@ -166,6 +166,7 @@ int DialogService::exec(QDialog& screen)
         request.caption = screen.windowTitle();
         request.screen = &screen;
         request.screenName = screen.objectName();
+        request.text = screen.property("messageText").toString();
         return responder_->answer(request).result;
     }
     return screen.exec();

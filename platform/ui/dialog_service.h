@@ -65,6 +65,8 @@ public:
     // The text typed, or nothing when cancelled.
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& defaultText = {});
     // Shows one of the module's own screens modally and returns its result.
+    // A responder is told the screen's caption and, for message screens,
+    // the text held in its "messageText" property.
     int exec(QDialog& screen);
 
 private:

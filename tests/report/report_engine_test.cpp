@@ -11,6 +11,7 @@
 #include "platform/report/report.h"
 #include "platform/sql/mem_dataset.h"
 #include "platform/report/view/report_viewer.h"
+#include "screens/base/num_edit.h"
 #include "screens/production/report/tf_preview.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/qt_printers.h"
@@ -138,8 +139,9 @@ TEST(ReportEngine, MemoWrapsPushesDownWhatFollowsAndSplitsAcrossPages)
     EXPECT_EQ(joined, text);
     ASSERT_NE(below, nullptr);
     ASSERT_GE(belowPage, lastLinePage);
-    if (belowPage == lastLinePage)
+    if (belowPage == lastLinePage) {
         EXPECT_GE(below->rectMm.top(), lastLineBottom - 0.01);
+    }
 
     // Page numbers are known once the document is complete.
     const QStringList lines = quelt::test::pdfLines(doc);

@@ -1,5 +1,9 @@
 #include "tests/support/scripted_dialogs.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace quelt::test {
@@ -35,6 +39,32 @@ ScriptedDialogs& ScriptedDialogs::thenScreen(std::function<int(QDialog&)> handle
         return a;
     });
     return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::thenShownScreen(std::function<void(QDialog&)> handler)
+{
+    return thenScreen([handler](QDialog& screen) {
+        screen.setResult(0);
+        screen.show();
+        QCoreApplication::processEvents();
+        handler(screen);
+        QCoreApplication::processEvents();
+        const int result = screen.result();
+        screen.hide();
+        return result;
+    });
+}
+
+ScriptedDialogs& ScriptedDialogs::thenClick(const QString& objectName)
+{
+    return thenShownScreen([objectName](QDialog& screen) {
+        if (auto* button = screen.findChild<QAbstractButton*>(objectName))
+            button->click();
+        else if (auto* action = screen.findChild<QAction*>(objectName))
+            action->trigger();
+        else
+            ADD_FAILURE() << "no button " << objectName.toStdString() << " on " << screen.objectName().toStdString();
+    });
 }
 
 QStringList ScriptedDialogs::texts() const

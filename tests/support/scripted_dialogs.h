@@ -23,6 +23,13 @@ public:
     // Next screen of the module is handed to this function, which may look at
     // it and click its buttons; its return value is the screen's result.
     ScriptedDialogs& thenScreen(std::function<int(QDialog&)> handler);
+    // Next screen is shown (its show steps run, offscreen), handed to the
+    // function, which clicks or types as the operator would, and hidden
+    // again; the answer is the result the screen closed with.
+    ScriptedDialogs& thenShownScreen(std::function<void(QDialog&)> handler);
+    // Next screen is shown and the button (or action) with this objectName
+    // clicked; the answer is the result the screen closed with.
+    ScriptedDialogs& thenClick(const QString& objectName);
 
     struct Asked {
         ui::DialogKind kind;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "platform/report/view/report_printing.h"
 #include "platform/report/view/report_viewer.h"
 #include "platform/ui/dialog_service.h"
+#include "screens/base/num_edit.h"
 
 namespace quelt::production {
 namespace {
@@ -69,11 +69,10 @@ TF_Preview::TF_Preview(QWidget* owner) : QDialog(owner)
     auto* linhaPaginacao = new QHBoxLayout(paginacao);
     linhaPaginacao->addWidget(B_PrimeiraPagina);
     linhaPaginacao->addWidget(B_PaginaAnterior);
-    NumEdit1 = new QLineEdit(paginacao);
+    NumEdit1 = new screens::TNumEdit(paginacao);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     NumEdit1->setToolTip(tr("Ir para a página ..."));
-    NumEdit1->setAlignment(Qt::AlignRight);
-    NumEdit1->setValidator(new QIntValidator(1, 99999, NumEdit1));
+    NumEdit1->SetDecimals(0);
     NumEdit1->setFixedWidth(90);
     linhaPaginacao->addWidget(NumEdit1);
     linhaPaginacao->addWidget(B_ProximaPagina);
@@ -133,7 +132,7 @@ TF_Preview::TF_Preview(QWidget* owner) : QDialog(owner)
         NumEdit1->setFocus();
     });
     connect(ppViewer1, &report::ReportViewer::pageChanged, this,
-            [this](int page) { NumEdit1->setText(QString::number(page)); });
+            [this](int page) { NumEdit1->SetValue(page); });
     connect(ppViewer1, &report::ReportViewer::statusChanged, L_Status, &QLabel::setText);
     connect(NumEdit1, &QLineEdit::returnPressed, this, &TF_Preview::irParaPaginaDigitada);
     NumEdit1->installEventFilter(this);
@@ -152,7 +151,7 @@ void TF_Preview::Renderiza()
     Executed = true;
     try {
         ppViewer1->setDocument(report_->Generate());
-        NumEdit1->setText(QString::number(ppViewer1->currentPage()));
+        NumEdit1->SetValue(ppViewer1->currentPage());
     } catch (const std::exception& e) {
         // Nothing to show: tell why and close the preview.
         ui::DialogService::instance().error(QString::fromUtf8(e.what()));
@@ -199,11 +198,10 @@ void TF_Preview::aplicaZoom(int index)
 
 void TF_Preview::irParaPaginaDigitada()
 {
-    bool ok = false;
-    const int page = NumEdit1->text().trimmed().toInt(&ok);
-    if (ok)
-        ppViewer1->gotoPage(page);
-    NumEdit1->setText(ppViewer1->currentPage() > 0 ? QString::number(ppViewer1->currentPage()) : QString());
+    if (!NumEdit1->text().trimmed().isEmpty())
+        ppViewer1->gotoPage(int(NumEdit1->Value()));
+    if (ppViewer1->currentPage() > 0)
+        NumEdit1->SetValue(ppViewer1->currentPage());
 }
 
 bool TF_Preview::teclaDaCaixaDePagina(int key, Qt::KeyboardModifiers modifiers)

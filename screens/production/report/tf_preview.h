@@ -4,12 +4,14 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QToolButton;
 
 namespace quelt::report {
 class Report;
 class ReportViewer;
+}
+namespace quelt::screens {
+class TNumEdit;
 }
 
 namespace quelt::production {
@@ -23,7 +25,7 @@ public:
 
     report::ReportViewer* ppViewer1 = nullptr;
     QLabel* L_Status = nullptr;
-    QLineEdit* NumEdit1 = nullptr;  // page box
+    screens::TNumEdit* NumEdit1 = nullptr;  // page box
     QComboBox* AdrockComboBox1 = nullptr;  // zoom box
     QToolButton* B_Sair = nullptr;
     QToolButton* B_Imprime = nullptr;

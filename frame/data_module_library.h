@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "frame/language_dispatcher.h"
+#include "platform/sql/database.h"
+
+namespace quelt::frame {
+
+// The shared data module: the one connection every screen uses
+// ("Data_Base") and the translation dispatcher.
+class TDataModule_Library : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModule_Library(QObject* parent = nullptr);
+    ~TDataModule_Library() override;
+
+    quelt::sql::Database Database1{QStringLiteral("Data_Base")};
+    LanguageDispatcher siLangDispatcher_Main;
+
+    // At creation: Qt's own texts for language 1 when their file is beside
+    // the host program.
+    void DataModuleCreate();
+
+    // Adopts the host's session: closes every dataset and the connection,
+    // attaches the host's handle, replaces the parameter list by the rows
+    // the host left in the session table and selects the language. On a
+    // database error the connection stays attached with its previous
+    // parameters and language, and the error goes on to the caller.
+    void SyncWithHost(pg_conn* hostConnection);
+
+    // The rows of quelt.quelt_session named "*BDE*..." left by the host on
+    // this session, as lines NAME=VALUE in n_value order; they are deleted
+    // in the same statement, so they are read once.
+    QString LeParametrosSessao();
+
+    // Prepares a connection the module opened itself: the module's role,
+    // the session settings and the company of "DEFAULT COMPANY" (or 1).
+    static void Database1AfterConnect(quelt::sql::Database& database);
+
+    // Makes a company current for the session.
+    void SetEmpresa(double codigoEmpresa);
+
+    // "DEFAULT COMPANY" -> company number: empty or not a number gives 1.
+    static double CompanyFromParameter(const QString& value);
+};
+
+} // namespace quelt::frame

@@ -1,0 +1,190 @@
+#include "frame/f_erro.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "frame/error_handling.h"
+#include "frame/processar_contabilizacao_inconsistencia.h"
+#include "platform/sql/query.h"
+#include "platform/ui/dialog_service.h"
+
+namespace quelt {
+namespace frame {
+namespace {
+
+const QString kMarcadorContabil = QStringLiteral("CTB_ONLINE");
+
+sql::Database& dataBase()
+{
+    return sql::Database::ByName(QStringLiteral("Data_Base"));
+}
+
+} // namespace
+
+TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("F_Erro"));
+    setModal(true);
+    setMinimumSize(560, 300);
+    setStyleSheet(QStringLiteral(
+        "#F_Erro { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f6fb, stop:1 #d9dfeb);"
+        " border: 2px solid #1f3c88; }"
+        "#Memo1 { color: navy; font-size: 14pt; background: transparent; }"
+        "#SpeedButton1 { font-size: 13pt; min-width: 120px; min-height: 40px; }"));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(64, 64));
+    Image1->setAlignment(Qt::AlignTop);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    SpeedButton1 = new QPushButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setDefault(true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
+    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
+    Fechar1 = PopupMenu1->addAction(QString());
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
+    Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Fechar1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Fechar1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image1);
+    top->addWidget(Memo1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TF_Erro::SpeedButton1Click);
+    connect(Fechar1, &QAction::triggered, this, &TF_Erro::Fechar1Click);
+    connect(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->exec(Memo1->mapToGlobal(at)); });
+    retranslateUi();
+}
+
+void TF_Erro::retranslateUi()
+{
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TF_Erro::showEvent(QShowEvent* event)
+{
+    // Centred on the screen, whatever window owns it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void TF_Erro::Translate(QObject* sender, const std::exception_ptr& error)
+{
+    Translate(sender, ErrorText(error));
+}
+
+void TF_Erro::Translate(QObject*, const QString& errorText)
+{
+    if (errorText.contains(kMarcadorContabil, Qt::CaseSensitive)) {
+        processarInconsistenciasContabeis();
+        return;
+    }
+    sMensagemTecnica = errorText;
+    Memo1->setPlainText(operatorMessage(errorText));
+    ui::DialogService::instance().exec(*this);
+}
+
+QString TF_Erro::operatorMessage(const QString& errorText)
+{
+    // Where the database has no wording (the function is not installed,
+    // or it knows no message for this text) the raw text is shown, so the
+    // operator always reads something. The existence test comes first so
+    // that a missing function never aborts a transaction in progress.
+    sql::Database& db = dataBase();
+    sql::Query exists(db);
+    exists.SetSQL(QStringLiteral("SELECT to_regprocedure('pkg_erro.mensagem_erro(text)') IS NOT NULL AS EXISTE"));
+    exists.Open();
+    if (!exists.FieldByName(QStringLiteral("EXISTE")).AsBoolean())
+        return errorText;
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("SELECT pkg_erro.mensagem_erro(:1) AS MENSAGEM"));
+    q.ParamByName(QStringLiteral("1")).SetAsString(errorText);
+    q.Open();
+    const sql::Field& mensagem = q.FieldByName(QStringLiteral("MENSAGEM"));
+    return mensagem.IsNull() ? errorText : mensagem.AsString();
+}
+
+void TF_Erro::processarInconsistenciasContabeis()
+{
+    sql::Database& db = dataBase();
+    db.ExecuteDirect(QStringLiteral("SELECT pkg_inconsistencia_contabil.grava_inconsistencia()"));
+    auto clear = [&db] {
+        // One statement string: both run in one transaction.
+        db.ExecuteDirect(QStringLiteral("SELECT pkg_inconsistencia_contabil.zera_inconsistencia(); "
+                                        "DELETE FROM quelt_fis.inconsistencia_contabilizacao"));
+    };
+    try {
+        auto screen = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(parentWidget());
+        screen->Q_Inconsistencia.Open();
+        if (!screen->Q_Inconsistencia.IsEmpty())
+            ui::DialogService::instance().exec(*screen);
+    } catch (...) {
+        clear();
+        throw;
+    }
+    clear();
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    const QStringList lines{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
+                            QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void TF_Erro::Fechar1Click()
+{
+    done(QDialog::Accepted);
+}
+
+void TF_Erro::SpeedButton1Click()
+{
+    done(QDialog::Accepted);
+}
+
+} // namespace frame
+} // namespace quelt

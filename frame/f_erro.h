@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <exception>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quelt {
+namespace frame {
+
+// The presenter of unhandled errors. It asks the database for the
+// operator's wording of the raw error text (pkg_erro.mensagem_erro), shows
+// it, and keeps the raw text for support ("Copiar informações técnicas").
+// Errors of the accounting integration ("CTB_ONLINE" in the text) list the
+// accounting inconsistencies instead.
+class TF_Erro : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Erro(QWidget* parent = nullptr);
+
+    QLabel* Image1;
+    QPlainTextEdit* Memo1;
+    QPushButton* SpeedButton1;
+    QMenu* PopupMenu1;
+    QAction* Copiarinformaestcnicas1;
+    QAction* Fechar1;
+
+    // Raw text of the last error presented.
+    QString sMensagemTecnica;
+
+    // The handler of unhandled exceptions.
+    void Translate(QObject* sender, const std::exception_ptr& error);
+    void Translate(QObject* sender, const QString& errorText);
+
+    void Copiarinformaestcnicas1Click();
+    void Fechar1Click();
+    void SpeedButton1Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void retranslateUi();
+    // The operator's wording; the raw text when the database has none.
+    QString operatorMessage(const QString& errorText);
+    void processarInconsistenciasContabeis();
+};
+
+} // namespace frame
+} // namespace quelt

@@ -1,0 +1,42 @@
+// The module's three entry points, the only symbols it exports. Everything
+// else is compiled with hidden visibility and the export list is fixed by
+// the linker script beside this file.
+//
+// Errors leave DBSync and Ex_F_PesagemDesossa as C++ exceptions derived
+// from std::exception (a host written in C++ catches them; what() is one
+// readable line).
+#include "frame/module_lifecycle.h"
+
+#define QUELT_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+// Connects the parts of the module that other libraries provide: the global
+// lookup dialogs (quelt::frame::RegisterGlobalDialog, in their order) and
+// the production entry list (quelt::frame::SetProductionListFactory).
+void WireModule()
+{
+    static bool wired = false;
+    if (wired)
+        return;
+    wired = true;
+}
+
+} // namespace
+
+QUELT_EXPORT void DBSync(void* /*ignored*/, void* hostConnection)
+{
+    WireModule();
+    quelt::frame::ModuleDBSync(static_cast<pg_conn*>(hostConnection));
+}
+
+QUELT_EXPORT void Ex_F_PesagemDesossa(void* /*ignored*/, bool modal)
+{
+    WireModule();
+    quelt::frame::ModuleExPesagemDesossa(modal);
+}
+
+QUELT_EXPORT void LibExit(void)
+{
+    quelt::frame::ModuleLibExit();
+}

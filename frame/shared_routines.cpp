@@ -1,0 +1,260 @@
+#include "frame/shared_routines.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "platform/core/app_error.h"
+#include "platform/sql/clausula_in.h"
+#include "platform/sql/query.h"
+#include "platform/sql/value_text.h"
+
+namespace quelt::frame {
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+
+sql::Database& dataBase()
+{
+    return sql::Database::ByName(kDataBase);
+}
+
+// Table and column names are written in the program; refuse anything that
+// is not a plain (optionally schema-qualified) identifier, so that a name
+// can never change what the statement does.
+const QString& requireIdentifier(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
+    if (!plain.match(name).hasMatch())
+        throw AppError(QStringLiteral("Invalid identifier: %1").arg(name));
+    return name;
+}
+
+// A key as the server reads it back: numbers with a decimal point,
+// moments in ISO form, anything else as its text.
+QString keyText(const QVariant& key)
+{
+    switch (key.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(key.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QDateTime:
+        return key.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QDate:
+        return key.toDate().toString(Qt::ISODate);
+    default:
+        return key.toString();
+    }
+}
+
+QVariant firstValue(sql::Query& q)
+{
+    if (q.IsEmpty() || q.FieldCount() == 0)
+        return {};
+    return q.Fields(0).Value();
+}
+
+} // namespace
+
+QDateTime DataHoraServidor()
+{
+    sql::Query q(dataBase());
+    q.SetSQL(QStringLiteral("SELECT localtimestamp(0) AS DATA"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("DATA")).AsDateTime();
+}
+
+QString UsuarioBanco()
+{
+    sql::Query q(dataBase());
+    q.SetSQL(QStringLiteral("SELECT session_user AS \"USER\""));
+    q.Open();
+    return q.FieldByName(QStringLiteral("USER")).AsString();
+}
+
+QVariant EmpresaAtual()
+{
+    sql::Query q(dataBase());
+    q.SetSQL(QStringLiteral("SELECT pkg_quelt.get_empresa() AS EMPRESA"));
+    q.Open();
+    return QVariant(q.FieldByName(QStringLiteral("EMPRESA")).AsInteger());
+}
+
+QString NomeEmpresa(double codigoEmpresa)
+{
+    if (codigoEmpresa <= 0)
+        return QCoreApplication::translate("SharedRoutines", "<Todas>");
+    sql::Query q(dataBase());
+    q.SetSQL(QStringLiteral("SELECT RAZAO_SOCIAL NOME FROM QUELT_FIS.EMPRESA WHERE Codigo_Empresa = :empresa"));
+    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    return q.FieldByName(QStringLiteral("NOME")).AsString().toUpper();
+}
+
+QImage LogotipoEmpresa()
+{
+    try {
+        sql::Query q(dataBase());
+        q.SQL() << QStringLiteral("SELECT LOGOTIPO FROM QUELT_FIS.EMPRESA")
+                << QStringLiteral("WHERE CODIGO_EMPRESA = pkg_quelt.get_empresa()");
+        q.Open();
+        if (q.IsEmpty() || q.FieldByName(QStringLiteral("LOGOTIPO")).IsNull())
+            return {};
+        return QImage::fromData(q.FieldByName(QStringLiteral("LOGOTIPO")).AsBytes());
+    } catch (...) {
+        // Reports print without the logo.
+        return {};
+    }
+}
+
+QVariant BuscaValor(const QString& table, const QString& column, const QString& keyColumn, const QVariant& key,
+                    const QString& extraCondition)
+{
+    sql::Query q(dataBase());
+    q.SQL() << QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1")
+                   .arg(requireIdentifier(column), requireIdentifier(table), requireIdentifier(keyColumn));
+    if (!extraCondition.isEmpty())
+        q.SQL() << QStringLiteral("AND (%1)").arg(extraCondition);
+    sql::Param& p = q.ParamByName(QStringLiteral("1"));
+    if (key.isNull())
+        p.Clear(sql::ParamType::Text);
+    else
+        p.SetAsString(keyText(key));
+    q.Open();
+    return firstValue(q);
+}
+
+QVariant ValorConfiguracao(const QString& column)
+{
+    sql::Query q(dataBase());
+    q.SetSQL(QStringLiteral("SELECT %1 FROM QUELT.CONFIG_QUELT").arg(requireIdentifier(column)));
+    q.Open();
+    return firstValue(q);
+}
+
+double ProximoSequencial(const QString& sequenceName)
+{
+    const QString name = sequenceName.trimmed();
+    try {
+        sql::Query q(dataBase());
+        // The name is bound and resolved by the server, never pasted.
+        q.SetSQL(QStringLiteral("SELECT nextval(:SEQUENCIA::text::regclass) AS SEQUENCIAL"));
+        q.ParamByName(QStringLiteral("SEQUENCIA")).SetAsString(name);
+        q.Open();
+        return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
+    } catch (...) {
+        throw AppError(QCoreApplication::translate("SharedRoutines", "Sequence %1 não existe!").arg(name));
+    }
+}
+
+void LimpaClausulaIn(int chave)
+{
+    sql::LimpaClausulaIn(dataBase(), chave);
+}
+
+void InsereClausulaIn(int chave, const QVariant& value)
+{
+    sql::InsereClausulaIn(dataBase(), chave, value);
+}
+
+void SetarDataUtilizacaoLayout(const QString& databaseName, double idLayoutExp)
+{
+    sql::Query q(sql::Database::ByName(databaseName));
+    q.SetSQL(QStringLiteral("SELECT pkg_layout_exp.setar_data_utilizacao(:id_layout_exp)"));
+    q.ParamByName(QStringLiteral("id_layout_exp")).SetAsFloat(idLayoutExp);
+    q.Open();
+}
+
+void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
+                    double idCarcacaPesagem, double banda)
+{
+    sql::Database& db = dataBase();
+    double idTag = 0;
+    for (;;) {
+        sql::Query find(db);
+        find.SetSQL(QStringLiteral(
+            "SELECT ID_TAG_RFID FROM QUELT_PCP.TAG_RFID WHERE RFID = :rfid AND CODIGO_EMPRESA = :empresa"));
+        find.ParamByName(QStringLiteral("rfid")).SetAsString(tag);
+        find.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
+        find.Open();
+        if (!find.IsEmpty()) {
+            idTag = find.FieldByName(QStringLiteral("ID_TAG_RFID")).AsFloat();
+            break;
+        }
+        const double newId = ProximoSequencial(QStringLiteral("quelt_pcp.sq_tag_rfid"));
+        sql::Query insert(db);
+        insert.SQL() << QStringLiteral("INSERT INTO QUELT_PCP.TAG_RFID")
+                     << QStringLiteral("  (ID_TAG_RFID, CODIGO_EMPRESA, RFID, IDENTIFICACAO, USUARIO, DATA_OPERACAO)")
+                     << QStringLiteral("VALUES (:id, :empresa, :rfid, :identificacao, :usuario, current_date)");
+        insert.ParamByName(QStringLiteral("id")).SetAsFloat(newId);
+        insert.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
+        insert.ParamByName(QStringLiteral("rfid")).SetAsString(tag);
+        insert.ParamByName(QStringLiteral("identificacao"))
+            .SetAsString(QStringLiteral("TAG") + QString::number(newId, 'f', 0));
+        insert.ParamByName(QStringLiteral("usuario")).SetAsString(UsuarioBanco());
+        insert.ExecSQL();
+    }
+
+    sql::Query update(db);
+    if (idRegistroAbate == 0 && idLoteEntrada == 0 && idCarcacaPesagem == 0) {
+        update.SQL() << QStringLiteral("UPDATE QUELT_PCP.TAG_RFID")
+                     << QStringLiteral("   SET ID_REGISTRO_ABATE = NULL, BANDA = NULL,")
+                     << QStringLiteral("       ID_CARCACA_PESAGEM = NULL, ID_LOTE_ENTRADA = NULL")
+                     << QStringLiteral(" WHERE ID_TAG_RFID = :id_tag");
+    } else {
+        // The column is one of three fixed names, chosen here.
+        const QString column = idRegistroAbate != 0  ? QStringLiteral("ID_REGISTRO_ABATE")
+                               : idLoteEntrada != 0 ? QStringLiteral("ID_LOTE_ENTRADA")
+                                                    : QStringLiteral("ID_CARCACA_PESAGEM");
+        const double id = idRegistroAbate != 0 ? idRegistroAbate : idLoteEntrada != 0 ? idLoteEntrada : idCarcacaPesagem;
+        update.SQL() << QStringLiteral("UPDATE QUELT_PCP.TAG_RFID")
+                     << QStringLiteral("   SET DATA_OPERACAO = localtimestamp(0), BANDA = :banda,")
+                     << QStringLiteral("       %1 = :id, USUARIO = session_user").arg(column)
+                     << QStringLiteral(" WHERE ID_TAG_RFID = :id_tag AND %1 IS NULL").arg(column);
+        if (banda > 0)
+            update.SQL() << QStringLiteral("   AND BANDA IS NULL");
+        update.ParamByName(QStringLiteral("id")).SetAsFloat(id);
+        sql::Param& b = update.ParamByName(QStringLiteral("banda"));
+        if (banda > 0)
+            b.SetAsFloat(banda);
+        else
+            b.Clear(sql::ParamType::Float);
+    }
+    update.ParamByName(QStringLiteral("id_tag")).SetAsFloat(idTag);
+    update.ExecSQL();
+}
+
+void SubstituiTextoLista(sql::Query& query, const QString& search, const QString& replacement)
+{
+    for (QString& line : query.SQL())
+        line = SubstituiTexto(line, search, replacement);
+}
+
+bool RegistroAlterado(sql::Dataset* query)
+{
+    if (!query || !query->Active())
+        return false;
+    const sql::DatasetState state = query->State();
+    if (state != sql::DatasetState::Insert && query->IsEmpty())
+        return false;
+    for (int i = 0; i < query->FieldCount(); ++i) {
+        sql::Field& field = query->Fields(i);
+        if (field.IsBlob()) {
+            if (field.Modified())
+                return true;
+            continue;
+        }
+        if (state == sql::DatasetState::Edit) {
+            if (sql::ValueToString(field.Value(), field.Kind()) != sql::ValueToString(field.OldValue(), field.Kind()))
+                return true;
+        } else if (state == sql::DatasetState::Insert) {
+            if (!field.IsNull())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace quelt::frame

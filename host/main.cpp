@@ -1,0 +1,227 @@
+// Stands in for the ERP host: opens the database session, leaves the
+// session's parameters in quelt.quelt_session, loads the production station
+// module and drives it through its three exports, then unloads it.
+//
+//   quelt-host [--db CONNINFO] [--param NAME=VALUE]... [--module PATH]
+//              [--modeless [--no-loop]] [--host-app] [--check-unload]
+//
+// --check-unload verifies after unloading that the module is gone from the
+// process and left no thread behind, and says so on standard output.
+//
+// Exit codes: 0 done, 2 bad arguments, 3 database unreachable or session
+// rows not written, 4 module not loadable, 5 the module reported an error,
+// 6 the module stayed loaded or left threads behind (--check-unload).
+#include <dlfcn.h>
+#include <libpq-fe.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum ExitCode {
+    Done = 0,
+    BadArguments = 2,
+    DatabaseUnreachable = 3,
+    ModuleNotLoadable = 4,
+    ModuleFailed = 5,
+    ModuleLeftBehind = 6
+};
+
+struct Options {
+    std::string conninfo;
+    std::vector<std::pair<std::string, std::string>> params;
+    std::string module;
+    bool modeless = false;
+    bool loop = true;
+    bool hostApp = false;
+    bool checkUnload = false;
+};
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: quelt-host [--db CONNINFO] [--param NAME=VALUE]... [--module PATH] "
+                 "[--modeless [--no-loop]] [--host-app] [--check-unload]\n");
+}
+
+// One line of a libpq error text.
+std::string firstLine(const char* text)
+{
+    std::string s = text ? text : "";
+    const auto end = s.find('\n');
+    return end == std::string::npos ? s : s.substr(0, end);
+}
+
+std::string defaultModulePath(const char* argv0)
+{
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        self = std::filesystem::absolute(argv0);
+    return (self.parent_path() / "libquelt_pesagem_desossa.so").string();
+}
+
+bool parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc)
+                return false;
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--db") {
+            if (!value(o.conninfo))
+                return false;
+        } else if (a == "--param") {
+            std::string p;
+            if (!value(p))
+                return false;
+            const auto eq = p.find('=');
+            if (eq == std::string::npos || eq == 0)
+                return false;
+            o.params.emplace_back(p.substr(0, eq), p.substr(eq + 1));
+        } else if (a == "--module") {
+            if (!value(o.module))
+                return false;
+        } else if (a == "--modeless") {
+            o.modeless = true;
+        } else if (a == "--no-loop") {
+            o.loop = false;
+        } else if (a == "--host-app") {
+            o.hostApp = true;
+        } else if (a == "--check-unload") {
+            o.checkUnload = true;
+        } else {
+            return false;
+        }
+    }
+    if (o.module.empty())
+        o.module = defaultModulePath(argv[0]);
+    return true;
+}
+
+// The session rows the module reads on this connection, in order.
+bool writeSessionRows(PGconn* conn, const Options& o)
+{
+    int order = 0;
+    for (const auto& [name, value] : o.params) {
+        const std::string fullName = "*BDE*" + name;
+        const std::string n = std::to_string(++order);
+        const char* values[] = {fullName.c_str(), n.c_str(), value.c_str()};
+        PGresult* r = PQexecParams(
+            conn, "INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES ($1, $2::numeric, $3)", 3,
+            nullptr, values, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!ok)
+            std::fprintf(stderr, "quelt-host: cannot write the session parameters: %s\n",
+                         firstLine(PQresultErrorMessage(r)).c_str());
+        PQclear(r);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+int threadCount()
+{
+    std::error_code ec;
+    int n = 0;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        ++n;
+    return n;
+}
+
+bool stillLoaded(const std::string& path)
+{
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!handle)
+        return false;
+    dlclose(handle);
+    return true;
+}
+
+using DBSyncFn = void (*)(void*, void*);
+using ExFn = void (*)(void*, bool);
+using LibExitFn = void (*)();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parse(argc, argv, options)) {
+        usage();
+        return BadArguments;
+    }
+
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(options.conninfo.c_str()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "quelt-host: cannot connect to the database: %s\n",
+                     firstLine(PQerrorMessage(conn.get())).c_str());
+        return DatabaseUnreachable;
+    }
+    if (!writeSessionRows(conn.get(), options))
+        return DatabaseUnreachable;
+
+    // A host may own the application object; by default the module creates its own.
+    std::unique_ptr<QApplication> hostApp;
+    if (options.hostApp)
+        hostApp = std::make_unique<QApplication>(argc, argv);
+
+    const int threadsBefore = threadCount();
+    void* module = dlopen(options.module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        std::fprintf(stderr, "quelt-host: cannot load the module: %s\n", dlerror());
+        return ModuleNotLoadable;
+    }
+    auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(module, "DBSync"));
+    auto exPesagem = reinterpret_cast<ExFn>(dlsym(module, "Ex_F_PesagemDesossa"));
+    auto libExit = reinterpret_cast<LibExitFn>(dlsym(module, "LibExit"));
+    if (!dbSync || !exPesagem || !libExit) {
+        std::fprintf(stderr, "quelt-host: %s does not export DBSync, Ex_F_PesagemDesossa and LibExit\n",
+                     options.module.c_str());
+        dlclose(module);
+        return ModuleNotLoadable;
+    }
+
+    int code = Done;
+    const char* step = "DBSync";
+    try {
+        dbSync(nullptr, conn.get());
+        step = "Ex_F_PesagemDesossa";
+        exPesagem(nullptr, !options.modeless);
+        if (options.modeless && QCoreApplication::instance()) {
+            // The module's windows are open: run until the last one closes.
+            if (options.loop)
+                QCoreApplication::exec();
+            else
+                QCoreApplication::processEvents();
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quelt-host: %s failed: %s\n", step, e.what());
+        code = ModuleFailed;
+    }
+    libExit();
+    dlclose(module);
+    if (options.checkUnload) {
+        const bool loaded = stillLoaded(options.module);
+        const int threadsAfter = threadCount();
+        std::printf("module unloaded: %s; threads before load: %d, after unload: %d\n", loaded ? "no" : "yes",
+                    threadsBefore, threadsAfter);
+        if ((loaded || threadsAfter > threadsBefore) && code == Done)
+            code = ModuleLeftBehind;
+    }
+    return code;
+}

@@ -1,0 +1,38 @@
+#include "screens/base/message_look.h"
+
+#include <QLayout>
+#include <QPushButton>
+
+namespace quelt::screens {
+
+void SetTamanhoFonte(QWidget* widget, int pointSize)
+{
+    QFont f = widget->font();
+    if (pointSize > 0)
+        f.setPointSize(pointSize);
+    widget->setFont(f);
+}
+
+QPushButton* MessageButton(QWidget* parent, const QString& objectName, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    QFont f = b->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    b->setFont(f);
+    b->setMinimumSize(160, 56);
+    return b;
+}
+
+void MessageFrame(QWidget* panel)
+{
+    panel->setStyleSheet(QStringLiteral("#%1 { border: 4px solid #37474f; background: #fafafa; }")
+                             .arg(panel->objectName()));
+    if (QLayout* layout = panel->layout()) {
+        layout->setContentsMargins(28, 24, 28, 20);
+        layout->setSpacing(14);
+    }
+}
+
+} // namespace quelt::screens

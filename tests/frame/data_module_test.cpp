@@ -1,0 +1,147 @@
+#include <QCoreApplication>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include "frame/module_lifecycle.h"
+#include "platform/core/app_error.h"
+#include "platform/sql/sql_error.h"
+#include "tests/frame/module_fixture.h"
+#include "tests/frame/qt_printers.h"
+
+using namespace quelt;
+using quelt::test::ModuleTest;
+
+using SessionAdoption = ModuleTest;
+
+TEST_F(SessionAdoption, ConsumesThisSessionsRowsInOrderAndSelectsTheLanguage)
+{
+    exec(QStringLiteral("INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES "
+                        "('*BDE*LANGUAGE', 2, '2'), ('*BDE*DEFAULT COMPANY', 1, '5'), "
+                        "('OUTRA', 0, 'x'), ('BDE*X', 3, 'y')"));
+    // A row another session left is not ours to read.
+    sql::Database other(QStringLiteral("Other"));
+    other.OpenWith(scratch.keywords());
+    other.ExecuteDirect(QStringLiteral(
+        "INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 5, '3')"));
+
+    sync();
+    EXPECT_EQ(dataModule().Database1.Params(),
+              QStringList({QStringLiteral("DEFAULT COMPANY=5"), QStringLiteral("LANGUAGE=2")}));
+    EXPECT_EQ(dataModule().siLangDispatcher_Main.ActiveLanguage(), 2);
+    EXPECT_EQ(dataModule().Database1.Handle(), host.Handle());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(name || '=' || c_value, ',' ORDER BY n_value) "
+                                    "FROM quelt.quelt_session")),
+              QStringLiteral("OUTRA=x,BDE*X=y,*BDE*LANGUAGE=3"));
+
+    // Synchronised again without rows: an empty list and Portuguese.
+    sync();
+    EXPECT_TRUE(dataModule().Database1.Params().isEmpty());
+    EXPECT_EQ(dataModule().siLangDispatcher_Main.ActiveLanguage(), 1);
+}
+
+TEST_F(SessionAdoption, LanguageParameterValues)
+{
+    const struct {
+        const char* value;
+        int language;
+    } cases[] = {{"1", 1}, {"2", 2}, {"3", 3}, {" 3 ", 3}, {"", 1}, {"dois", 1}, {"2.5", 1}, {"9", 1}};
+    for (const auto& c : cases) {
+        sql::Query put(host);
+        put.SetSQL(QStringLiteral("INSERT INTO quelt.quelt_session (name, n_value, c_value) "
+                                  "VALUES ('*BDE*LANGUAGE', 1, :v)"));
+        put.ParamByName(QStringLiteral("v")).SetAsString(QString::fromUtf8(c.value));
+        put.ExecSQL();
+        sync();
+        EXPECT_EQ(dataModule().siLangDispatcher_Main.ActiveLanguage(), c.language) << "'" << c.value << "'";
+    }
+}
+
+TEST_F(SessionAdoption, ADatabaseErrorKeepsTheEarlierParametersAndLanguage)
+{
+    exec(QStringLiteral("INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 1, '3')"));
+    sync();
+    exec(QStringLiteral("ALTER TABLE quelt.quelt_session RENAME TO quelt_session_antiga"));
+    EXPECT_THROW(sync(), sql::SqlError);
+    EXPECT_EQ(dataModule().Database1.Params(), QStringList({QStringLiteral("LANGUAGE=3")}));
+    EXPECT_EQ(dataModule().siLangDispatcher_Main.ActiveLanguage(), 3);
+    EXPECT_EQ(dataModule().Database1.Handle(), host.Handle());  // still attached
+}
+
+TEST_F(ModuleTest, OwnConnectionTakesTheRoleSettingsAndDefaultCompany)
+{
+    sync();
+    const struct {
+        const char* company;
+        int expected;
+    } cases[] = {{"DEFAULT COMPANY=5", 5}, {"DEFAULT COMPANY=abc", 1}, {"", 1}};
+    for (const auto& c : cases) {
+        sql::Database own(QStringLiteral("Own"));
+        own.SetParams(QString::fromUtf8(c.company).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.company)});
+        own.AfterConnect = &frame::TDataModule_Library::Database1AfterConnect;
+        own.OpenWith(scratch.keywords());
+        sql::Query q(own);
+        q.SetSQL(QStringLiteral("SELECT current_user::text || '|' || pkg_quelt.get_empresa()::text || '|' || "
+                                "current_setting('datestyle')"));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("quelt_user|%1|ISO, DMY").arg(c.expected)) << c.company;
+    }
+    dataModule().SetEmpresa(7);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT pkg_quelt.get_empresa()")).toInt(), 7);
+}
+
+TEST_F(ModuleTest, LoadCreatesTheGlobalsInOrderAndLibExitReleasesThem)
+{
+    std::vector<QString> events;
+    frame::RegisterGlobalDialog({QStringLiteral("F_PesquisaGlobal"),
+                                 [&](QWidget* owner) {
+                                     events.push_back(QStringLiteral("create 1, erro=%1").arg(frame::F_Erro != nullptr));
+                                     (new QDialog(owner))->setObjectName(QStringLiteral("F_PesquisaGlobal"));
+                                 },
+                                 [&] { events.push_back(QStringLiteral("release 1")); }});
+    frame::RegisterGlobalDialog({QStringLiteral("F_PesquisaGlobal2"),
+                                 [&](QWidget*) { events.push_back(QStringLiteral("create 2")); },
+                                 [&] {
+                                     events.push_back(
+                                         QStringLiteral("release 2, erro=%1").arg(frame::F_Erro != nullptr));
+                                 }});
+    struct Unregister {
+        ~Unregister() { frame::ClearGlobalDialogs(); }
+    } unregister;
+    sync();
+    ASSERT_TRUE(frame::ModuleLoaded());
+    EXPECT_NE(frame::F_Erro, nullptr);
+    EXPECT_NE(frame::ModuleOwner()->findChild<QDialog*>(QStringLiteral("F_PesquisaGlobal")), nullptr);
+    frame::ModuleLibExit();
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("create 1, erro=0"), QStringLiteral("create 2"),
+                                            QStringLiteral("release 1"), QStringLiteral("release 2, erro=1")}));
+    EXPECT_EQ(frame::F_Erro, nullptr);
+    EXPECT_EQ(frame::DataModule_Library, nullptr);
+    EXPECT_EQ(frame::ModuleOwner(), nullptr);
+    EXPECT_EQ(sql::Database::Find(QStringLiteral("Data_Base")), nullptr);
+    EXPECT_FALSE(host.InTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT 1")).toInt(), 1);  // the host's connection is left open
+}
+
+TEST_F(ModuleTest, AFailedLoadLeavesNothingAndCanBeRetried)
+{
+    bool fail = true;
+    int released = 0;
+    frame::RegisterGlobalDialog({QStringLiteral("F_PesquisaGlobal"),
+                                 [&](QWidget*) {
+                                     if (fail)
+                                         throw AppError(QStringLiteral("sem recursos"));
+                                 },
+                                 [&] { ++released; }});
+    struct Unregister {
+        ~Unregister() { frame::ClearGlobalDialogs(); }
+    } unregister;
+    EXPECT_THROW(sync(), AppError);
+    EXPECT_FALSE(frame::ModuleLoaded());
+    EXPECT_EQ(frame::ModuleOwner(), nullptr);
+    EXPECT_EQ(frame::F_Erro, nullptr);
+    EXPECT_EQ(released, 1);
+    fail = false;
+    sync();
+    EXPECT_TRUE(frame::ModuleLoaded());
+    EXPECT_EQ(dataModule().Database1.Handle(), host.Handle());
+}

@@ -1,0 +1,219 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include "frame/error_handling.h"
+#include "frame/f_erro.h"
+#include "frame/processar_contabilizacao_inconsistencia.h"
+#include "platform/core/app_error.h"
+#include "platform/core/silent_abort.h"
+#include "platform/sql/sql_error.h"
+#include "tests/frame/module_fixture.h"
+#include "tests/frame/qt_printers.h"
+#include "tests/support/scripted_dialogs.h"
+
+using namespace quelt;
+using quelt::test::ModuleTest;
+using quelt::test::ScriptedDialogs;
+
+namespace {
+
+std::exception_ptr appError(const QString& text)
+{
+    return std::make_exception_ptr(AppError(text));
+}
+
+class ErrorPresenter : public ModuleTest {
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        sync();
+        exec(QStringLiteral("INSERT INTO quelt.mensagem_erro (id_mensagem_erro, padrao, mensagem) VALUES "
+                            "(1, 'duplicate key', 'Registro já cadastrado.'), "
+                            "(2, 'ORA-20001', 'Primeira linha' || chr(10) || 'Segunda linha')"));
+    }
+    // Presents an error as an escaped exception and returns what F_Erro showed.
+    QString present(const std::exception_ptr& error)
+    {
+        ScriptedDialogs dialogs;
+        QString shown;
+        dialogs.thenScreen([&](QDialog& screen) {
+            EXPECT_EQ(screen.objectName(), QStringLiteral("F_Erro"));
+            shown = static_cast<frame::TF_Erro&>(screen).Memo1->toPlainText();
+            return int(QDialog::Accepted);
+        });
+        frame::HandleException(nullptr, error);
+        return shown;
+    }
+    int inconsistencias()
+    {
+        return scalar(QStringLiteral("SELECT count(*) FROM quelt_fis.inconsistencia_contabilizacao")).toInt();
+    }
+    void addInconsistencias(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            exec(QStringLiteral("INSERT INTO quelt_fis.inconsistencia_contabilizacao "
+                                "(codigo_empresa, data, chave, especie, documento, descricao_erro) VALUES "
+                                "(1, localtimestamp(0), 'K%1', 'NF', 'D%1', repeat('x', 300))")
+                     .arg(i));
+    }
+};
+
+} // namespace
+
+TEST_F(ErrorPresenter, ShowsTheDatabasesWordingAndKeepsTheRawText)
+{
+    const sql::SqlError duplicate(QStringLiteral("duplicate key value violates unique constraint \"pk\""),
+                                  QStringLiteral("23505"), QStringLiteral("INSERT INTO x"));
+    EXPECT_EQ(present(std::make_exception_ptr(duplicate)), QStringLiteral("Registro já cadastrado."));
+    EXPECT_EQ(frame::F_Erro->sMensagemTecnica, QString::fromUtf8(duplicate.what()));
+    EXPECT_TRUE(frame::F_Erro->sMensagemTecnica.contains(QStringLiteral("23505")));
+
+    EXPECT_EQ(present(appError(QStringLiteral("ORA-20001: regra"))),
+              QStringLiteral("Primeira linha\nSegunda linha"));
+    EXPECT_EQ(frame::F_Erro->Memo1->document()->blockCount(), 2);
+}
+
+TEST_F(ErrorPresenter, FallsBackToTheRawText)
+{
+    EXPECT_EQ(present(appError(QStringLiteral("sem mensagem cadastrada"))), QStringLiteral("sem mensagem cadastrada"));
+    exec(QStringLiteral("BEGIN"));  // a missing function must not spoil a transaction in progress
+    exec(QStringLiteral("DROP FUNCTION pkg_erro.mensagem_erro(text)"));
+    EXPECT_EQ(present(appError(QStringLiteral("duplicate key"))), QStringLiteral("duplicate key"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    exec(QStringLiteral("ROLLBACK"));
+}
+
+TEST_F(ErrorPresenter, AFailingMessageQueryGoesToTheDefaultPresentation)
+{
+    exec(QStringLiteral("BEGIN"));
+    EXPECT_THROW(exec(QStringLiteral("SELECT 1/0")), sql::SqlError);
+    ScriptedDialogs dialogs;
+    dialogs.thenButton(ui::DialogButton::Ok);
+    frame::HandleException(nullptr, appError(QStringLiteral("erro original")));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].kind, ui::DialogKind::Error);
+    EXPECT_TRUE(dialogs.asked()[0].text.contains(QStringLiteral("25P02")));
+    exec(QStringLiteral("ROLLBACK"));
+}
+
+TEST_F(ErrorPresenter, CopiesTheLastErrorsTechnicalText)
+{
+    present(appError(QStringLiteral("primeiro erro")));
+    present(std::make_exception_ptr(sql::SqlError(QStringLiteral("duplicate key"), QStringLiteral("23505"))));
+    frame::F_Erro->Copiarinformaestcnicas1Click();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("****** Mensagem Exibida ******\nRegistro já cadastrado.\n\n"
+                             "****** Mensagem Técnica ******\nduplicate key [SQLSTATE 23505]"));
+}
+
+TEST_F(ErrorPresenter, GuardedHandlersOfScreensReachIt)
+{
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, &button, frame::Guarded(&button, [] {
+                         throw sql::SqlError(QStringLiteral("duplicate key"), QStringLiteral("23505"));
+                     }));
+    ScriptedDialogs dialogs;
+    dialogs.thenScreen([](QDialog& screen) {
+        EXPECT_EQ(static_cast<frame::TF_Erro&>(screen).Memo1->toPlainText(), QStringLiteral("Registro já cadastrado."));
+        return int(QDialog::Accepted);
+    });
+    button.click();
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+}
+
+TEST_F(ErrorPresenter, SilentAbortNeverReachesIt)
+{
+    ScriptedDialogs dialogs;  // nothing may be shown
+    frame::HandleException(nullptr, std::make_exception_ptr(SilentAbort()));
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(ErrorPresenter, AccountingErrorsListTheInconsistenciesWhereverTheMarkerStands)
+{
+    const struct {
+        const char* text;
+        bool accounting;
+    } cases[] = {{"CTB_ONLINE: lançamento sem conta", true},
+                 {"ORA-20999: falha na integração CTB_ONLINE (lote 5)", true},
+                 {"falha ctb_online", false},
+                 {"CTB ONLINE", false}};
+    for (const auto& c : cases) {
+        addInconsistencias(3);
+        ScriptedDialogs dialogs;
+        dialogs.thenScreen([&](QDialog& screen) {
+            if (c.accounting) {
+                EXPECT_EQ(screen.windowTitle(), QStringLiteral("Inconsistências Contábeis"));
+                auto* grid = screen.findChild<QTableView*>(QStringLiteral("cxGrid1"));
+                EXPECT_EQ(grid->model()->rowCount(), 3);
+                EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Empresa"));
+                EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("Total:3"));
+            } else {
+                EXPECT_EQ(screen.objectName(), QStringLiteral("F_Erro"));
+            }
+            return int(QDialog::Accepted);
+        });
+        frame::HandleException(nullptr, appError(QString::fromUtf8(c.text)));
+        EXPECT_EQ(inconsistencias(), c.accounting ? 0 : 3) << c.text;
+        exec(QStringLiteral("DELETE FROM quelt_fis.inconsistencia_contabilizacao"));
+    }
+}
+
+TEST_F(ErrorPresenter, InconsistenciesAreClearedWhenNoneOrWhenTheScreenFails)
+{
+    {
+        ScriptedDialogs dialogs;  // empty table: no screen
+        frame::HandleException(nullptr, appError(QStringLiteral("CTB_ONLINE")));
+        EXPECT_TRUE(dialogs.asked().empty());
+    }
+    addInconsistencias(2);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.thenScreen([](QDialog&) -> int { throw AppError(QStringLiteral("falha ao mostrar")); });
+        // The presenter's own failure gets the default presentation.
+        dialogs.thenButton(ui::DialogButton::Ok);
+        frame::HandleException(nullptr, appError(QStringLiteral("CTB_ONLINE")));
+        ASSERT_EQ(dialogs.asked().size(), 2u);
+        EXPECT_EQ(dialogs.asked()[1].text, QStringLiteral("falha ao mostrar"));
+    }
+    EXPECT_EQ(inconsistencias(), 0);
+}
+
+TEST_F(ErrorPresenter, TheReportGoesToAFile)
+{
+    exec(QStringLiteral("SELECT pkg_quelt.set_empresa(1)"));
+    exec(QStringLiteral("INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico')"));
+    addInconsistencias(2);
+    frame::TF_ProcessarContabilizacaoInconsistencia screen;
+    EXPECT_EQ(screen.sEmpresaContabil, QStringLiteral("FRIGORÍFICO"));
+    EXPECT_TRUE(screen.sPeriodoContabil.contains(QStringLiteral(" a ")));
+    screen.Q_Inconsistencia.Open();
+    EXPECT_EQ(screen.Q_Inconsistencia.FieldByName(QStringLiteral("DESCRICAO")).AsString().size(), 250);
+    ScriptedDialogs dialogs;
+    dialogs.thenButton(ui::DialogButton::Ok);
+    screen.B_ImprimeClick();
+    QFile pdf(screen.ReportFilePath());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_TRUE(dialogs.asked()[0].text.contains(screen.ReportFilePath()));
+    pdf.remove();
+}
+
+TEST_F(ErrorPresenter, AfterLibExitTheReleasedPresenterIsNeverReached)
+{
+    frame::ModuleLibExit();
+    EXPECT_FALSE(frame::ExceptionHandlerInstalled());
+    ScriptedDialogs dialogs;
+    dialogs.thenButton(ui::DialogButton::Ok);
+    frame::HandleException(nullptr, appError(QStringLiteral("depois do LibExit")));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].kind, ui::DialogKind::Error);
+    EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("depois do LibExit"));
+}

@@ -1,0 +1,81 @@
+// The real host program against the test cluster: it writes the session
+// rows, loads the module, opens the list and unloads it again.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+#include "platform/sql/query.h"
+#include "tests/frame/qt_printers.h"
+#include "tests/support/scratch_database.h"
+
+using namespace quelt;
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    QString stderrText;
+    QString stdoutText;
+};
+
+HostRun runHost(const QString& database, const QStringList& arguments)
+{
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PGDATABASE"), database);
+    host.setProcessEnvironment(env);
+    host.start(QStringLiteral(QUELT_HOST_BINARY), arguments);
+    EXPECT_TRUE(host.waitForFinished(120000)) << "the host did not finish";
+    HostRun run;
+    run.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+    run.stderrText = QString::fromUtf8(host.readAllStandardError());
+    run.stdoutText = QString::fromUtf8(host.readAllStandardOutput());
+    return run;
+}
+
+QString sessionRows(sql::Database& db)
+{
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("SELECT coalesce(string_agg(name, ','), '') FROM quelt.quelt_session"));
+    q.Open();
+    return q.Fields(0).AsString();
+}
+
+} // namespace
+
+TEST(Host, OpensTheListWithoutWaitingConsumesTheSessionRowsAndUnloadsCleanly)
+{
+    test::ScratchDatabase scratch;
+    for (const QStringList& mode : {QStringList{}, QStringList{QStringLiteral("--host-app")}}) {
+        QStringList arguments{QStringLiteral("--param"), QStringLiteral("LANGUAGE=2"), QStringLiteral("--param"),
+                              QStringLiteral("DEFAULT COMPANY=5"), QStringLiteral("--modeless"),
+                              QStringLiteral("--no-loop"), QStringLiteral("--check-unload")};
+        const HostRun run = runHost(scratch.name(), arguments + mode);
+        EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        EXPECT_FALSE(run.stderrText.contains(QStringLiteral("quelt-host:"))) << run.stderrText.toStdString();
+        EXPECT_EQ(sessionRows(scratch.db()), QString());
+        // After LibExit the module is gone from the process and no thread is left.
+        EXPECT_TRUE(run.stdoutText.startsWith(QStringLiteral("module unloaded: yes;"))) << run.stdoutText.toStdString();
+    }
+}
+
+TEST(Host, SaysWhyInOneLineWithADistinctExitCode)
+{
+    test::ScratchDatabase scratch;
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{QStringLiteral("--db"), QStringLiteral("host=/nonexistent port=1")}, 3, "cannot connect to the database"},
+        {{QStringLiteral("--module"), QStringLiteral("/nonexistent/libmodulo.so")}, 4, "cannot load the module"},
+        {{QStringLiteral("--param"), QStringLiteral("SEM_IGUAL")}, 2, "usage:"},
+    };
+    for (const auto& c : cases) {
+        const HostRun run = runHost(scratch.name(), c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
+        EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8(c.message))) << run.stderrText.toStdString();
+        EXPECT_EQ(run.stderrText.trimmed().count(QLatin1Char('\n')), 0) << run.stderrText.toStdString();
+    }
+}

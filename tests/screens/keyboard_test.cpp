@@ -1,0 +1,135 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "screens/base/filter5.h"
+#include "screens/base/global_forms.h"
+#include "screens/base/num_edit.h"
+
+using namespace quelt::screens;
+
+namespace {
+
+// A screen of either branch with an edit, a memo, another edit and a grid,
+// in that tab order.
+template <typename Base>
+struct KeyScreen : Base {
+    QLineEdit* first = new QLineEdit(this->ClientArea());
+    QPlainTextEdit* memo = new QPlainTextEdit(this->ClientArea());
+    QLineEdit* second = new QLineEdit(this->ClientArea());
+    QTableView* grid = new QTableView(this->ClientArea());
+    QStandardItemModel model{2, 3};
+
+    KeyScreen()
+    {
+        auto* layout = new QVBoxLayout(this->ClientArea());
+        for (QWidget* w : std::initializer_list<QWidget*>{first, memo, second, grid})
+            layout->addWidget(w);
+        grid->setModel(&model);
+        this->show();
+        this->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+    }
+};
+
+void enter(QWidget* w)
+{
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(Keyboard, EnterInAnEditMovesToTheNextControl)
+{
+    KeyScreen<TF_Single_Form5> screen;
+    screen.first->setFocus();
+    enter(screen.first);
+    EXPECT_EQ(screen.focusWidget(), screen.memo);
+}
+
+TEST(Keyboard, EnterInAMemoOfAListScreenBreaksTheLine)
+{
+    KeyScreen<TF_Single_Form5> screen;
+    screen.memo->setFocus();
+    QTest::keyClicks(screen.memo, "a");
+    enter(screen.memo);
+    QTest::keyClicks(screen.memo, "b");
+    EXPECT_EQ(screen.memo->toPlainText(), "a\nb");
+    EXPECT_EQ(screen.focusWidget(), screen.memo);
+}
+
+TEST(Keyboard, EnterInAMemoOfADialogMovesOn)
+{
+    KeyScreen<TFilter5> screen;
+    screen.memo->setFocus();
+    enter(screen.memo);
+    EXPECT_EQ(screen.memo->toPlainText(), "");
+    EXPECT_EQ(screen.focusWidget(), screen.second);
+}
+
+TEST(Keyboard, EnterInAGridMovesTheColumnAndWraps)
+{
+    for (bool dialog : {false, true}) {
+        std::unique_ptr<QDialog> owner;
+        QTableView* grid;
+        if (dialog) {
+            auto* s = new KeyScreen<TFilter5>();
+            owner.reset(s);
+            grid = s->grid;
+        } else {
+            auto* s = new KeyScreen<TF_Single_Form5>();
+            owner.reset(s);
+            grid = s->grid;
+        }
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        enter(grid);
+        EXPECT_EQ(grid->currentIndex().column(), 2);
+        enter(grid);
+        EXPECT_EQ(grid->currentIndex().column(), 0) << "wraps from the last column to the first";
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+        EXPECT_EQ(owner->focusWidget(), grid);
+    }
+}
+
+TEST(Keyboard, EscClosesASingleScreen)
+{
+    KeyScreen<TF_Single_Form5> screen;
+    screen.first->setFocus();
+    QTest::keyClick(screen.first, Qt::Key_Escape);
+    EXPECT_FALSE(screen.isVisible());
+}
+
+TEST(Keyboard, FilterButtonsCloseWithTheirResults)
+{
+    KeyScreen<TFilter5> screen;
+    screen.SpeedButton2->click();
+    EXPECT_EQ(screen.result(), QDialog::Accepted);
+    screen.show();
+    screen.SpeedButton1->click();
+    EXPECT_EQ(screen.result(), 2);
+}
+
+TEST(NumEdit, ShowsGroupsAndDecimalsAndReadsWhatWasTyped)
+{
+    TNumEdit edit;
+    edit.setObjectName("NumEdit1");
+    EXPECT_EQ(edit.alignment() & Qt::AlignRight, Qt::AlignRight);
+    edit.SetValue(1234.5);
+    EXPECT_EQ(edit.text(), "1.234,50");
+    edit.setText("-12.345,678");
+    EXPECT_DOUBLE_EQ(edit.Value(), -12345.678);
+    emit edit.editingFinished();
+    EXPECT_EQ(edit.text(), "-12.345,68");
+    edit.setText("NumEdit1");
+    EXPECT_DOUBLE_EQ(edit.Value(), 0.0);
+    edit.SetDecimals(3);
+    edit.SetValue(0.5);
+    EXPECT_EQ(edit.text(), "0,500");
+}

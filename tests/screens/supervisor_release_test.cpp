@@ -1,0 +1,345 @@
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <atomic>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/sql/database.h"
+#include "platform/sql/query.h"
+#include "screens/base/modal_result.h"
+#include "screens/production/login_liberacao.h"
+#include "screens/production/mensagens_pesagem_desossa.h"
+#include "screens/production/supervisor_login.h"
+#include "screens/production/verifica_senha.h"
+#include "tests/support/scratch_database.h"
+#include "tests/support/scripted_dialogs.h"
+
+using namespace quelt;
+using namespace quelt::screens;
+
+namespace {
+
+QString literal(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace('\'', "''");
+    return "'" + quoted + "'";
+}
+
+QString identifier(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace('"', "\"\"");
+    return "\"" + quoted + "\"";
+}
+
+// Roles belong to the whole cluster: each test makes its own, with a
+// unique name, and drops them afterwards.
+class ReleaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        admin.OpenWith(scratch.keywords());
+    }
+
+    void TearDown() override
+    {
+        shared.reset();
+        for (const QString& role : roles)
+            admin.ExecuteDirect("DROP ROLE IF EXISTS " + identifier(role));
+    }
+
+    QString createRole(const QString& base, const QString& password)
+    {
+        static std::atomic<int> counter{0};
+        const QString name = QStringLiteral("%1_%2_%3").arg(base).arg(::getpid()).arg(counter++);
+        admin.ExecuteDirect("CREATE ROLE " + identifier(name) + " LOGIN PASSWORD " + literal(password));
+        roles << name;
+        return name;
+    }
+
+    // The module's connection "Data_Base" as the operator who is logged in.
+    sql::Database& connectAs(const QString& user, const QString& password, const QStringList& params = {})
+    {
+        shared = std::make_unique<sql::Database>(QStringLiteral("Data_Base"));
+        shared->SetParams(params);
+        auto keywords = scratch.keywords();
+        keywords.emplace_back("user", user);
+        keywords.emplace_back("password", password);
+        shared->OpenWith(keywords);
+        return *shared;
+    }
+
+    // The operator's connection as the test role (no password needed).
+    sql::Database& connectAsTestRole(const QStringList& params = {})
+    {
+        shared = std::make_unique<sql::Database>(QStringLiteral("Data_Base"));
+        shared->SetParams(params);
+        shared->OpenWith(scratch.keywords());
+        return *shared;
+    }
+
+    qint64 roleOid(const QString& role)
+    {
+        sql::Query q(admin);
+        q.SetSQL("SELECT oid::bigint AS oid FROM pg_roles WHERE rolname = :NAME");
+        q.ParamByName("NAME").SetAsString(role);
+        q.Open();
+        return q.FieldByName("OID").AsInteger();
+    }
+
+    // Runs the release dialog, typing the user and the password as the
+    // operator would, and pressing Enter.
+    void release(TF_LoginLiberacaoPesagemDesossa& dialog, const QString& user, const QString& password)
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.thenShownScreen([&](QDialog&) {
+            dialog.Edit1->setText(user);
+            dialog.Edit2->setText(password);
+            QTest::keyClick(dialog.Edit2, Qt::Key_Return);
+        });
+        ui::DialogService::instance().exec(dialog);
+    }
+
+    test::ScratchDatabase scratch;
+    sql::Database admin{QStringLiteral("admin")};
+    std::unique_ptr<sql::Database> shared;
+    QStringList roles;
+};
+
+} // namespace
+
+TEST_F(ReleaseTest, ASupervisorIsAcceptedWithTheirRoleId)
+{
+    const QString supervisor = createRole("sup", "segredo");
+    connectAsTestRole();
+    TF_LoginLiberacaoPesagemDesossa dialog;
+    release(dialog, supervisor, "segredo");
+    EXPECT_TRUE(dialog.Conected);
+    EXPECT_EQ(dialog.Username, supervisor);
+    EXPECT_EQ(dialog.UserCode, roleOid(supervisor));
+    EXPECT_EQ(dialog.result(), mrOk);
+    EXPECT_TRUE(dialog.Edit2->text().isEmpty()) << "the password is not kept";
+    EXPECT_TRUE(dialog.Database_Login->Connected()) << "stays open until the dialog goes";
+}
+
+TEST_F(ReleaseTest, OpeningShowsTheOperatorsOwnNameAndWaitsForThePassword)
+{
+    const QString operador = createRole("op", "minhasenha");
+    connectAs(operador, "minhasenha");
+    TF_LoginLiberacaoPesagemDesossa release;
+    release.show();
+    EXPECT_EQ(release.Edit1->text(), operador);
+    EXPECT_EQ(release.focusWidget(), release.Edit2);
+    TF_VerificaSenha check;
+    check.show();
+    EXPECT_EQ(check.Usuario->text(), operador);
+    EXPECT_EQ(check.focusWidget(), check.Senha);
+    EXPECT_FALSE(check.Conectou);
+}
+
+TEST_F(ReleaseTest, OverTheLoopbackListenerWithPasswords)
+{
+    const QString supervisor = createRole("sup", "segredo");
+    connectAsTestRole({"host=127.0.0.1"});
+    TF_LoginLiberacaoPesagemDesossa dialog;
+    release(dialog, supervisor, "segredo");
+    ASSERT_TRUE(dialog.Conected);
+    bool viaTcp = false;
+    for (const auto& [key, value] : dialog.Database_Login->ConnectionParameters())
+        viaTcp |= key == "host" && value == "127.0.0.1";
+    EXPECT_TRUE(viaTcp);
+    release(dialog, supervisor, "errado");
+    EXPECT_FALSE(dialog.Conected);
+}
+
+TEST_F(ReleaseTest, WrongOrHostileCredentialsAreRefusedSilentlyAndChangeNothing)
+{
+    const QString supervisor = createRole("sup", "segredo");
+    connectAsTestRole();
+    const QString otherServer = "host=127.0.0.2 port=1 ";
+    struct Case {
+        QString user, password;
+    };
+    const Case cases[] = {
+        {supervisor, "errado"},
+        {supervisor, ""},
+        {"", "segredo"},
+        {supervisor + "' OR '1'='1", "segredo"},
+        {supervisor + " password=segredo", "x"},
+        {otherServer + "user=" + supervisor, "segredo"},
+        {supervisor, "segredo' host=127.0.0.1"},
+        {supervisor, "x password=segredo"},
+        {"quelt_test", "anything"},  // trusted on the socket: the password was never checked
+    };
+    for (const Case& c : cases) {
+        TF_LoginLiberacaoPesagemDesossa dialog;
+        release(dialog, c.user, c.password);  // no message: a scripted answer would be missing
+        EXPECT_FALSE(dialog.Conected) << c.user.toStdString() << " / " << c.password.toStdString();
+        EXPECT_FALSE(dialog.Database_Login->Connected());
+        EXPECT_EQ(dialog.UserCode, 0);
+    }
+    EXPECT_TRUE(shared->Connected());
+    EXPECT_FALSE(shared->InTransaction());
+}
+
+TEST_F(ReleaseTest, ARoleNameWithQuotesSpacesAndEqualsIsJustAName)
+{
+    const QString odd = createRole("sup x=y 'q' host=", "segredo");
+    connectAsTestRole();
+    TF_LoginLiberacaoPesagemDesossa dialog;
+    release(dialog, odd, "segredo");
+    EXPECT_TRUE(dialog.Conected);
+    EXPECT_EQ(dialog.UserCode, roleOid(odd));
+}
+
+TEST_F(ReleaseTest, TheOperatorCannotReleaseTheirOwnAction)
+{
+    const QString operador = createRole("op", "minhasenha");
+    connectAs(operador, "minhasenha");
+    TF_LoginLiberacaoPesagemDesossa dialog;
+    release(dialog, operador, "minhasenha");
+    EXPECT_FALSE(dialog.Conected);
+    EXPECT_EQ(ConectaUsuario(*dialog.Database_Login, *shared, operador, "minhasenha", true),
+              ResultadoLogin::MesmoOperador);
+}
+
+TEST_F(ReleaseTest, CancelDisconnectsAndKeepsTheFlag)
+{
+    const QString supervisor = createRole("sup", "segredo");
+    connectAsTestRole();
+    TF_LoginLiberacaoPesagemDesossa dialog;
+    release(dialog, supervisor, "segredo");
+    ASSERT_TRUE(dialog.Conected);
+    test::ScriptedDialogs dialogs;
+    dialogs.thenShownScreen([&](QDialog&) { QTest::keyClick(dialog.Edit2, Qt::Key_Escape); });
+    ui::DialogService::instance().exec(dialog);
+    EXPECT_EQ(dialog.result(), mrCancel);
+    EXPECT_FALSE(dialog.Database_Login->Connected());
+    EXPECT_TRUE(dialog.Conected) << "keeps its previous value";
+}
+
+TEST_F(ReleaseTest, PasswordCheckStaysOpenOnAWrongPasswordEvenOnEsc)
+{
+    const QString user = createRole("sup", "segredo");
+    connectAsTestRole();
+    TF_VerificaSenha dialog;
+    test::ScriptedDialogs dialogs;
+    bool openAfterEsc = false;
+    QString shownUser;
+    dialogs.thenShownScreen([&](QDialog&) {
+        EXPECT_EQ(dialog.focusWidget(), dialog.Senha);
+        dialog.Usuario->setFocus();
+        dialog.Usuario->setText(user);
+        QTest::keyClick(dialog.Usuario, Qt::Key_Return);  // moves to the password, upper-casing the name
+        shownUser = dialog.Usuario->text();
+        QTest::keyClicks(dialog.Senha, "errado");
+        QTest::keyClick(dialog.Senha, Qt::Key_Escape);
+        openAfterEsc = dialog.isVisible();
+        QTest::keyClicks(dialog.Senha, "SEGREDO");  // the field forces lower case
+        QTest::keyClick(dialog.Senha, Qt::Key_Return);
+    });
+    dialogs.thenButton(ui::DialogButton::Ok);
+    ui::DialogService::instance().exec(dialog);
+    EXPECT_EQ(shownUser, user.toUpper());
+    EXPECT_TRUE(openAfterEsc);
+    EXPECT_EQ(dialogs.texts().mid(1), QStringList{"Senha e usuário não combinam !"});
+    EXPECT_TRUE(dialog.Conectou);
+    EXPECT_EQ(dialog.result(), mrOk);
+}
+
+namespace {
+
+struct FakeStation : EstacaoPesagemMensagem {
+    bool cancelou = false;
+    int logs = 0;
+    void SetCancelou(bool c) override { cancelou = c; }
+    void GravaLog() override { ++logs; }
+};
+
+} // namespace
+
+TEST_F(ReleaseTest, WeighingMessageCancelledByEveryCloseLoggedOnlyByCancelar)
+{
+    connectAsTestRole();
+    FakeStation station;
+    station.cancelou = true;
+    {
+        TF_MensagensPesagemDesossa f(station);
+        f.SetMensagem("Peso acima do permitido!", 20);
+        f.show();
+        EXPECT_FALSE(station.cancelou) << "showing resets the flag";
+        f.close();  // the window's close button
+        EXPECT_TRUE(station.cancelou);
+        EXPECT_EQ(station.logs, 0);
+    }
+    {
+        TF_MensagensPesagemDesossa f(station);
+        f.show();
+        f.B_Cancelar->click();
+        EXPECT_TRUE(station.cancelou);
+        EXPECT_EQ(station.logs, 1);
+        EXPECT_FALSE(f.isVisible());
+    }
+}
+
+TEST_F(ReleaseTest, WeighingMessageContinuesWithASupervisorsRelease)
+{
+    const QString supervisor = createRole("sup", "segredo");
+    connectAsTestRole();
+    FakeStation station;
+    TF_MensagensPesagemDesossa f(station);
+    test::ScriptedDialogs dialogs;
+    dialogs.thenShownScreen([&](QDialog& login) {
+        auto& d = static_cast<TF_LoginLiberacaoPesagemDesossa&>(login);
+        d.Edit1->setText(supervisor);
+        d.Edit2->setText("errado");
+        d.SpeedButton2->click();
+    });
+    dialogs.thenShownScreen([&](QDialog& login) {
+        auto& d = static_cast<TF_LoginLiberacaoPesagemDesossa&>(login);
+        d.Edit1->setText(supervisor);
+        d.Edit2->setText("segredo");
+        d.SpeedButton2->click();
+    });
+    f.show();
+    f.B_Continuar->click();
+    EXPECT_TRUE(f.isVisible()) << "a refused release keeps the message";
+    EXPECT_EQ(station.logs, 0);
+    f.B_Continuar->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(station.logs, 1);
+    EXPECT_EQ(dialogs.asked().at(0).screenName, "F_LoginLiberacaoPesagemDesossa");
+}
+
+TEST_F(ReleaseTest, ALostConnectionCountsAsCredentialsThatDoNotMatch)
+{
+    const QString user = createRole("sup", "segredo");
+    connectAsTestRole();
+    sql::Query pid(*shared);
+    pid.SetSQL("SELECT pg_backend_pid() AS pid");
+    pid.Open();
+    const qint64 backend = pid.FieldByName("PID").AsInteger();
+    pid.Close();
+    TF_VerificaSenha check;
+    TF_LoginLiberacaoPesagemDesossa release;
+    test::ScriptedDialogs dialogs;
+    dialogs.thenShownScreen([&](QDialog&) {
+        admin.ExecuteDirect(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backend));
+        check.Usuario->setText(user);
+        check.Senha->setText("segredo");
+        check.SpeedButton2->click();
+        EXPECT_TRUE(check.isVisible());
+    });
+    dialogs.thenButton(ui::DialogButton::Ok);
+    ui::DialogService::instance().exec(check);
+    EXPECT_FALSE(check.Conectou);
+    EXPECT_EQ(dialogs.texts().value(1), "Senha e usuário não combinam !");
+
+    release.Edit1->setText(user);
+    release.Edit2->setText("segredo");
+    release.SpeedButton2->click();
+    EXPECT_FALSE(release.Conected);
+}

@@ -1,0 +1,239 @@
+// Draws every screen of the module, as the operator would see it, into PNG
+// files of one folder: quelt_screenshots FOLDER. Screens that list data read
+// it from the database of the PG* environment (kept in literal rows, so an
+// empty schema is enough).
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextStream>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QFormLayout>
+#include <functional>
+#include <memory>
+
+#include "platform/sql/database.h"
+#include "platform/sql/dataset_model.h"
+#include "platform/sql/query.h"
+#include "platform/ui/dialog_service.h"
+#include "screens/base/detail_grid5.h"
+#include "screens/base/filter5.h"
+#include "screens/base/global_forms.h"
+#include "screens/base/mensagem.h"
+#include "screens/base/mensagem_padrao.h"
+#include "screens/base/num_edit.h"
+#include "screens/base/pesquisa_global5.h"
+#include "screens/base/print_form5.h"
+#include "screens/base/sounds.h"
+#include "screens/production/login_liberacao.h"
+#include "screens/production/mensagens_pesagem_desossa.h"
+#include "screens/production/verifica_senha.h"
+
+using namespace quelt;
+using namespace quelt::screens;
+
+namespace {
+
+QDir output;
+QStringList written;
+
+void save(QWidget& w, const QString& name)
+{
+    w.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QString file = output.filePath(name + ".png");
+    if (w.grab().save(file))
+        written << file;
+    else
+        QTextStream(stderr) << "could not write " << file << "\n";
+}
+
+// Stands in for the operator: each modal screen is drawn and closed.
+class Photographer : public ui::DialogResponder {
+public:
+    QString next;
+    std::function<void(QDialog&)> prepare;
+    ui::DialogAnswer answer(const ui::DialogRequest& request) override
+    {
+        ui::DialogAnswer a;
+        if (request.screen) {
+            if (prepare)
+                prepare(*request.screen);
+            save(*request.screen, next);
+            request.screen->hide();
+        }
+        a.button = ui::DialogButton::Cancel;
+        a.result = QDialog::Rejected;
+        return a;
+    }
+};
+
+const QString kProdutos = QStringLiteral(
+    "SELECT * FROM (VALUES ('AAAA1', 1001, 'ALCATRA COM MAMINHA', 'KG'), ('AAAA2', 1002, 'CONTRA FILE', 'KG'),"
+    " ('AAAA3', 1003, 'PICANHA', 'KG'), ('AAAA4', 1004, 'COXAO MOLE', 'KG'), ('AAAA5', 1005, 'COXAO DURO', 'KG'),"
+    " ('AAAA6', 1006, 'PATINHO', 'KG'), ('AAAA7', 1007, 'FRALDINHA', 'KG'), ('AAAA8', 1008, 'MUSCULO DIANTEIRO', 'KG'))"
+    " AS p(rowid, codigo_produto, descricao, unidade)");
+
+void fillForm(QWidget* area, const QList<QPair<QString, QWidget*>>& rows)
+{
+    auto* form = new QFormLayout(area);
+    form->setContentsMargins(16, 16, 16, 16);
+    for (const auto& [label, w] : rows)
+        form->addRow(label, w);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: quelt_screenshots FOLDER\n";
+        return 2;
+    }
+    output = QDir(QString::fromLocal8Bit(argv[1]));
+    output.mkpath(QStringLiteral("."));
+    SetObservadorSom([](const QString&) {});  // silence
+
+    sql::Database db(QStringLiteral("Data_Base"));
+    db.Open();
+
+    Photographer photographer;
+    ui::DialogService::instance().setResponder(&photographer);
+
+    {
+        TF_Global_Form5 f;
+        f.resize(640, 360);
+        save(f, "TF_Global_Form5");
+    }
+    {
+        TF_Single_Form5 f;
+        f.setWindowTitle(QStringLiteral("TF_Single_Form5"));
+        fillForm(f.ClientArea(), {{QStringLiteral("Código:"), new QLineEdit(QStringLiteral("1001"))},
+                                  {QStringLiteral("Observação:"), new QPlainTextEdit()}});
+        f.resize(720, 420);
+        save(f, "TF_Single_Form5");
+    }
+    sql::Query list(db);
+    list.SetSQL(kProdutos);
+    list.Open();
+    list.SetVisible(QStringLiteral("ROWID"), false);
+    list.SetDisplayLabel(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Código"));
+    list.SetDisplayLabel(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"));
+    list.SetDisplayLabel(QStringLiteral("UNIDADE"), QStringLiteral("Un."));
+    sql::DatasetModel listModel(list);
+    {
+        TF_Consult_Form5 f;
+        f.setWindowTitle(QStringLiteral("TF_Consult_Form5"));
+        auto* grid = new QTableView(f.ClientArea());
+        grid->setModel(&listModel);
+        grid->setAlternatingRowColors(true);
+        grid->resizeColumnsToContents();
+        (new QVBoxLayout(f.ClientArea()))->addWidget(grid);
+        f.resize(1000, 560);
+        save(f, "TF_Consult_Form5");
+    }
+    {
+        TFilter5 f;
+        f.setWindowTitle(QStringLiteral("TFilter5"));
+        fillForm(f.ClientArea(), {{QStringLiteral("Data inicial:"), new QLineEdit(QStringLiteral("01/12/2026"))},
+                                  {QStringLiteral("Data final:"), new QLineEdit(QStringLiteral("15/12/2026"))}});
+        save(f, "TFilter5");
+    }
+    {
+        TCF_Login f;
+        save(f, "TCF_Login");
+    }
+    {
+        TF_DetailGrid5 f;
+        f.setWindowTitle(QStringLiteral("TF_DetailGrid5"));
+        auto* grid = new QTableView();
+        grid->setModel(&listModel);
+        grid->setAlternatingRowColors(true);
+        grid->resizeColumnsToContents();
+        fillForm(f.ClientArea(), {{QStringLiteral("Produto:"), new QLineEdit(QStringLiteral("1001"))},
+                                  {QStringLiteral("Itens:"), grid}});
+        f.resize(900, 560);
+        save(f, "TF_DetailGrid5");
+    }
+    {
+        TF_Print_Form5 f;
+        f.setWindowTitle(QStringLiteral("TF_Print_Form5"));
+        auto* peso = new TNumEdit();
+        peso->setObjectName(QStringLiteral("NumEdit1"));
+        peso->SetValue(12345.678);
+        fillForm(f.ClientArea(), {{QStringLiteral("Peso (TNumEdit):"), peso}});
+        f.resize(800, 300);
+        save(f, "TF_Print_Form5");
+    }
+    {
+        TF_PesquisaGlobal5 f;
+        photographer.next = QStringLiteral("TF_PesquisaGlobal5_pesquisa");
+        photographer.prepare = [&f](QDialog&) { f.Word_Search->setText(QStringLiteral("CO")); };
+        f.Open(kProdutos, 2, 3, 3, pgWordSearch, QStringLiteral("descricao"));
+        photographer.next = QStringLiteral("TF_PesquisaGlobal5_lista");
+        photographer.prepare = nullptr;
+        f.Open(kProdutos, 2, 3, 3, pgSingle, QStringLiteral("codigo_produto"));
+    }
+    {
+        photographer.next = QStringLiteral("TF_MensagemPadrao");
+        ExibeMensagemPadrao(QStringLiteral("Peso informado está fora da faixa permitida para o produto!"), 22, false);
+        photographer.next = QStringLiteral("TF_Mensagem_linhas");
+        ExibeMensagem(QStringLiteral("\nEtiqueta inválida, ou não Efetuada a Entrada na Desossa!\n"
+                                     "Verifique a etiqueta da caixa e leia novamente."),
+                      20);
+    }
+    {
+        TF_Mensagem f;
+        f.SetMensagemPainel(QStringLiteral("Confirma a pesagem da caixa?"), 20);
+        photographer.next = QStringLiteral("TF_Mensagem_painel");
+        save(f, "TF_Mensagem_painel");
+    }
+    {
+        TF_Mensagem f;
+        f.pnlMsgLinhas->hide();
+        f.Label1->setText(QStringLiteral("Caixa lida:"));
+        f.Label5->setText(QStringLiteral("1001 - ALCATRA COM MAMINHA"));
+        f.Label6->setText(QStringLiteral("000123456"));
+        f.Label7->setText(QStringLiteral("25,340"));
+        f.Label9->setText(QStringLiteral("0,840"));
+        f.Label11->setText(QStringLiteral("24,500"));
+        for (QLabel* l : {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7, f.Label8, f.Label9,
+                          f.Label10, f.Label11}) {
+            QFont font = l->font();
+            font.setPointSize(16);
+            l->setFont(font);
+            l->show();
+        }
+        save(f, "TF_Mensagem_detalhes");
+    }
+    {
+        struct Station : EstacaoPesagemMensagem {
+            void SetCancelou(bool) override {}
+            void GravaLog() override {}
+        } station;
+        TF_MensagensPesagemDesossa f(station);
+        f.SetMensagem(QStringLiteral("Peso líquido abaixo do mínimo da caixa!\nPeso: 8,250 kg   Mínimo: 10,000 kg"), 20);
+        f.B_Continuar->hide();
+        save(f, "TF_MensagensPesagemDesossa");
+    }
+    {
+        TF_LoginLiberacaoPesagemDesossa f;
+        save(f, "TF_LoginLiberacaoPesagemDesossa");
+    }
+    {
+        TF_VerificaSenha f;
+        save(f, "TF_VerificaSenha");
+    }
+
+    ui::DialogService::instance().setResponder(nullptr);
+    for (const QString& file : written)
+        QTextStream(stdout) << file << "\n";
+    return 0;
+}
