@@ -3,7 +3,7 @@
 // environment reaches. Used to look at the report without the host.
 //
 //   relatorio_pesagem --empresa 1 --ordem 500 --data 14/12/2026
-//                     [--sintetico] [--sem-quebra] --pdf out.pdf [--preview out.png]
+//                     [--sintetico] [--sem-quebra] --pdf out.pdf [--preview out.png] [--tela out.png]
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,6 +15,7 @@
 #include "platform/ui/dialog_service.h"
 #include "screens/production/report/logotipo_relatorio.h"
 #include "screens/production/report/relatorio_pesagem_desossa.h"
+#include "screens/production/report/tf_pesagem_desossa_impressao.h"
 #include "screens/production/report/tf_preview.h"
 
 namespace {
@@ -54,7 +55,8 @@ int main(int argc, char** argv)
                      {"sintetico", "summary report"},
                      {"sem-quebra", "no break by carcass quality"},
                      {"pdf", "PDF file to write", "file"},
-                     {"preview", "picture of the preview window to write", "file"}});
+                     {"preview", "picture of the preview window to write", "file"},
+                     {"tela", "picture of the report screen to write", "file"}});
     args.process(app);
 
     quelt::production::ParametrosRelatorioPesagem p;
@@ -82,6 +84,15 @@ int main(int argc, char** argv)
             quelt::production::TF_Preview preview;
             preview.Execute(relatorio.RelatorioEscolhido());
             quelt::ui::DialogService::instance().setResponder(nullptr);
+        }
+        if (args.isSet("tela")) {
+            quelt::production::TF_PesagemDesossaImpressao tela(
+                [&p] { return quelt::production::ContextoListaPesagem{p.codigoEmpresa, p.ordemProducao, p.dataDesossa}; },
+                db, quelt::production::LogotipoEmpresaRelatorio);
+            tela.resize(640, 360);
+            tela.show();
+            QApplication::processEvents();
+            tela.grab().save(args.value("tela"));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
