@@ -10,7 +10,7 @@
 #include "platform/report/view/report_viewer.h"
 #include "platform/text/format_settings.h"
 #include "screens/production/report/impressao_pesagem_desossa.h"
-#include "screens/production/report/logotipo_relatorio.h"
+#include "frame/shared_routines.h"
 #include "screens/production/report/tf_preview.h"
 #include "tests/report/report_test_support.h"
 #include "tests/report/weighing_report_fixture.h"
@@ -235,9 +235,9 @@ TEST_F(WeighingReport, LogoIsTheSessionCompanysOrNothing)
     q.ParamByName(QStringLiteral("LOGO")).SetAsBlob(png);
     q.ExecSQL();
 
-    EXPECT_TRUE(LogotipoEmpresaRelatorio().isNull());  // no session company yet
+    EXPECT_TRUE(quelt::frame::LogotipoEmpresa().isNull());  // no session company yet
     scratch.exec(QStringLiteral("SELECT pkg_quelt.set_empresa(1)"));
-    EXPECT_EQ(LogotipoEmpresaRelatorio().size(), QSize(30, 10));
+    EXPECT_EQ(quelt::frame::LogotipoEmpresa().size(), QSize(30, 10));
     scratch.exec(QStringLiteral("SELECT pkg_quelt.set_empresa(2)"));
-    EXPECT_TRUE(LogotipoEmpresaRelatorio().isNull());
+    EXPECT_TRUE(quelt::frame::LogotipoEmpresa().isNull());
 }

@@ -13,7 +13,7 @@
 #include "platform/report/report_document.h"
 #include "platform/sql/database.h"
 #include "platform/ui/dialog_service.h"
-#include "screens/production/report/logotipo_relatorio.h"
+#include "frame/shared_routines.h"
 #include "screens/production/report/relatorio_pesagem_desossa.h"
 #include "screens/production/report/tf_pesagem_desossa_impressao.h"
 #include "screens/production/report/tf_preview.h"
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     try {
         quelt::sql::Database db;
         db.OpenWith({});
-        quelt::production::RelatorioPesagemDesossa relatorio(db, quelt::production::LogotipoEmpresaRelatorio);
+        quelt::production::RelatorioPesagemDesossa relatorio(db, quelt::frame::LogotipoEmpresa);
         if (!relatorio.Abre(p)) {
             std::fprintf(stderr, "Não há nada a ser impresso!!!\n");
             return 2;
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         if (args.isSet("tela")) {
             quelt::production::TF_PesagemDesossaImpressao tela(
                 [&p] { return quelt::production::ContextoListaPesagem{p.codigoEmpresa, p.ordemProducao, p.dataDesossa}; },
-                db, quelt::production::LogotipoEmpresaRelatorio);
+                db, quelt::frame::LogotipoEmpresa);
             tela.resize(640, 360);
             tela.show();
             QApplication::processEvents();
