@@ -19,6 +19,7 @@
 #include "platform/sql/dataset_model.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"
+#include "screens/base/icons.h"
 #include "screens/base/modal_result.h"
 
 namespace quelt::labels {
@@ -56,7 +57,7 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(std::vector<doubl
     btnConfirmar = AddToolButton(QStringLiteral("btnConfirmar"), tr("&Arquivos"), tr("Envia .GRF para a Impressora"),
                                  QStringLiteral("document-send"), QStyle::SP_ArrowRight);
     btnPorta = AddToolButton(QStringLiteral("btnPorta"), tr("&Porta"), tr("Porta Impressora"),
-                             QStringLiteral("printer"), QStyle::SP_ComputerIcon);
+                             QStringLiteral("printer"), screens::IconeImpressora());
     B_Sair = AddToolButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fecha a tela"),
                            QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton);
     connect(btnConfirmar, &QToolButton::clicked, this, frame::Guarded(this, [this] { btnConfirmarClick(); }));
@@ -69,7 +70,7 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(std::vector<doubl
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(PageControl1);
 
-    TabPacotes = new QWidget();
+    TabPacotes = new QWidget(PageControl1);
     TabPacotes->setObjectName(QStringLiteral("TabPacotes"));
     auto* pacotes = new QVBoxLayout(TabPacotes);
     pacotes_ = new QStandardItemModel(0, 3, this);
@@ -90,13 +91,16 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(std::vector<doubl
     connect(b_DesmarcarTodos, &QPushButton::clicked, this, frame::Guarded(this, [this] { b_DesmarcarTodosClick(); }));
     connect(b_InverterSelecao, &QPushButton::clicked, this, frame::Guarded(this, [this] { b_InverterSelecaoClick(); }));
 
-    TabLayouts = new QWidget();
+    TabLayouts = new QWidget(PageControl1);
     TabLayouts->setObjectName(QStringLiteral("TabLayouts"));
     auto* layoutsTab = new QVBoxLayout(TabLayouts);
     DBGrid2 = Grade(TabLayouts, QStringLiteral("DBGrid2"));
     layoutsTab->addWidget(DBGrid2);
     PageControl1->addTab(TabLayouts, tr("Layouts Utilizados"));
 
+    // The tab pages keep the screen's readable font.
+    for (QWidget* w : PageControl1->findChildren<QWidget*>())
+        w->setFont(font());
     resize(760, 520);
 }
 

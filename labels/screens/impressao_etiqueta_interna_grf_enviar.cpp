@@ -55,6 +55,7 @@ TF_ImpressaoEtiquetaInternaGRF_Enviar::TF_ImpressaoEtiquetaInternaGRF_Enviar(std
     LabelProgresso->setObjectName(QStringLiteral("LabelProgresso"));
     ProgressBar1 = new QProgressBar(ClientArea());
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
     progresso->addWidget(LabelProgresso);
     progresso->addWidget(ProgressBar1, 1);
     layout->addLayout(progresso);
