@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabWidget>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextStream>
@@ -21,6 +23,11 @@
 #include "platform/sql/dataset_model.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"
+#include "labels/grf_upload.h"
+#include "labels/screens/impressao_2via.h"
+#include "labels/screens/impressao_etiqueta_interna_grf.h"
+#include "labels/screens/impressao_etiqueta_interna_grf_enviar.h"
+#include "labels/screens/port_dialogs.h"
 #include "screens/base/detail_grid5.h"
 #include "screens/base/filter5.h"
 #include "screens/base/global_forms.h"
@@ -230,6 +237,58 @@ int main(int argc, char** argv)
     {
         TF_VerificaSenha f;
         save(f, "TF_VerificaSenha");
+    }
+
+    {
+        labels::TF_PesagemQuarteioImpressora f;
+        save(f, "TF_PesagemQuarteioImpressora");
+    }
+    {
+        labels::TF_PortaImpressao f;
+        save(f, "TF_PortaImpressao");
+    }
+    {
+        // A box of the demo products, kept only while the pictures are drawn.
+        db.StartTransaction();
+        db.ExecuteDirect(QStringLiteral(
+            "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, numero_lote,"
+            " peso, tara_total, quantidade, expedido, usuario_criacao, data_producao)"
+            " values (-1, '0000042007', 1001, '2026-349', 24.35, 0.65, 1, 0, 'OPERADOR', localtimestamp(0))"));
+        labels::TF_Impressao2Via f;
+        f.idLoteEntrada = -1;
+        f.edtMotivo->setText(QStringLiteral("1"));
+        save(f, "TF_Impressao2Via");
+        f.edtMotivoExit();
+        save(f, "TF_Impressao2Via_motivo");
+        photographer.next = QStringLiteral("TF_ImpressaoEtiquetasMensagem");
+        f.F_ImpressaoEtiquetasMensagem->Exibe(
+            QCoreApplication::translate("TF_Impressao2Via", "É obrigatório informar o motivo da 2ª Via da Etiqueta!"));
+        f.hide();
+        db.Rollback();
+    }
+    {
+        labels::TF_ImpressaoEtiquetaInternaGRF f({9001, 9002});
+        save(f, "TF_ImpressaoEtiquetaInternaGRF");
+        f.PageControl1->setCurrentWidget(f.TabLayouts);
+        save(f, "TF_ImpressaoEtiquetaInternaGRF_layouts");
+    }
+    {
+        std::vector<labels::ArquivoGrf> arquivos = labels::ArquivosDosPacotes(db, {9001});
+        if (arquivos.size() >= 2) {
+            arquivos[0].selecionado = false;
+            arquivos[0].status = QStringLiteral("Enviado com sucesso!");
+            arquivos[1].status = QStringLiteral("Falhou");
+        }
+        labels::TF_ImpressaoEtiquetaInternaGRF_Enviar f(std::move(arquivos), QStringLiteral("/dev/usb/lp0"));
+        f.Memo1->setPlainText(QStringLiteral("SUCESSO: Arquivo LOGO.GRF OK!\nFALHA: Acesso Negado. Arquivo SIF.GRF"));
+        save(f, "TF_ImpressaoEtiquetaInternaGRF_Enviar");
+        f.ProgressBar1->show();
+        f.LabelProgresso->show();
+        f.ProgressBar1->setMaximum(2);
+        f.ProgressBar1->setValue(1);
+        f.LabelProgresso->setText(QCoreApplication::translate("quelt::labels::TF_ImpressaoEtiquetaInternaGRF_Enviar",
+                                                              "Enviados %1 de %2").arg(1).arg(2));
+        save(f, "TF_ImpressaoEtiquetaInternaGRF_Enviar_progresso");
     }
 
     ui::DialogService::instance().setResponder(nullptr);

@@ -1,0 +1,101 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "labels/screens/impressao_2via.h"
+#include "screens/base/global_lookups.h"
+#include "screens/base/modal_result.h"
+#include "screens/base/sounds.h"
+#include "tests/support/scratch_database.h"
+#include "tests/support/scripted_dialogs.h"
+
+using namespace quelt;
+using namespace quelt::labels;
+
+namespace {
+
+const QString kObrigatorio = QStringLiteral("É obrigatório informar o motivo da 2ª Via da Etiqueta!");
+
+class SecondCopyDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screens::SetObservadorSom([](const QString&) {});
+        scratch.exec(QStringLiteral(
+            "insert into quelt_pcp.motivo_segunda_via values ('Etiqueta rasgada', 3);"
+            "insert into quelt_ven.produto (sequencial_produto, codigo_produto, descricao) values (77, '123', 'Acém');"
+            "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, tara_total,"
+            " quantidade, expedido) values (1, '0001', 77, 1234.5, 0.5, 2, 0), (2, '0002', 77, 1, 0, 1, 1)"));
+        scratch.db();
+    }
+    void TearDown() override { screens::SetObservadorSom({}); }
+
+    // The message box answers OK, as the operator does.
+    static int ok(QDialog&) { return screens::mrOk; }
+
+    test::ScratchDatabase scratch;
+};
+
+TEST_F(SecondCopyDialogTest, ShippedBoxClosesAtOnce)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.thenScreen(ok);
+    TF_Impressao2Via f;
+    f.idLoteEntrada = 2;
+    f.show();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Número de Etiqueta inexistente ou já expedida!\r"
+                                           "Caso a etiqueta for expedida, utilize a reimpressão."});
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), screens::mrCancel);
+}
+
+TEST_F(SecondCopyDialogTest, NoReasonZeroOrUnknownReasonCannotBeConfirmed)
+{
+    TF_Impressao2Via f;
+    f.idLoteEntrada = 1;
+    {
+        test::ScriptedDialogs dialogs;
+        f.show();
+        EXPECT_EQ(f.findChild<QLabel*>("DBText_PESO_BRUTO")->text(), "1.235,000");
+        EXPECT_EQ(f.findChild<QLabel*>("DBText_DESCRICAO_PRODUTO")->text(), "00123 - Acém");
+    }
+    for (const QString typed : {"", " 0 "}) {
+        test::ScriptedDialogs dialogs;
+        dialogs.thenScreen(ok);
+        f.edtMotivo->setText(typed);
+        f.SpeedButton2->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{kObrigatorio}) << typed.toStdString();
+        EXPECT_TRUE(f.edtMotivo->text().isEmpty());
+        EXPECT_TRUE(f.isVisible());
+    }
+    test::ScriptedDialogs dialogs;
+    dialogs.thenScreen(ok).thenScreen(ok);
+    f.edtMotivo->setText("4");
+    f.SpeedButton2->click();
+    EXPECT_EQ(dialogs.texts(), (QStringList{"Motivo Impressão 2ª Via não Localizado!", kObrigatorio}));
+    EXPECT_EQ(f.edtMotivo->text(), "4");
+    EXPECT_TRUE(f.txtMotivo->text().isEmpty());
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(SecondCopyDialogTest, ReasonChosenInTheLookupConfirms)
+{
+    screens::CriaPesquisaGlobal5(nullptr);
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.thenClick("B_OK");
+        TF_Impressao2Via f;
+        f.idLoteEntrada = 1;
+        f.show();
+        f.btnMotivo->click();
+        EXPECT_EQ(f.edtMotivo->text(), "3");
+        EXPECT_EQ(f.txtMotivo->text(), "Etiqueta rasgada");
+        f.SpeedButton2->click();
+        EXPECT_EQ(f.result(), screens::mrOk);
+    }
+    screens::LiberaPesquisaGlobal5();
+}
+
+} // namespace
