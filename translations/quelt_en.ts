@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>ReportViewer</name>
+    <message>
+        <source>Nenhuma página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SharedRoutines</name>
     <message>
         <source>&lt;Todas&gt;</source>
@@ -93,6 +104,13 @@
     <message>
         <source>Sequence %1 não existe!</source>
         <translation>Sequence %1 does not exist!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Não há nada a ser impresso!!!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -311,10 +329,472 @@
     </message>
 </context>
 <context>
+    <name>quelt::labels::TF_Impressao2Via</name>
+    <message>
+        <source>Impressão Segunda Via </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesquisa o motivo (F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation type="unfinished">User</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motivo Impressão 2ª Via não Localizado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Selecionar Pacotes GRF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">&amp;Exit</translation>
+    </message>
+    <message>
+        <source>Fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation type="unfinished">Description</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <source>Selecionar Arquivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">&amp;Exit</translation>
+    </message>
+    <message>
+        <source>Fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo GRF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviados %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation type="unfinished">&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation type="unfinished">&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::TF_PesagemQuarteioImpressora</name>
+    <message>
+        <source>Impressora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta da impressora no arquivo &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::TF_PortaImpressao</name>
+    <message>
+        <source>Porta Impressão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta de impressão no arquivo &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quelt::labels::TGeraEtiquetaTesteira</name>
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the Layout Given(%1) exists!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::production</name>
+    <message>
+        <source>Peças</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation type="unfinished">Product:</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::production::RelatorioPesagemDesossa</name>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Analítico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Sintético</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordem de Produção:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N. Certificado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedência:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Estimado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrada Produção - Pesagens de Desossa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impresso em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total do Produto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tara Média</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total da Espécie: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Espécie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quelt::production::TCF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Impressão Pesagens Desossa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Impressão do Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analítico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sintético (Resumo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fazer Quebra Pela Qualidade da Carcaça</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quelt::production::TF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">&amp;Exit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation type="unfinished">Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation type="unfinished">Print the report</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
