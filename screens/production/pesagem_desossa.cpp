@@ -598,20 +598,29 @@ void TF_PesagemDesossa::B_EncerraClick()
 {
     if (!Q_PesagemDesossa->Active() || Q_PesagemDesossa->IsEmpty())
         return;
-    const QString situacao = CampoAtual(QStringLiteral("SITUACAO"));
-    const QString descricao = QStringLiteral("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: ") + situacao + QStringLiteral(" ");
+    const double ordem = CampoAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble();
     TF_LoginLiberacaoPesagemDesossa login(this);
     ui::DialogService::instance().exec(login);
     if (!login.Conected)
         return;
-    if (situacao == QLatin1String("A")) {
-        ui::DialogService::instance().information(tr("Ordem Já Encerrada ou Finalizada Automaticamente!"));
-        return;
-    }
-    const double ordem = CampoAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble();
+    // The list is not refreshed after a close: the order's status is read
+    // again (and locked), so a second release does not close it twice.
     auto& db = Q_GravaLogEncerramento->DB();
     db.StartTransaction();
     try {
+        sql::Query atual(db);
+        atual.SetSQL(production::PesagemDesossaQueries::SituacaoOrdem());
+        atual.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+        atual.Open();
+        const QString situacao = atual.IsEmpty() ? CampoAtual(QStringLiteral("SITUACAO"))
+                                                 : atual.FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (situacao == QLatin1String("A")) {
+            db.Rollback();
+            ui::DialogService::instance().information(tr("Ordem Já Encerrada ou Finalizada Automaticamente!"));
+            return;
+        }
+        const QString descricao =
+            QStringLiteral("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: ") + situacao + QStringLiteral(" ");
         Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_PESAGEM_DESOSSA")).SetAsInteger(0);
         Q_GravaLogEncerramento->ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime::currentDateTime());
         Q_GravaLogEncerramento->ParamByName(QStringLiteral("USERNAME")).SetAsString(frame::UsuarioBanco());
@@ -624,7 +633,8 @@ void TF_PesagemDesossa::B_EncerraClick()
         Q_Encerramento->ExecSQL();
         db.Commit();
     } catch (...) {
-        db.Rollback();
+        if (db.InTransaction())
+            db.Rollback();
         throw;
     }
 }

@@ -157,6 +157,13 @@ VALUES (NEXTVAL('QUELT_PEC.SQ_PESAGEM_DESOSSA_LOG'), :ID_PESAGEM_DESOSSA, :DATA,
         :LIBERACAO, :ID_ORDEM_PRODUCAO))");
 }
 
+QString PesagemDesossaQueries::SituacaoOrdem()
+{
+    return QStringLiteral(R"(SELECT SITUACAO FROM QUELT_PCP.ORDEM_PRODUCAO
+ WHERE ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO
+   FOR UPDATE)");
+}
+
 QString PesagemDesossaQueries::Encerramento()
 {
     return QStringLiteral(R"(UPDATE QUELT_PCP.ORDEM_PRODUCAO
