@@ -303,3 +303,25 @@ TEST_F(ProductionListTest, StartingAnOrderOfAPlanNotStartedIsRefusedAndRefreshes
               "Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. ");
     EXPECT_TRUE(list->PesagemDesossa().Active());
 }
+
+TEST_F(ProductionListTest, ALineWithProcessesListsTheSelectedProcessOnly)
+{
+    exec(R"(
+UPDATE quelt_pcp.linha_producao SET possui_etapas_producao = 1 WHERE id_linha_producao = 3;
+INSERT INTO quelt_pcp.processo (id_processo, descricao) VALUES (7, 'Cozimento'), (8, 'Embalagem');
+INSERT INTO quelt_pcp.linha_producao_processo (id_linha_producao_processo, id_linha_producao, id_processo, sequencia,
+                                               pesagem_entrada, pesagem_saida)
+VALUES (1, 3, 7, 1, 1, 0), (2, 3, 8, 2, 0, 1);
+INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao) VALUES (1, 'A');
+)");
+    plan(1, 3, "N", "Iniciada", 1, "KG");
+    plan(1, 3, "N", "Iniciada", 2, "KG");
+    exec("UPDATE quelt_pcp.ordem_producao SET id_processo = id_ordem_producao + 6");
+    open(3);
+    EXPECT_FALSE(list->cmbProcessos->isHidden());
+    EXPECT_EQ(list->cmbProcessos->currentText(), "Cozimento");
+    EXPECT_EQ(orders(), (std::set<int>{1}));
+    list->cmbProcessos->setCurrentIndex(1);
+    emit list->cmbProcessos->activated(1);
+    EXPECT_EQ(orders(), (std::set<int>{2}));
+}
