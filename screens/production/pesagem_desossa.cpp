@@ -473,12 +473,20 @@ void TF_PesagemDesossa::PreencheGrade()
                 const QString desc = valor("DESC_QUEBRA").toString();
                 if (!grupo || desc != quebra) {
                     quebra = desc;
-                    grupo = new QStandardItem(desc);
-                    grupo->setData(-1, kRowRole);
-                    QFont f = grupo->font();
-                    f.setBold(true);
-                    grupo->setFont(f);
-                    modelo_->appendRow(grupo);
+                    // The plan's columns are hidden on these lines: the
+                    // caption goes in the first column shown.
+                    QList<QStandardItem*> cabecalho;
+                    for (int c = 0; c < int(std::size(kColunas)); ++c) {
+                        auto* item = new QStandardItem(
+                            c == ColunaDoCampo(QStringLiteral("DESCRICAO_LOCAL")) ? desc : QString());
+                        item->setData(-1, kRowRole);
+                        QFont f = item->font();
+                        f.setBold(true);
+                        item->setFont(f);
+                        cabecalho << item;
+                    }
+                    grupo = cabecalho.first();
+                    modelo_->appendRow(cabecalho);
                 }
                 grupo->appendRow(items);
             } else {
@@ -486,11 +494,8 @@ void TF_PesagemDesossa::PreencheGrade()
             }
         }
     }
-    if (agrupa) {
+    if (agrupa)
         cxGrid1DBBandedTableView1->expandAll();
-        for (int i = 0; i < modelo_->rowCount(); ++i)
-            cxGrid1DBBandedTableView1->setFirstColumnSpanned(i, {}, true);
-    }
     cxGrid1DBBandedTableView1->setRootIsDecorated(agrupa);
     const bool mostraProgramada = !cxGrid1DBBandedTableView1->isColumnHidden(ColunaDoCampo(QStringLiteral("QUANTIDADE")));
     lblRodapeProgramada->setVisible(mostraProgramada);

@@ -205,7 +205,7 @@ TEST_F(ProductionListTest, TypeIFilterWithEveryBoxClearIsEmpty)
     // Grouped by plan: one group row holding the order.
     auto* model = qobject_cast<QStandardItemModel*>(list->cxGrid1DBBandedTableView1->model());
     ASSERT_EQ(model->rowCount(), 1);
-    EXPECT_EQ(model->item(0)->text(), "1 - Plano 1");
+    EXPECT_EQ(model->item(0, list->ColunaDoCampo("DESCRICAO_LOCAL"))->text(), "1 - Plano 1");
     EXPECT_EQ(model->item(0)->rowCount(), 1);
     list->chkIniciado->click();
     EXPECT_TRUE(orders().empty());

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QFormLayout>
+#include <QComboBox>
 #include <functional>
 #include <memory>
 
@@ -30,7 +31,9 @@
 #include "screens/base/pesquisa_global5.h"
 #include "screens/base/print_form5.h"
 #include "screens/base/sounds.h"
+#include "frame/shared_routines.h"
 #include "screens/production/login_liberacao.h"
+#include "screens/production/pesagem_desossa.h"
 #include "screens/production/mensagens_pesagem_desossa.h"
 #include "screens/production/verifica_senha.h"
 
@@ -230,6 +233,21 @@ int main(int argc, char** argv)
     {
         TF_VerificaSenha f;
         save(f, "TF_VerificaSenha");
+    }
+
+    {
+        // The production entry list on the demo day, as the demo terminal.
+        qputenv("ClientName", "DEMO");
+        frame::SetEmpresa(db, 1);
+        TF_PesagemDesossa f;
+        f.resize(1366, 768);
+        save(f, "TF_PesagemDesossa_desossa");
+        const int industrializados = f.DBLookupComboBox2->findText(QStringLiteral("Industrializados"));
+        if (industrializados >= 0) {
+            f.DBLookupComboBox2->setCurrentIndex(industrializados);
+            emit f.DBLookupComboBox2->activated(industrializados);
+        }
+        save(f, "TF_PesagemDesossa_industrializados");
     }
 
     ui::DialogService::instance().setResponder(nullptr);
