@@ -51,6 +51,7 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(paren
                              QStringLiteral("btnIniciar"), tr("I&niciar"));
     pnlParar = painelBotao(this, QStringLiteral("pnlParar"), QStringLiteral("#c62828"), btnParar,
                            QStringLiteral("btnParar"), tr("&Parar"));
+    pnlParar->hide();  // shown when the company controls production stops
     if (toolbarLayout) {
         toolbarLayout->insertWidget(0, pnlParar);
         toolbarLayout->insertWidget(0, pnlIniciar);
