@@ -7,6 +7,7 @@
 // readable line).
 #include "frame/module_lifecycle.h"
 #include "screens/base/global_lookups.h"
+#include "screens/production/pesagem_desossa.h"
 
 #define QUELT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -27,6 +28,7 @@ void WireModule()
     quelt::frame::RegisterGlobalDialog({QStringLiteral("F_PesquisaGlobal5"), CriaPesquisaGlobal5, LiberaPesquisaGlobal5});
     quelt::frame::RegisterGlobalDialog(
         {QStringLiteral("F_PesquisaGlobal5Report"), CriaPesquisaGlobal5Report, LiberaPesquisaGlobal5Report});
+    quelt::frame::SetProductionListFactory(CriaPesagemDesossa);
 }
 
 } // namespace

@@ -20,6 +20,8 @@ struct PesagemDesossaQueries {
     static QString PesagemDesossa();
     // One row of the weighing log (manual close).
     static QString GravaLogEncerramento();
+    // An order's SITUACAO, locked until the transaction ends (:ID_ORDEM_PRODUCAO).
+    static QString SituacaoOrdem();
     // Sets an order's SITUACAO.
     static QString Encerramento();
     // A plan's status as the list computes it (:ID_TABELA_PCP).

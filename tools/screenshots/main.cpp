@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QFormLayout>
+#include <QComboBox>
 #include <functional>
 #include <memory>
 
@@ -37,7 +38,9 @@
 #include "screens/base/pesquisa_global5.h"
 #include "screens/base/print_form5.h"
 #include "screens/base/sounds.h"
+#include "frame/shared_routines.h"
 #include "screens/production/login_liberacao.h"
+#include "screens/production/pesagem_desossa.h"
 #include "screens/production/mensagens_pesagem_desossa.h"
 #include "screens/production/verifica_senha.h"
 
@@ -289,6 +292,20 @@ int main(int argc, char** argv)
         f.LabelProgresso->setText(QCoreApplication::translate("quelt::labels::TF_ImpressaoEtiquetaInternaGRF_Enviar",
                                                               "Enviados %1 de %2").arg(1).arg(2));
         save(f, "TF_ImpressaoEtiquetaInternaGRF_Enviar_progresso");
+    }
+    {
+        // The production entry list on the demo day, as the demo terminal.
+        qputenv("ClientName", "DEMO");
+        frame::SetEmpresa(db, 1);
+        TF_PesagemDesossa f;
+        f.resize(1366, 768);
+        save(f, "TF_PesagemDesossa_desossa");
+        const int industrializados = f.DBLookupComboBox2->findText(QStringLiteral("Industrializados"));
+        if (industrializados >= 0) {
+            f.DBLookupComboBox2->setCurrentIndex(industrializados);
+            emit f.DBLookupComboBox2->activated(industrializados);
+        }
+        save(f, "TF_PesagemDesossa_industrializados");
     }
 
     ui::DialogService::instance().setResponder(nullptr);

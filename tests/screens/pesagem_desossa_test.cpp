@@ -1,0 +1,327 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <atomic>
+#include <map>
+#include <set>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "frame/shared_routines.h"
+#include "platform/sql/database.h"
+#include "platform/sql/query.h"
+#include "screens/production/login_liberacao.h"
+#include "screens/production/pesagem_desossa.h"
+#include "tests/support/scratch_database.h"
+#include "tests/support/scripted_dialogs.h"
+
+using namespace quelt;
+using namespace quelt::screens;
+
+namespace {
+
+constexpr auto kTerminal = "TERMINAL_LISTA";
+
+// One company with a deboning line (1, 'D'), a line of type 'T' (2) and
+// one of type 'I' (3), all for the test user; orders are added per test.
+class ProductionListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("ClientName", kTerminal);
+        db.OpenWith(scratch.keywords());
+        exec(R"(
+INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa');
+INSERT INTO quelt.config_quelt (versao_controle_estoque, utiliza_rendimento) VALUES (1, 1);
+INSERT INTO quelt_pcp.parametros (id_parametros, codigo_empresa, controla_producao_terminal, producao_por_local,
+                                  utiliza_controle_paradas) VALUES (1, 1, 0, 0, 0);
+INSERT INTO quelt_pcp.procedencia (id_procedencia, descricao) VALUES (1, 'Própria');
+INSERT INTO quelt_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo,
+                                      exibir_qntd_prog_ent_prod)
+VALUES (1, 1, 'A desossa', 1, 'D', 1), (2, 1, 'B terceiros', 1, 'T', 1), (3, 1, 'C industrializados', 1, 'I', 1);
+INSERT INTO quelt_pcp.usuario_linha_producao (id_linha_producao, usuario)
+SELECT l, session_user FROM generate_series(1, 3) l;
+INSERT INTO quelt_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, nome_alias)
+VALUES (1, 1, 'TERMINAL_LISTA', 'Balança 1'), (2, 1, 'OUTRO', 'Balança 2');
+INSERT INTO quelt_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (10, '10', 'Peça');
+)");
+        frame::SetEmpresa(db, 1);
+    }
+
+    void TearDown() override
+    {
+        list.reset();
+        for (const QString& role : roles)
+            db.ExecuteDirect("DROP ROLE IF EXISTS \"" + role + "\"");
+    }
+
+    void exec(const QString& sql) { db.ExecuteDirect(sql); }
+
+    // A plan of the line for today with one order.
+    void plan(int plano, int linha, const QString& operacao, const QString& situacaoPlano, int ordem,
+              const QString& unidade, const QString& situacaoOrdem = QStringLiteral("P"))
+    {
+        exec(QStringLiteral("INSERT INTO quelt_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, "
+                            "descricao, data_programacao, operacao, situacao_tabela_pcp, prioridade) "
+                            "VALUES (%1, 1, %2, 'Plano %1', current_date, '%3', '%4', 1) ON CONFLICT DO NOTHING")
+                 .arg(plano).arg(linha).arg(operacao, situacaoPlano));
+        exec(QStringLiteral("INSERT INTO quelt_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, "
+                            "id_procedencia, data, sequencial_produto, quantidade, codigo_unidade_medida, situacao) "
+                            "VALUES (%1, 1, %2, 1, current_date, 10, 50, '%3', '%4')")
+                 .arg(ordem).arg(plano).arg(unidade, situacaoOrdem));
+    }
+
+    void weigh(int id, int ordem, double peso)
+    {
+        exec(QStringLiteral("INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, peso) "
+                            "VALUES (%1, %2, %3)").arg(id).arg(ordem).arg(peso));
+    }
+
+    // Opens the list (its show step runs the first refresh) on a line.
+    TF_PesagemDesossa& open(int linha)
+    {
+        list = std::make_unique<TF_PesagemDesossa>();
+        list->show();
+        choose(linha);
+        return *list;
+    }
+
+    void choose(int linha)
+    {
+        const int index = list->DBLookupComboBox2->findData(double(linha));
+        EXPECT_GE(index, 0);
+        list->DBLookupComboBox2->setCurrentIndex(index);
+        emit list->DBLookupComboBox2->activated(index);
+    }
+
+    // Field values of the listed orders, by order id.
+    std::map<int, QVariant> column(const QString& field)
+    {
+        std::map<int, QVariant> values;
+        const sql::Query& q = list->PesagemDesossa();
+        if (!q.Active())
+            return values;
+        for (int row = 0; row < q.RecordCount(); ++row)
+            values[q.ValueAt(row, q.FieldIndex("ID_ORDEM_PRODUCAO")).toInt()] = q.ValueAt(row, q.FieldIndex(field));
+        return values;
+    }
+
+    std::set<int> orders()
+    {
+        std::set<int> ids;
+        for (const auto& [id, value] : column("ID_ORDEM_PRODUCAO"))
+            ids.insert(id);
+        return ids;
+    }
+
+    QString scalar(const QString& sql)
+    {
+        sql::Query q(db);
+        q.SetSQL(sql);
+        q.Open();
+        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    }
+
+    QString createSupervisor()
+    {
+        static std::atomic<int> counter{0};
+        const QString name = QStringLiteral("sup_lista_%1_%2").arg(::getpid()).arg(counter++);
+        exec("CREATE ROLE \"" + name + "\" LOGIN PASSWORD 'segredo'");
+        roles << name;
+        return name;
+    }
+
+    test::ScratchDatabase scratch;
+    sql::Database db{QStringLiteral("Data_Base")};
+    std::unique_ptr<TF_PesagemDesossa> list;
+    QStringList roles;
+};
+
+} // namespace
+
+TEST_F(ProductionListTest, LineTypeTShowsOnlyReturnPlansOthersShowEveryOperation)
+{
+    plan(1, 2, "R", "Iniciada", 1, "KG");
+    plan(2, 2, "C", "Iniciada", 2, "KG");
+    plan(3, 1, "R", "Iniciada", 3, "KG");
+    plan(4, 1, "C", "Iniciada", 4, "KG");
+    open(2);
+    EXPECT_EQ(orders(), (std::set<int>{1}));
+    choose(1);
+    EXPECT_EQ(orders(), (std::set<int>{3, 4}));
+}
+
+TEST_F(ProductionListTest, TerminalControlHidesOrdersOfOtherTerminals)
+{
+    plan(1, 1, "N", "Iniciada", 1, "KG");
+    plan(1, 1, "N", "Iniciada", 2, "KG");
+    exec("INSERT INTO quelt_pcp.ordem_producao_terminal VALUES (1, 1), (2, 2)");
+    open(1);
+    EXPECT_EQ(orders(), (std::set<int>{1, 2}));
+    EXPECT_TRUE(list->txtTerminal->isHidden());
+    exec("UPDATE quelt_pcp.parametros SET controla_producao_terminal = 1");
+    list->B_Localiza->click();
+    EXPECT_EQ(orders(), (std::set<int>{1}));
+    EXPECT_FALSE(list->txtTerminal->isHidden());
+    EXPECT_EQ(list->txtTerminal->text(), "Balança 1");
+    EXPECT_TRUE(list->parametro_balanca);
+}
+
+TEST_F(ProductionListTest, RealizadaSumsKilosAndCountsUnits)
+{
+    plan(1, 1, "N", "Iniciada", 1, "KG");
+    plan(1, 1, "N", "Iniciada", 2, "UN");
+    plan(1, 1, "N", "Iniciada", 3, "KG");
+    weigh(1, 1, 10.5);
+    weigh(2, 1, 12);
+    for (int i = 3; i <= 5; ++i)
+        weigh(i, 2, 7.25);
+    open(1);
+    auto pesadas = column("PESADAS");
+    EXPECT_DOUBLE_EQ(pesadas[1].toDouble(), 22.5);
+    EXPECT_DOUBLE_EQ(pesadas[2].toDouble(), 3);
+    EXPECT_DOUBLE_EQ(pesadas[3].toDouble(), 0);
+    // The footer sums with the mask "0".
+    EXPECT_TRUE(list->lblRodapeRealizada->text().endsWith(" 26")) << list->lblRodapeRealizada->text().toStdString();
+    EXPECT_TRUE(list->lblRodapeProgramada->text().endsWith(" 150"));
+}
+
+TEST_F(ProductionListTest, TypeIFilterWithEveryBoxClearIsEmpty)
+{
+    plan(1, 3, "N", "Iniciada", 1, "KG");
+    exec("INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao) VALUES (1, 'A')");
+    open(3);
+    EXPECT_FALSE(list->pnlFiltraSituacao->isHidden());
+    EXPECT_FALSE(list->B_EncerrarOP->isHidden());
+    EXPECT_EQ(orders(), (std::set<int>{1}));
+    // Grouped by plan: one group row holding the order.
+    auto* model = qobject_cast<QStandardItemModel*>(list->cxGrid1DBBandedTableView1->model());
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->item(0, list->ColunaDoCampo("DESCRICAO_LOCAL"))->text(), "1 - Plano 1");
+    EXPECT_EQ(model->item(0)->rowCount(), 1);
+    list->chkIniciado->click();
+    EXPECT_TRUE(orders().empty());
+    list->chkProgramada->setChecked(false);
+    list->chkEncerrada->click();
+    EXPECT_TRUE(orders().empty());
+}
+
+TEST_F(ProductionListTest, StartedPlanWithHistorySIsScheduledAndItsOrderDisabled)
+{
+    plan(1, 3, "N", "Iniciada", 1, "KG");
+    exec("INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao) VALUES (1, 'S')");
+    open(3);
+    EXPECT_EQ(column("SITUACAO_TABELA_PCP")[1].toString(), "Programada");
+    EXPECT_EQ(column("SITUACAO_OP")[1].toString(), "Desativada");
+}
+
+TEST_F(ProductionListTest, TomorrowIsRefusedEvenWhenTheLocalClockIsAhead)
+{
+    plan(1, 1, "N", "Iniciada", 1, "KG");
+    open(1);
+    ASSERT_EQ(orders(), (std::set<int>{1}));
+    // The server twenty hours behind this machine.
+    const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60 - 20 * 60;
+    const int a = qAbs(offset);
+    exec(QStringLiteral("SET TIME ZONE INTERVAL '%1%2:%3' HOUR TO MINUTE")
+             .arg(offset < 0 ? "-" : "+")
+             .arg(a / 60, 2, 10, QLatin1Char('0'))
+             .arg(a % 60, 2, 10, QLatin1Char('0')));
+    const QDate amanha = frame::DataHoraServidor().date().addDays(1);
+    test::ScriptedDialogs dialogs;
+    dialogs.thenButton(ui::DialogButton::Ok);
+    // Often the server's tomorrow is already this machine's today.
+    if (list->AdrockDateTimeEdit1->date() == amanha)
+        list->B_Localiza->click();
+    else
+        list->AdrockDateTimeEdit1->setDate(amanha);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Data ordem não pode ser maior que a atual !");
+    EXPECT_EQ(orders(), (std::set<int>{1}));  // the list was not closed
+}
+
+TEST_F(ProductionListTest, ManualCloseCancelledLeavesTheOrderUntouched)
+{
+    plan(1, 1, "N", "Iniciada", 1, "KG");
+    open(1);
+    test::ScriptedDialogs dialogs;
+    dialogs.thenClick("SpeedButton1");
+    list->B_Encerra->click();
+    EXPECT_EQ(scalar("SELECT situacao FROM quelt_pcp.ordem_producao WHERE id_ordem_producao = 1"), "P");
+    EXPECT_EQ(scalar("SELECT count(*) FROM quelt_pec.pesagem_desossa_log"), "0");
+}
+
+TEST_F(ProductionListTest, ManualCloseReleasedTwiceWritesOnceThenWarns)
+{
+    plan(1, 1, "N", "Iniciada", 1, "KG");
+    open(1);
+    const QString supervisor = createSupervisor();
+    auto release = [&](test::ScriptedDialogs& dialogs) {
+        dialogs.thenShownScreen([&](QDialog& screen) {
+            auto& login = static_cast<TF_LoginLiberacaoPesagemDesossa&>(screen);
+            login.Edit1->setText(supervisor);
+            login.Edit2->setText("segredo");
+            QTest::keyClick(login.Edit2, Qt::Key_Return);
+        });
+    };
+    {
+        test::ScriptedDialogs dialogs;
+        release(dialogs);
+        list->B_Encerra->click();
+    }
+    EXPECT_EQ(scalar("SELECT situacao FROM quelt_pcp.ordem_producao WHERE id_ordem_producao = 1"), "A");
+    EXPECT_EQ(scalar("SELECT descricao || '|' || liberacao || '|' || id_ordem_producao FROM quelt_pec.pesagem_desossa_log"),
+              "ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P |0|1");
+    {
+        test::ScriptedDialogs dialogs;
+        release(dialogs);
+        dialogs.thenButton(ui::DialogButton::Ok);
+        list->B_Encerra->click();
+        ASSERT_EQ(dialogs.asked().size(), 2u);
+        EXPECT_EQ(dialogs.asked()[1].text, "Ordem Já Encerrada ou Finalizada Automaticamente!");
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM quelt_pec.pesagem_desossa_log"), "1");
+}
+
+TEST_F(ProductionListTest, StartingAnOrderOfAPlanNotStartedIsRefusedAndRefreshes)
+{
+    plan(1, 1, "N", "Programada", 1, "KG");
+    open(1);
+    test::ScriptedDialogs dialogs;
+    dialogs.thenButton(ui::DialogButton::Ok);
+    list->btnIniciar->click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text,
+              "Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. ");
+    EXPECT_TRUE(list->PesagemDesossa().Active());
+}
+
+TEST_F(ProductionListTest, ALineWithProcessesListsTheSelectedProcessOnly)
+{
+    exec(R"(
+UPDATE quelt_pcp.linha_producao SET possui_etapas_producao = 1 WHERE id_linha_producao = 3;
+INSERT INTO quelt_pcp.processo (id_processo, descricao) VALUES (7, 'Cozimento'), (8, 'Embalagem');
+INSERT INTO quelt_pcp.linha_producao_processo (id_linha_producao_processo, id_linha_producao, id_processo, sequencia,
+                                               pesagem_entrada, pesagem_saida)
+VALUES (1, 3, 7, 1, 1, 0), (2, 3, 8, 2, 0, 1);
+INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao) VALUES (1, 'A');
+)");
+    plan(1, 3, "N", "Iniciada", 1, "KG");
+    plan(1, 3, "N", "Iniciada", 2, "KG");
+    exec("UPDATE quelt_pcp.ordem_producao SET id_processo = id_ordem_producao + 6");
+    open(3);
+    EXPECT_FALSE(list->cmbProcessos->isHidden());
+    EXPECT_EQ(list->cmbProcessos->currentText(), "Cozimento");
+    EXPECT_EQ(orders(), (std::set<int>{1}));
+    list->cmbProcessos->setCurrentIndex(1);
+    emit list->cmbProcessos->activated(1);
+    EXPECT_EQ(orders(), (std::set<int>{2}));
+}
