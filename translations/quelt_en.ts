@@ -88,11 +88,11 @@
     <name>ReportViewer</name>
     <message>
         <source>Nenhuma página</source>
-        <translation type="unfinished"></translation>
+        <translation>No pages</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     <name>TF_PesagemDesossaImpressao</name>
     <message>
         <source>Não há nada a ser impresso!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>There is nothing to print!!!</translation>
     </message>
 </context>
 <context>
@@ -332,258 +332,258 @@
     <name>quelt::labels::TF_Impressao2Via</name>
     <message>
         <source>Impressão Segunda Via </source>
-        <translation type="unfinished"></translation>
+        <translation>Second Copy Printing </translation>
     </message>
     <message>
         <source>Motivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Reason</translation>
     </message>
     <message>
         <source>Pesquisa o motivo (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Searches for the reason (F3)</translation>
     </message>
     <message>
         <source>Detalhes da Etiqueta</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Details</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished"></translation>
+        <translation>Product</translation>
     </message>
     <message>
         <source>Lote</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot</translation>
     </message>
     <message>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>Peso Bruto</source>
-        <translation type="unfinished"></translation>
+        <translation>Gross Weight</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Tare</translation>
     </message>
     <message>
         <source>Peso Líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Net Weight</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished">User</translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Data de Produção</source>
-        <translation type="unfinished"></translation>
+        <translation>Production Date</translation>
     </message>
     <message>
         <source>Número de Série</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <source>Número de Etiqueta inexistente ou já expedida!</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Number does not exist or has already been shipped!</translation>
     </message>
     <message>
         <source>Caso a etiqueta for expedida, utilize a reimpressão.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the label has been shipped, use the reprint.</translation>
     </message>
     <message>
         <source>Motivo Impressão 2ª Via não Localizado!</source>
-        <translation type="unfinished"></translation>
+        <translation>2nd Copy Printing Reason not Found!</translation>
     </message>
     <message>
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
-        <translation type="unfinished"></translation>
+        <translation>The reason for the 2nd Copy of the Label is required!</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_ImpressaoEtiquetaInternaGRF</name>
     <message>
         <source>Selecionar Pacotes GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Select GRF Packages</translation>
     </message>
     <message>
         <source>&amp;Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Files</translation>
     </message>
     <message>
         <source>Envia .GRF para a Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends .GRF to the Printer</translation>
     </message>
     <message>
         <source>&amp;Porta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port</translation>
     </message>
     <message>
         <source>Porta Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer Port</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Exit</translation>
+        <translation>&amp;Exit</translation>
     </message>
     <message>
         <source>Fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the screen</translation>
     </message>
     <message>
         <source>Código Pacote</source>
-        <translation type="unfinished"></translation>
+        <translation>Package Code</translation>
     </message>
     <message>
         <source>Descrição Pacote</source>
-        <translation type="unfinished"></translation>
+        <translation>Package Description</translation>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselect All</translation>
     </message>
     <message>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert Selection</translation>
     </message>
     <message>
         <source>Pacotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Packages</translation>
     </message>
     <message>
         <source>Layouts Utilizados</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts Used</translation>
     </message>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>A porta de impressão não foi selecionada!</source>
-        <translation type="unfinished"></translation>
+        <translation>The print port has not been selected!</translation>
     </message>
     <message>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one package with a file must be selected!</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
     <message>
         <source>Selecionar Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Files</translation>
     </message>
     <message>
         <source>&amp;Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Send</translation>
     </message>
     <message>
         <source>Envia .GRF para a Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends .GRF to the Printer</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Exit</translation>
+        <translation>&amp;Exit</translation>
     </message>
     <message>
         <source>Fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the screen</translation>
     </message>
     <message>
         <source>Arquivo GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF File</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Pacote</source>
-        <translation type="unfinished"></translation>
+        <translation>Package</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Enviados %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent %1 of %2</translation>
     </message>
     <message>
         <source>É Necessário selecionar ao menos um arquivo!</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one file must be selected!</translation>
     </message>
     <message>
         <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending Procedure completed with failures, check and try again!</translation>
     </message>
     <message>
         <source>Procedimento de Envio concluído!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending Procedure completed!</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_ImpressaoEtiquetasMensagem</name>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished">&amp;Yes</translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished">&amp;No</translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_PesagemQuarteioImpressora</name>
     <message>
         <source>Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer</translation>
     </message>
     <message>
         <source>Porta Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer Port</translation>
     </message>
     <message>
         <source>Não foi possível gravar a porta da impressora no arquivo &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to save the printer port to the file "%1"!</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_PortaImpressao</name>
     <message>
         <source>Porta Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Port</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Confirma a Porta de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirms the Print Port</translation>
     </message>
     <message>
         <source>Porta</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>A porta de impressão não foi selecionada!</source>
-        <translation type="unfinished"></translation>
+        <translation>The print port has not been selected!</translation>
     </message>
     <message>
         <source>Não foi possível gravar a porta de impressão no arquivo &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to save the print port to the file "%1"!</translation>
     </message>
 </context>
 <context>
@@ -597,204 +597,204 @@
     <name>quelt::production</name>
     <message>
         <source>Peças</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieces</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kg</translation>
     </message>
     <message>
         <source>Espécie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Species:</translation>
     </message>
     <message>
         <source>Produto:</source>
-        <translation type="unfinished">Product:</translation>
+        <translation>Product:</translation>
     </message>
 </context>
 <context>
     <name>quelt::production::RelatorioPesagemDesossa</name>
     <message>
         <source>Resumo de Pesagem para Desossa - Analítico</source>
-        <translation type="unfinished"></translation>
+        <translation>Deboning Weighing Summary - Detailed</translation>
     </message>
     <message>
         <source>Resumo de Pesagem para Desossa - Sintético</source>
-        <translation type="unfinished"></translation>
+        <translation>Deboning Weighing Summary - Summarized</translation>
     </message>
     <message>
         <source>Ordem de Produção:</source>
-        <translation type="unfinished"></translation>
+        <translation>Production Order:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <source>Placa:</source>
-        <translation type="unfinished"></translation>
+        <translation>License Plate:</translation>
     </message>
     <message>
         <source>N. Certificado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificate No.:</translation>
     </message>
     <message>
         <source>Procedência:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origin:</translation>
     </message>
     <message>
         <source>Total Estimado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimated Total:</translation>
     </message>
     <message>
         <source>Entrada Produção - Pesagens de Desossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Production Entry - Deboning Weighings</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2</translation>
     </message>
     <message>
         <source>Impresso em %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Printed on %1</translation>
     </message>
     <message>
         <source>Qualidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality:</translation>
     </message>
     <message>
         <source>Subtotal</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtotal</translation>
     </message>
     <message>
         <source>Total do Produto: </source>
-        <translation type="unfinished"></translation>
+        <translation>Product Total: </translation>
     </message>
     <message>
         <source>Tara Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Average Tare</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kg</translation>
     </message>
     <message>
         <source>Total da Espécie: </source>
-        <translation type="unfinished"></translation>
+        <translation>Species Total: </translation>
     </message>
     <message>
         <source>Total Geral</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand Total</translation>
     </message>
     <message>
         <source>Total Produto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Product Total:</translation>
     </message>
     <message>
         <source>Total Espécie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Species Total:</translation>
     </message>
     <message>
         <source>Total Geral:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand Total:</translation>
     </message>
 </context>
 <context>
     <name>quelt::production::TCF_PesagemDesossaImpressao</name>
     <message>
         <source>Impressão Pesagens Desossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Deboning Weighings Printing</translation>
     </message>
     <message>
         <source>Tipo de Impressão do Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Report Printing Type</translation>
     </message>
     <message>
         <source>&amp;Analítico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detailed</translation>
     </message>
     <message>
         <source>&amp;Sintético (Resumo)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Summarized (Summary)</translation>
     </message>
     <message>
         <source>Fazer Quebra Pela Qualidade da Carcaça</source>
-        <translation type="unfinished"></translation>
+        <translation>Group by Carcass Quality</translation>
     </message>
 </context>
 <context>
     <name>quelt::production::TF_Preview</name>
     <message>
         <source>Visualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Exit</translation>
+        <translation>&amp;Exit</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Close the window</translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished">Print the report</translation>
+        <translation>Print the report</translation>
     </message>
     <message>
         <source>Paginação</source>
-        <translation type="unfinished"></translation>
+        <translation>Paging</translation>
     </message>
     <message>
         <source>Primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>First page</translation>
     </message>
     <message>
         <source>Página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <source>Próxima página</source>
-        <translation type="unfinished"></translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <source>Última página</source>
-        <translation type="unfinished"></translation>
+        <translation>Last page</translation>
     </message>
     <message>
         <source>Ir para a página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to page ...</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Width</translation>
     </message>
     <message>
         <source>Página Inteira</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole Page</translation>
     </message>
     <message>
         <source>Tamanho Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal Size</translation>
     </message>
     <message>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Imprime</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Ir para página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to page ...</translation>
     </message>
 </context>
 <context>

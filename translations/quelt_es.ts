@@ -88,11 +88,11 @@
     <name>ReportViewer</name>
     <message>
         <source>Nenhuma página</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna página</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     <name>TF_PesagemDesossaImpressao</name>
     <message>
         <source>Não há nada a ser impresso!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡No hay nada para imprimir!!!</translation>
     </message>
 </context>
 <context>
@@ -332,258 +332,258 @@
     <name>quelt::labels::TF_Impressao2Via</name>
     <message>
         <source>Impressão Segunda Via </source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión de Segunda Copia </translation>
     </message>
     <message>
         <source>Motivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Pesquisa o motivo (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca el motivo (F3)</translation>
     </message>
     <message>
         <source>Detalhes da Etiqueta</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la Etiqueta</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <source>Lote</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote</translation>
     </message>
     <message>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Peso Bruto</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso Bruto</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Peso Líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso Neto</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished">Usuario</translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Data de Produção</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de Producción</translation>
     </message>
     <message>
         <source>Número de Série</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Serie</translation>
     </message>
     <message>
         <source>Número de Etiqueta inexistente ou já expedida!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Número de Etiqueta inexistente o ya expedida!</translation>
     </message>
     <message>
         <source>Caso a etiqueta for expedida, utilize a reimpressão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la etiqueta ya fue expedida, utilice la reimpresión.</translation>
     </message>
     <message>
         <source>Motivo Impressão 2ª Via não Localizado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Motivo de Impresión de 2ª Copia no Encontrado!</translation>
     </message>
     <message>
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es obligatorio informar el motivo de la 2ª Copia de la Etiqueta!</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_ImpressaoEtiquetaInternaGRF</name>
     <message>
         <source>Selecionar Pacotes GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Paquetes GRF</translation>
     </message>
     <message>
         <source>&amp;Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivos</translation>
     </message>
     <message>
         <source>Envia .GRF para a Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía .GRF a la Impresora</translation>
     </message>
     <message>
         <source>&amp;Porta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puerto</translation>
     </message>
     <message>
         <source>Porta Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de la Impresora</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la pantalla</translation>
     </message>
     <message>
         <source>Código Pacote</source>
-        <translation type="unfinished"></translation>
+        <translation>Código Paquete</translation>
     </message>
     <message>
         <source>Descrição Pacote</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción Paquete</translation>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Todos</translation>
     </message>
     <message>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar Todos</translation>
     </message>
     <message>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir Selección</translation>
     </message>
     <message>
         <source>Pacotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes</translation>
     </message>
     <message>
         <source>Layouts Utilizados</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts Utilizados</translation>
     </message>
     <message>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>A porta de impressão não foi selecionada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
     </message>
     <message>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es Necesario seleccionar al menos un paquete con archivo!</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
     <message>
         <source>Selecionar Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Archivos</translation>
     </message>
     <message>
         <source>&amp;Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar</translation>
     </message>
     <message>
         <source>Envia .GRF para a Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía .GRF a la Impresora</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la pantalla</translation>
     </message>
     <message>
         <source>Arquivo GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo GRF</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Pacote</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Enviados %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados %1 de %2</translation>
     </message>
     <message>
         <source>É Necessário selecionar ao menos um arquivo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es Necesario seleccionar al menos un archivo!</translation>
     </message>
     <message>
         <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Procedimiento de Envío concluido con fallas, verifique e intente nuevamente!</translation>
     </message>
     <message>
         <source>Procedimento de Envio concluído!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Procedimiento de Envío concluido!</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_ImpressaoEtiquetasMensagem</name>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished">&amp;Sí</translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished">&amp;No</translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_PesagemQuarteioImpressora</name>
     <message>
         <source>Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>Porta Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de la Impresora</translation>
     </message>
     <message>
         <source>Não foi possível gravar a porta da impressora no arquivo &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No fue posible guardar el puerto de la impresora en el archivo "%1"!</translation>
     </message>
 </context>
 <context>
     <name>quelt::labels::TF_PortaImpressao</name>
     <message>
         <source>Porta Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de Impresión</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Confirma a Porta de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma el Puerto de Impresión</translation>
     </message>
     <message>
         <source>Porta</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>A porta de impressão não foi selecionada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
     </message>
     <message>
         <source>Não foi possível gravar a porta de impressão no arquivo &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No fue posible guardar el puerto de impresión en el archivo "%1"!</translation>
     </message>
 </context>
 <context>
@@ -597,204 +597,204 @@
     <name>quelt::production</name>
     <message>
         <source>Peças</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kg</translation>
     </message>
     <message>
         <source>Espécie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Especie:</translation>
     </message>
     <message>
         <source>Produto:</source>
-        <translation type="unfinished">Producto:</translation>
+        <translation>Producto:</translation>
     </message>
 </context>
 <context>
     <name>quelt::production::RelatorioPesagemDesossa</name>
     <message>
         <source>Resumo de Pesagem para Desossa - Analítico</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de Pesaje para Deshuese - Analítico</translation>
     </message>
     <message>
         <source>Resumo de Pesagem para Desossa - Sintético</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de Pesaje para Deshuese - Sintético</translation>
     </message>
     <message>
         <source>Ordem de Produção:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de Producción:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Placa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa:</translation>
     </message>
     <message>
         <source>N. Certificado:</source>
-        <translation type="unfinished"></translation>
+        <translation>N. Certificado:</translation>
     </message>
     <message>
         <source>Procedência:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedencia:</translation>
     </message>
     <message>
         <source>Total Estimado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Estimado:</translation>
     </message>
     <message>
         <source>Entrada Produção - Pesagens de Desossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada Producción - Pesajes de Deshuese</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Impresso em %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso el %1</translation>
     </message>
     <message>
         <source>Qualidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad:</translation>
     </message>
     <message>
         <source>Subtotal</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtotal</translation>
     </message>
     <message>
         <source>Total do Produto: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total del Producto: </translation>
     </message>
     <message>
         <source>Tara Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara Media</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kg</translation>
     </message>
     <message>
         <source>Total da Espécie: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de la Especie: </translation>
     </message>
     <message>
         <source>Total Geral</source>
-        <translation type="unfinished"></translation>
+        <translation>Total General</translation>
     </message>
     <message>
         <source>Total Produto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Producto:</translation>
     </message>
     <message>
         <source>Total Espécie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Especie:</translation>
     </message>
     <message>
         <source>Total Geral:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total General:</translation>
     </message>
 </context>
 <context>
     <name>quelt::production::TCF_PesagemDesossaImpressao</name>
     <message>
         <source>Impressão Pesagens Desossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión Pesajes Deshuese</translation>
     </message>
     <message>
         <source>Tipo de Impressão do Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de Impresión del Informe</translation>
     </message>
     <message>
         <source>&amp;Analítico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analítico</translation>
     </message>
     <message>
         <source>&amp;Sintético (Resumo)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sintético (Resumen)</translation>
     </message>
     <message>
         <source>Fazer Quebra Pela Qualidade da Carcaça</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por Calidad de la Canal</translation>
     </message>
 </context>
 <context>
     <name>quelt::production::TF_Preview</name>
     <message>
         <source>Visualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista Previa</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished">Cerrar la ventana</translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished">Imprimir el informe</translation>
+        <translation>Imprimir el informe</translation>
     </message>
     <message>
         <source>Paginação</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginación</translation>
     </message>
     <message>
         <source>Primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <source>Página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Próxima página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Última página</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
     <message>
         <source>Ir para a página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página ...</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de Página</translation>
     </message>
     <message>
         <source>Página Inteira</source>
-        <translation type="unfinished"></translation>
+        <translation>Página Completa</translation>
     </message>
     <message>
         <source>Tamanho Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño Normal</translation>
     </message>
     <message>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Imprime</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime</translation>
     </message>
     <message>
         <source>Ir para página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a página ...</translation>
     </message>
 </context>
 <context>
