@@ -8,6 +8,7 @@
 #include "frame/module_lifecycle.h"
 #include "screens/base/global_lookups.h"
 #include "screens/production/pesagem_desossa.h"
+#include "screens/production/report/cria_impressao_pesagem.h"
 
 #define QUELT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -29,6 +30,7 @@ void WireModule()
     quelt::frame::RegisterGlobalDialog(
         {QStringLiteral("F_PesquisaGlobal5Report"), CriaPesquisaGlobal5Report, LiberaPesquisaGlobal5Report});
     quelt::frame::SetProductionListFactory(CriaPesagemDesossa);
+    SetImpressaoPesagemFactory(quelt::production::CriaImpressaoPesagem);
 }
 
 } // namespace
