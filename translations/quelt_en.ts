@@ -107,6 +107,57 @@
     </message>
 </context>
 <context>
+    <name>TF_PesagemDesossa</name>
+    <message>
+        <source>O. P.</source>
+        <translation>P. O.</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Descrição OP</source>
+        <translation>P.O. Description</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programada</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Realizada</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemDesossaImpressao</name>
     <message>
         <source>Não há nada a ser impresso!!!</source>
@@ -556,7 +607,7 @@
     </message>
     <message>
         <source>Não foi possível gravar a porta da impressora no arquivo &quot;%1&quot;!</source>
-        <translation>Unable to save the printer port to the file "%1"!</translation>
+        <translation>Unable to save the printer port to the file &quot;%1&quot;!</translation>
     </message>
 </context>
 <context>
@@ -583,7 +634,7 @@
     </message>
     <message>
         <source>Não foi possível gravar a porta de impressão no arquivo &quot;%1&quot;!</source>
-        <translation>Unable to save the print port to the file "%1"!</translation>
+        <translation>Unable to save the print port to the file &quot;%1&quot;!</translation>
     </message>
 </context>
 <context>
@@ -817,6 +868,81 @@
     </message>
 </context>
 <context>
+    <name>quelt::screens::TCF_PesagemDesossa</name>
+    <message>
+        <source>Entrada Produção</source>
+        <translation>Production Entry</translation>
+    </message>
+    <message>
+        <source>I&amp;niciar</source>
+        <translation>Sta&amp;rt</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>St&amp;op</translation>
+    </message>
+    <message>
+        <source>Encerrar Ordem</source>
+        <translation>Close Order</translation>
+    </message>
+    <message>
+        <source>Encerrar a ordem de produção</source>
+        <translation>Close the production order</translation>
+    </message>
+    <message>
+        <source>Finalizar</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Finalizar a entrada da produção da O.P.</source>
+        <translation>Finish the production entry of the P.O.</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Programada</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Desativada</source>
+        <translation>Deactivated</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Iniciada</source>
+        <translation>Started</translation>
+    </message>
+</context>
+<context>
     <name>quelt::screens::TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
@@ -987,6 +1113,57 @@
     <message>
         <source>Fecha a Janela</source>
         <translation>Closes the Window</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossa</name>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Data ordem não pode ser maior que a atual !</source>
+        <translation>The order date cannot be later than today !</translation>
+    </message>
+    <message>
+        <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.<byte value="xd"/> Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation>No &quot;Production Site&quot; registered for user %1.<byte value="xd"/> Set the Production Site in the Parameters to continue !</translation>
+    </message>
+    <message>
+        <source>Programada: %1</source>
+        <translation>Scheduled: %1</translation>
+    </message>
+    <message>
+        <source>Realizada: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
+        <translation>Operation not allowed! This Production Order was not started by Production Control. </translation>
+    </message>
+    <message>
+        <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
+        <translation>Order already closed or finished automatically!</translation>
+    </message>
+    <message>
+        <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
+        <translation>Do you want to deactivate the Production Entry of P.O. %1 ? </translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
+        <translation>P.O. %1 may have been changed by another program and its status is not correct! To continue, the screen must be refreshed.</translation>
+    </message>
+    <message>
+        <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
+        <translation>Attention! P. O. %1 is not started. Please check!</translation>
     </message>
 </context>
 <context>

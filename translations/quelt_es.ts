@@ -107,6 +107,57 @@
     </message>
 </context>
 <context>
+    <name>TF_PesagemDesossa</name>
+    <message>
+        <source>O. P.</source>
+        <translation>O. P.</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Descrição OP</source>
+        <translation>Descripción OP</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programada</source>
+        <translation>Programada</translation>
+    </message>
+    <message>
+        <source>Realizada</source>
+        <translation>Realizada</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemDesossaImpressao</name>
     <message>
         <source>Não há nada a ser impresso!!!</source>
@@ -556,7 +607,7 @@
     </message>
     <message>
         <source>Não foi possível gravar a porta da impressora no arquivo &quot;%1&quot;!</source>
-        <translation>¡No fue posible guardar el puerto de la impresora en el archivo "%1"!</translation>
+        <translation>¡No fue posible guardar el puerto de la impresora en el archivo &quot;%1&quot;!</translation>
     </message>
 </context>
 <context>
@@ -583,7 +634,7 @@
     </message>
     <message>
         <source>Não foi possível gravar a porta de impressão no arquivo &quot;%1&quot;!</source>
-        <translation>¡No fue posible guardar el puerto de impresión en el archivo "%1"!</translation>
+        <translation>¡No fue posible guardar el puerto de impresión en el archivo &quot;%1&quot;!</translation>
     </message>
 </context>
 <context>
@@ -817,6 +868,81 @@
     </message>
 </context>
 <context>
+    <name>quelt::screens::TCF_PesagemDesossa</name>
+    <message>
+        <source>Entrada Produção</source>
+        <translation>Entrada Producción</translation>
+    </message>
+    <message>
+        <source>I&amp;niciar</source>
+        <translation>I&amp;niciar</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Encerrar Ordem</source>
+        <translation>Cerrar Orden</translation>
+    </message>
+    <message>
+        <source>Encerrar a ordem de produção</source>
+        <translation>Cerrar la orden de producción</translation>
+    </message>
+    <message>
+        <source>Finalizar</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Finalizar a entrada da produção da O.P.</source>
+        <translation>Finalizar la entrada de producción de la O.P.</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Programada</source>
+        <translation>Programada</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Desativada</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Iniciada</source>
+        <translation>Iniciada</translation>
+    </message>
+</context>
+<context>
     <name>quelt::screens::TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
@@ -987,6 +1113,57 @@
     <message>
         <source>Fecha a Janela</source>
         <translation>Cierra la Ventana</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossa</name>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Data ordem não pode ser maior que a atual !</source>
+        <translation>¡La fecha de la orden no puede ser posterior a la actual !</translation>
+    </message>
+    <message>
+        <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.<byte value="xd"/> Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation>Ningún &quot;Local de Producción&quot; registrado para el usuario %1.<byte value="xd"/> ¡Informe el Local de Producción en los Parámetros para continuar !</translation>
+    </message>
+    <message>
+        <source>Programada: %1</source>
+        <translation>Programada: %1</translation>
+    </message>
+    <message>
+        <source>Realizada: %1</source>
+        <translation>Realizada: %1</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
+        <translation>¡Operación no permitida! Esta Orden de Producción no fue iniciada por el Control de Producción. </translation>
+    </message>
+    <message>
+        <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
+        <translation>¡Orden ya cerrada o finalizada automáticamente!</translation>
+    </message>
+    <message>
+        <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
+        <translation>¿Desea desactivar la Entrada de Producción de la O.P. %1 ? </translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
+        <translation>¡La OP %1 puede haber sido modificada por otro programa y no tiene la situación correcta! Para continuar es necesario actualizar la pantalla.</translation>
+    </message>
+    <message>
+        <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
+        <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
     </message>
 </context>
 <context>
