@@ -19,7 +19,9 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 #include <utility>
@@ -217,7 +219,13 @@ int main(int argc, char** argv)
     dlclose(module);
     if (options.checkUnload) {
         const bool loaded = stillLoaded(options.module);
-        const int threadsAfter = threadCount();
+        // A thread told to end at LibExit may still be in its last moments:
+        // give it a little time before counting it as left behind.
+        int threadsAfter = threadCount();
+        for (int waited = 0; threadsAfter > threadsBefore && waited < 2000; waited += 20) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            threadsAfter = threadCount();
+        }
         std::printf("module unloaded: %s; threads before load: %d, after unload: %d\n", loaded ? "no" : "yes",
                     threadsBefore, threadsAfter);
         if ((loaded || threadsAfter > threadsBefore) && code == Done)
