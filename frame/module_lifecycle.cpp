@@ -1,5 +1,6 @@
 #include "frame/module_lifecycle.h"
 
+#include <QThreadPool>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -174,6 +175,9 @@ void ModuleLibExit()
     delete std::exchange(s.owner, nullptr);
     s.currentList.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Qt's shared thread pool keeps idle threads for half a minute; the
+    // module's windows used it, so end them before the module is unloaded.
+    QThreadPool::globalInstance()->waitForDone(2000);
     delete std::exchange(s.ownApplication, nullptr);
     s.loaded = false;
 }

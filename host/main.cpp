@@ -145,6 +145,23 @@ int threadCount()
     return n;
 }
 
+// Names of the process's threads, for telling which one was left behind.
+std::string threadNames()
+{
+    std::string names;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (std::FILE* f = std::fopen((it->path() / "comm").c_str(), "r")) {
+            char name[64] = {};
+            if (std::fgets(name, sizeof name, f))
+                names += std::string(name, std::strcspn(name, "\n")) + ' ';
+            std::fclose(f);
+        }
+    }
+    return names;
+}
+
 bool stillLoaded(const std::string& path)
 {
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
@@ -228,6 +245,8 @@ int main(int argc, char** argv)
         }
         std::printf("module unloaded: %s; threads before load: %d, after unload: %d\n", loaded ? "no" : "yes",
                     threadsBefore, threadsAfter);
+        if (threadsAfter > threadsBefore)
+            std::fprintf(stderr, "quelt-host: threads still running: %s\n", threadNames().c_str());
         if ((loaded || threadsAfter > threadsBefore) && code == Done)
             code = ModuleLeftBehind;
     }
