@@ -48,6 +48,11 @@ public:
     void UnPrepare();
     bool Prepared() const { return prepared_; }
 
+    // The columns the statement would return (names and server types, as
+    // Open would define them), from the server's description of the
+    // prepared statement: nothing is run, so the statement has no effect.
+    std::vector<FieldDef> Describe();
+
     // Runs the statement and keeps the rows it returns.
     void Open();
     // Runs the statement; returns the number of rows it touched.
