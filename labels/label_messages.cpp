@@ -47,6 +47,14 @@ void ExibeMensagemEtiqueta(const QString& texto, int tamanhoFonte, bool somErro)
         app, [&] { show(texto, tamanhoFonte, somErro); }, Qt::BlockingQueuedConnection);
 }
 
+QString MensagemEtiquetaSemDados(const QString& idLayout, const QStringList& parametros)
+{
+    return QCoreApplication::translate("Etiqueta", "Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
+               .arg(idLayout)
+           + parametros.join(QLatin1Char('\n')) + (parametros.isEmpty() ? QString() : QStringLiteral("\n"))
+           + QCoreApplication::translate("Etiqueta", "Total parametros: ") + QString::number(parametros.size());
+}
+
 QString TextoDoErro(const std::exception& e)
 {
     if (auto* a = dynamic_cast<const AppError*>(&e))

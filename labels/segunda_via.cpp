@@ -24,27 +24,15 @@ void marcar(sql::Database& db, const QString& numeroCaixa, int valor)
 void RegistrarSegundaVia(sql::Database& db, const QString& numeroCaixa, const QVariant& idLoteEntrada,
                          const QVariant& idMotivoSegundaVia, const QString& estacao)
 {
-    db.StartTransaction();
-    try {
-        marcar(db, numeroCaixa, 1);
-        sql::Query q(db);
-        q.SetSQL(QStringLiteral(
-            "insert into quelt_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao)"
-            " values (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO)"));
-        setFloat(q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")), idLoteEntrada);
-        setFloat(q.ParamByName(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA")), idMotivoSegundaVia);
-        q.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);
-        q.ExecSQL();
-        db.Commit();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
-}
-
-void DesmarcarSegundaVia(sql::Database& db, const QString& numeroCaixa)
-{
-    marcar(db, numeroCaixa, 0);
+    marcar(db, numeroCaixa, 1);
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral(
+        "insert into quelt_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao)"
+        " values (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO)"));
+    setFloat(q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")), idLoteEntrada);
+    setFloat(q.ParamByName(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA")), idMotivoSegundaVia);
+    q.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);
+    q.ExecSQL();
 }
 
 void PrepararEtiquetaSegundaVia(sql::Query& q, const QVariant& idLoteEntrada)
@@ -53,7 +41,7 @@ void PrepararEtiquetaSegundaVia(sql::Query& q, const QVariant& idLoteEntrada)
     q.SetSQL(QStringLiteral(
         "select l.id_lote_entrada, l.numero_caixa, l.data_producao, l.peso, l.numero_lote, l.data_validade,\n"
         "       l.quantidade, l.tara_total, l.usuario_criacao,\n"
-        "       lpad(p.codigo_produto, 5, '0') || ' - ' || p.descricao as descricao_produto,\n"
+        "       lpad(p.codigo_produto, greatest(5, length(p.codigo_produto)), '0') || ' - ' || p.descricao as descricao_produto,\n"
         "       coalesce(l.peso, 0) + coalesce(l.tara_total, 0) as peso_bruto, l.peso as peso_liquido\n"
         "  from quelt_pcp.lote_entrada l\n"
         "  join quelt_ven.produto p on p.sequencial_produto = l.sequencial_produto\n"

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "labels/layout_campos.h"
+#include "labels/printer_output.h"
 #include "tests/labels/label_fixture.h"
 
 using namespace quelt::labels;
@@ -122,39 +123,58 @@ TEST_F(FieldLayoutTest, UnicodeFieldSendsTheTextDirectly)
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Problemas ao abrir conexão com a porta /nonexistent/label.prn da impressora !")});
 }
 
-TEST_F(FieldLayoutTest, LabelFileNameCollisionAppendsTheTimeAndLeavesTheOldFile)
+TEST_F(FieldLayoutTest, LabelFileNameCollisionAppendsTheTimeAndLeavesTheOldFileAndNeverFollowsALink)
 {
     const QString pasta = dir.path() + QLatin1Char('/');
-    EXPECT_EQ(NomeArquivoEtiqueta(pasta, QStringLiteral("77")), pasta + QStringLiteral("etiqueta_77"));
     QFile old(pasta + QStringLiteral("etiqueta_77"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
     const QDateTime moment(QDate(2026, 12, 15), QTime(8, 5, 9));
-    EXPECT_EQ(NomeArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }),
+    EXPECT_EQ(ReservarArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }),
               pasta + QStringLiteral("etiqueta_77151226_08_05_09"));
-    QFile taken(pasta + QStringLiteral("etiqueta_77151226_08_05_09"));
-    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
-    taken.close();
-    EXPECT_EQ(NomeArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }), QString());
+    EXPECT_EQ(ReservarArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }), QString());
     EXPECT_EQ(readFile(pasta + QStringLiteral("etiqueta_77")), QByteArray("old"));
+
+    // A link waiting under the label's name: the name counts as taken and
+    // the file it points to is never created.
+    const QString alvo = dir.filePath(QStringLiteral("alvo_do_link"));
+    ASSERT_TRUE(QFile::link(alvo, pasta + QStringLiteral("etiqueta_88")));
+    EXPECT_EQ(ReservarArquivoEtiqueta(pasta, QStringLiteral("88"), [&] { return moment; }),
+              pasta + QStringLiteral("etiqueta_88151226_08_05_09"));
+    EXPECT_FALSE(QFile::exists(alvo));
 }
 
 TEST_F(FieldLayoutTest, SendingALabelFileReportsEachProblem)
 {
     const QString file = dir.filePath(QStringLiteral("etiqueta_1"));
-    EXPECT_TRUE(EnviarArquivoPorta(file, out));  // missing file: failure, no message
+    EXPECT_EQ(EnviarArquivoPorta(file, out), ResultadoEnvio::Falhou);  // missing file: failure, no message
     EXPECT_TRUE(shown().isEmpty());
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("^XA\r\n^FDx^FS\r\n^XZ\r\n");
     f.close();
-    EXPECT_FALSE(EnviarArquivoPorta(file, out));
+    EXPECT_EQ(EnviarArquivoPorta(file, out), ResultadoEnvio::Enviado);
     EXPECT_EQ(readFile(out), QByteArray("^XA^FDx^FS^XZ\r\n"));
-    EXPECT_TRUE(EnviarArquivoPorta(file, QStringLiteral("/nonexistent/lp0")));
-    EXPECT_TRUE(EnviarArquivoPorta(file, QStringLiteral("GENERIC")));  // no spooler answers: not printed
+    EXPECT_EQ(EnviarArquivoPorta(file, QStringLiteral("/nonexistent/lp0")), ResultadoEnvio::Falhou);
+    EXPECT_EQ(EnviarArquivoPorta(file, QStringLiteral("GENERIC")), ResultadoEnvio::Falhou);  // no spooler answers
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Problemas ao abrir a porta /nonexistent/lp0 da impressora !"),
                                     QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !")}));
+
+    // An empty file: nothing to send, which is not a failure.
+    messages.clear();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.close();
+    EXPECT_EQ(EnviarArquivoPorta(file, out), ResultadoEnvio::NadaAEnviar);
+
+    // A label file that cannot be opened (here a link, never followed) is a
+    // reading problem, and nothing is sent.
+    const QString link = dir.filePath(QStringLiteral("etiqueta_2"));
+    ASSERT_TRUE(QFile::link(file, link));
+    QFile::remove(out);
+    EXPECT_EQ(EnviarArquivoPorta(link, out), ResultadoEnvio::Falhou);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Problemas ao ler o arquivo de impressão \"%1\"!").arg(link)});
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 TEST_F(FieldLayoutTest, StationRenderingPadsAlwaysAndKnowsNoUnicode)

@@ -101,8 +101,10 @@ TEST(LayoutSelect, ExpressionsByRecordKindAndColumnType)
         {campo(1, "C", "it's", false), " 'it''s' AS X1"},
         {campo(1, "C", "A", true, 3, "", true), " TRIM('A') AS X1"},
         {campo(2, "V", "peso", true, 6, "990D00"),
-         " RPAD(TRIM(TRANSLATE(TO_CHAR(\"peso\", '990.00'), '.,', ',.')), 6) AS X2"},
-        {campo(2, "V", "qtd", false, {}, "9G999"), " TRANSLATE(TO_CHAR(\"qtd\", '9,999'), '.,', ',.') AS X2"},
+         " RPAD(TRIM(TRANSLATE(TO_CHAR(\"peso\", '990.00'), '.', ',')), 6) AS X2"},
+        {campo(2, "V", "qtd", false, {}, "9G999"), " TRANSLATE(TO_CHAR(\"qtd\", '9,999'), ',', '.') AS X2"},
+        // A literal period is the original's fixed decimal point: nothing is swapped.
+        {campo(2, "V", "peso", false, {}, "990.00"), " TO_CHAR(\"peso\", '990.00') AS X2"},
         {campo(3, "V", "data_producao", false, {}, "DD/MM/YYYY"), " TO_CHAR(\"data_producao\", 'DD/MM/YYYY') AS X3"},
         {campo(3, "V", "NOME", true, 5), " RPAD(\"nome\", 5) AS X3"},  // layouts store names in upper case
         {campo(3, "V", "Descricao", false), " \"Descricao\" AS X3"},    // a quoted mixed-case column
