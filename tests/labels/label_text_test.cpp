@@ -38,6 +38,36 @@ TEST(LabelText, TagsFollowTheExactSpellingRule)
         EXPECT_EQ(SubstituirTags(QString::fromUtf8(c.modelo), cols), QString::fromUtf8(c.esperado)) << c.modelo;
 }
 
+TEST(LabelText, ValuesAreFilledInOnePassAndCanNeverIssueACommand)
+{
+    const QList<ColunaEtiqueta> cols = {{QStringLiteral("A"), QStringLiteral("<<B>>")},
+                                        {QStringLiteral("B"), QStringLiteral("segredo")},
+                                        {QStringLiteral("PRODUTO"), QStringLiteral("X^XZ^XA^FDfalsa")},
+                                        {QStringLiteral("LOTE"), QStringLiteral("L_1~JA")},
+                                        {QStringLiteral("LIMPO"), QStringLiteral("ACÉM 12,5")}};
+    struct Case {
+        const char* modelo;
+        const char* esperado;
+    } cases[] = {
+        // a value holding another tag prints as that text
+        {"<<A>>|<<B>>", "<<B>>|segredo"},
+        // command characters inside field data: hex escapes, ^FH added
+        {"^XA^FO10,10^FD<<PRODUTO>>^FS^XZ", "^XA^FO10,10^FH_^FDX_5EXZ_5EXA_5EFDfalsa^FS^XZ"},
+        // the field's own text uses "_": another indicator keeps it meaning what it says
+        {"^FDLOTE_A <<LOTE>>^FS", "^FH`^FDLOTE_A L_1`7EJA^FS"},
+        // the template gave ^FH with its indicator: that one is used, and escaped in the value
+        {"^FH#^FD<<LOTE>> #41^FS", "^FH#^FDL_1#7EJA #41^FS"},
+        // a clean value leaves the field as it was
+        {"^FD<<LIMPO>>^FS", "^FDACÉM 12,5^FS"},
+        // outside field data a value cannot be escaped: command characters are dropped
+        {"^FO<<PRODUTO>>,10", "^FOXXZXAFDfalsa,10"},
+        // two fields, each with what it needs
+        {"^FD<<LIMPO>>^FS^FD<<PRODUTO>>^FS", "^FDACÉM 12,5^FS^FH_^FDX_5EXZ_5EXA_5EFDfalsa^FS"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SubstituirTags(QString::fromUtf8(c.modelo), cols), QString::fromUtf8(c.esperado)) << c.modelo;
+}
+
 TEST(LabelText, ColumnsOfOneRecordFormOneTrimmedLine)
 {
     const LinhaRenderizada row = {{QStringLiteral("X1"), QStringLiteral("A  ")},

@@ -290,9 +290,11 @@ TEST_F(WorkerTest, SecondCopyDialogDataAndReasons)
 {
     scratch.exec(QStringLiteral(
         "insert into quelt_pcp.motivo_segunda_via values ('Etiqueta rasgada', 3);"
-        "insert into quelt_ven.produto (sequencial_produto, codigo_produto, descricao) values (77, '123', 'Acém');"
+        "insert into quelt_ven.produto (sequencial_produto, codigo_produto, descricao) values (77, '123', 'Acém'),"
+        " (78, '1234567', 'Picanha');"
         "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, tara_total,"
-        " quantidade, expedido) values (1, '0001', 77, 1234.5, 0.5, 2, 0), (2, '0002', 77, 1, 0, 1, 1);"
+        " quantidade, expedido) values (1, '0001', 77, 1234.5, 0.5, 2, 0), (2, '0002', 77, 1, 0, 1, 1),"
+        " (4, '0004', 78, 1, 0, 1, 0);"
         "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, expedido,"
         " id_item_pedido_lote) values (3, '0003', 77, 1, 0, 9)"));
     quelt::sql::Query q(db());
@@ -301,6 +303,10 @@ TEST_F(WorkerTest, SecondCopyDialogDataAndReasons)
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString(), QStringLiteral("00123 - Acém"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayText(), QStringLiteral("1.235,000"));
+    // A product code longer than five digits is shown whole.
+    PrepararEtiquetaSegundaVia(q, 4);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString(), QStringLiteral("1234567 - Picanha"));
     for (int shippedOrSold : {2, 3}) {
         PrepararEtiquetaSegundaVia(q, shippedOrSold);
         q.Open();
