@@ -1,43 +1,18 @@
 #include "labels/consulta_layout.h"
 
 #include "platform/sql/database.h"
+#include "platform/sql/transaction.h"
 
 namespace quelt::labels {
-namespace {
-
-// One round trip each way: the scope opens with the role switch and closes
-// with the rollback.
-QString abertura(bool dentroDeTransacao)
-{
-    return (dentroDeTransacao ? QStringLiteral("SAVEPOINT quelt_leitura_layout; ") : QStringLiteral("BEGIN; "))
-           + QStringLiteral("SET LOCAL ROLE %1").arg(QLatin1String(kPapelLeituraLayout));
-}
-
-QString fechamento(bool dentroDeTransacao)
-{
-    return dentroDeTransacao
-               ? QStringLiteral("ROLLBACK TO SAVEPOINT quelt_leitura_layout; RELEASE SAVEPOINT quelt_leitura_layout")
-               : QStringLiteral("ROLLBACK");
-}
-
-} // namespace
 
 void ComDireitosDeLeitura(sql::Database& db, const std::function<void()>& leitura)
 {
-    const bool dentroDeTransacao = db.InTransaction();
-    db.ExecuteDirect(abertura(dentroDeTransacao));
-    try {
-        leitura();
-    } catch (...) {
-        try {
-            db.ExecuteDirect(fechamento(dentroDeTransacao));
-        } catch (...) {
-            // The reads' own error is what the caller must see; a connection
-            // that cannot even roll back reports itself at its next statement.
-        }
-        throw;
-    }
-    db.ExecuteDirect(fechamento(dentroDeTransacao));
+    // A savepoint inside the caller's transaction, or a transaction of its
+    // own; either way undone below, and by the scope when the reads throw.
+    sql::Transaction escopo(db);
+    db.ExecuteDirect(QStringLiteral("SET LOCAL ROLE %1").arg(QLatin1String(kPapelLeituraLayout)));
+    leitura();
+    escopo.Rollback();
 }
 
 } // namespace quelt::labels

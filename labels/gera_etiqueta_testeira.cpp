@@ -20,6 +20,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
 #include "platform/text/format_float.h"
 
 namespace quelt::labels {
@@ -62,7 +63,7 @@ bool TGeraEtiquetaTesteira::AguardarTodos(std::chrono::milliseconds prazo)
 
 QPointer<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq)
 {
-    return CriarEtq(etq, sql::Database::ByName(QStringLiteral("Data_Base")));
+    return CriarEtq(etq, sql::Database::Shared());
 }
 
 QPointer<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, sql::Database& modulo)
@@ -94,7 +95,10 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, sql::Database
     // session gets the same one.
     try {
         empresa_ = frame::EmpresaAtual(modulo);
+    } catch (const sql::ConnectionError&) {
+        throw;
     } catch (const sql::SqlError& e) {
+        // The worker's session then keeps the company its own login gives.
         qWarning().noquote() << "label worker: session company not read:" << e.message();
     }
 }
@@ -185,25 +189,14 @@ bool TGeraEtiquetaTesteira::ImprimirEtiqueta()
 
 bool TGeraEtiquetaTesteira::ImprimirSegundaVia()
 {
-    db_->StartTransaction();
-    bool impresso = false;
-    try {
-        RegistrarSegundaVia(*db_, etiqueta.numeroCaixa, etiqueta.idLoteEntrada, etiqueta.idMotivoSegundaVia,
-                            etiqueta.nomeTerminal);
-        impresso = ImprimirLayout();
-    } catch (...) {
-        try {
-            db_->Rollback();
-        } catch (...) {
-            // The error in flight is the one to show; a connection that
-            // cannot roll back is gone and took the transaction with it.
-        }
-        throw;
-    }
+    sql::Transaction tx(*db_);
+    RegistrarSegundaVia(*db_, etiqueta.numeroCaixa, etiqueta.idLoteEntrada, etiqueta.idMotivoSegundaVia,
+                        etiqueta.nomeTerminal);
+    const bool impresso = ImprimirLayout();
     if (impresso)
-        db_->Commit();
+        tx.Commit();
     else
-        db_->Rollback();
+        tx.Rollback();
     return impresso;
 }
 
@@ -245,6 +238,8 @@ QString TGeraEtiquetaTesteira::GerarNumeroCaixa()
         QString codigo;
         if (LerCodigoFabrica(*db_, etiqueta.idLinhaProducao, codigo))
             etiqueta.codigoFabricaCodBar = codigo;
+    } catch (const sql::ConnectionError&) {
+        throw;
     } catch (const sql::SqlError& e) {
         // The factory code stays as it was; the number itself is what matters.
         qWarning().noquote() << "factory code not read:" << e.message();

@@ -1,6 +1,7 @@
 #include "labels/grf_upload.h"
 
 #include "labels/label_messages.h"
+#include "labels/printer_output.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/print/spooler.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
 
 namespace quelt::labels {
 namespace {
@@ -94,6 +96,8 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
                 else
                     print::WriteToDevice(porta, bytes);
             } catch (const print::PrintError& e) {
+                if (e.stage() == print::PrintStage::Timeout)
+                    throw AppError(MensagemImpressoraNaoRespondeu(porta));
                 if (e.stage() != print::PrintStage::Open)
                     throw;
                 aberto = false;
@@ -104,25 +108,20 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
                 envio.log << tr("SUCESSO: Arquivo %1 OK!").arg(a.nomeArquivo);
                 a.selecionado = false;
                 a.status = tr("Enviado com sucesso!");
-                db.StartTransaction();
-                try {
-                    sql::Query log(db);
-                    log.SetSQL(QStringLiteral(
-                        "insert into quelt_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao, id_arquivos_grf,"
-                        " descricao_pacote, nome_arquivo, data_impressao, usuario_impressao, estacao_trabalho, porta_impressao)"
-                        " values (nextval('quelt_pcp.sq_arquivos_grf_impressao'), :ID_ARQUIVOS_GRF, :DESCRICAO_PACOTE,"
-                        " :NOME_ARQUIVO, localtimestamp(0), trim(session_user), :ESTACAO, :PORTA)"));
-                    log.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
-                    log.ParamByName(QStringLiteral("DESCRICAO_PACOTE")).SetAsString(a.descricaoPacote);
-                    log.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(a.nomeArquivo);
-                    log.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);
-                    log.ParamByName(QStringLiteral("PORTA")).SetAsString(porta);
-                    log.ExecSQL();
-                    db.Commit();
-                } catch (...) {
-                    db.Rollback();
-                    throw;
-                }
+                sql::Transaction tx(db);
+                sql::Query log(db);
+                log.SetSQL(QStringLiteral(
+                    "insert into quelt_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao, id_arquivos_grf,"
+                    " descricao_pacote, nome_arquivo, data_impressao, usuario_impressao, estacao_trabalho, porta_impressao)"
+                    " values (nextval('quelt_pcp.sq_arquivos_grf_impressao'), :ID_ARQUIVOS_GRF, :DESCRICAO_PACOTE,"
+                    " :NOME_ARQUIVO, localtimestamp(0), trim(session_user), :ESTACAO, :PORTA)"));
+                log.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
+                log.ParamByName(QStringLiteral("DESCRICAO_PACOTE")).SetAsString(a.descricaoPacote);
+                log.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(a.nomeArquivo);
+                log.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);
+                log.ParamByName(QStringLiteral("PORTA")).SetAsString(porta);
+                log.ExecSQL();
+                tx.Commit();
             }
         } catch (const std::exception& e) {
             falhou(tr("FALHA: %1. Arquivo %2").arg(TextoDoErro(e), a.nomeArquivo));

@@ -145,7 +145,7 @@ TF_Impressao2Via::~TF_Impressao2Via() = default;
 void TF_Impressao2Via::FormShow()
 {
     if (!Q_Etiqueta)
-        Q_Etiqueta = std::make_unique<sql::Query>(sql::Database::ByName(QStringLiteral("Data_Base")));
+        Q_Etiqueta = std::make_unique<sql::Query>(sql::Database::Shared());
     PrepararEtiquetaSegundaVia(*Q_Etiqueta, idLoteEntrada);
     Q_Etiqueta->Open();
     if (Q_Etiqueta->IsEmpty()) {
@@ -188,7 +188,7 @@ void TF_Impressao2Via::edtMotivoExit()
         return;
     }
     const QVariant descricao =
-        DescricaoMotivoSegundaVia(sql::Database::ByName(QStringLiteral("Data_Base")), edtMotivo->text());
+        DescricaoMotivoSegundaVia(sql::Database::Shared(), edtMotivo->text());
     if (!descricao.isNull()) {
         txtMotivo->setText(descricao.toString());
         return;

@@ -108,7 +108,7 @@ TF_ImpressaoEtiquetaInternaGRF::~TF_ImpressaoEtiquetaInternaGRF() = default;
 
 void TF_ImpressaoEtiquetaInternaGRF::FormShow()
 {
-    sql::Database& db = sql::Database::ByName(QStringLiteral("Data_Base"));
+    sql::Database& db = sql::Database::Shared();
     QStringList ids;
     for (double id : layouts_)
         ids << QString::number(id, 'f', 0);
@@ -195,7 +195,7 @@ void TF_ImpressaoEtiquetaInternaGRF::btnConfirmarClick()
             escolhidos.push_back(id);
     DBGrid1->selectRow(0);
     std::vector<ArquivoGrf> arquivos =
-        ArquivosDosPacotes(sql::Database::ByName(QStringLiteral("Data_Base")), escolhidos);
+        ArquivosDosPacotes(sql::Database::Shared(), escolhidos);
     if (arquivos.empty()) {
         dialogs.warning(tr("É Necessário selecionar ao menos um pacote com arquivo!"));
         return;
