@@ -5,6 +5,12 @@
 //   quelt-label-print --layout ID --port DEST [--param NAME=VALUE]... [--db CONNINFO]
 //                     [--company CODE] [--station NAME] [--resolution 1|2|3]
 //
+// The connection is opened as the module opens its own (the module's role,
+// day/month/year dates, the session company), so layouts read and print as
+// they do at a station. A password never comes on the command line (every
+// local user can read it there): it comes from PGPASSWORD, the password file
+// or a service file.
+//
 // Exit status: 0 printed, 1 not printed (the reason on stderr), 2 bad usage.
 
 #include <QCommandLineParser>
@@ -60,8 +66,8 @@ int main(int argc, char** argv)
                                      QStringLiteral("Destination: a device or file, LPT1..4/COM1..4, GENERIC (spooler raw job), TSPRN/PRN (current printer)."),
                                      QStringLiteral("DEST"));
     const QCommandLineOption paramOpt(QStringLiteral("param"), QStringLiteral("A value of the layout's SQL (repeatable)."), QStringLiteral("NAME=VALUE"));
-    const QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("libpq connection string (default: the PG* environment)."), QStringLiteral("CONNINFO"));
-    const QCommandLineOption companyOpt(QStringLiteral("company"), QStringLiteral("Session company code."), QStringLiteral("CODE"));
+    const QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("libpq connection string without a password (default: the PG* environment)."), QStringLiteral("CONNINFO"));
+    const QCommandLineOption companyOpt(QStringLiteral("company"), QStringLiteral("Session company code (default: 1, as the module)."), QStringLiteral("CODE"));
     const QCommandLineOption stationOpt(QStringLiteral("station"), QStringLiteral("Terminal name (default: this computer's)."), QStringLiteral("NAME"));
     const QCommandLineOption resolutionOpt(QStringLiteral("resolution"),
                                            QStringLiteral("Template resolution 1 (203 dpi), 2 (300) or 3 (600); default: the terminal's."),
@@ -84,6 +90,24 @@ int main(int argc, char** argv)
         values.append({p.left(eq).trimmed(), p.mid(eq + 1)});
     }
     const QString station = parser.isSet(stationOpt) ? parser.value(stationOpt) : quelt::frame::NomeEstacao();
+    std::vector<std::pair<QString, QString>> keywords;
+    if (parser.isSet(dbOpt)) {
+        try {
+            keywords = sql::Database::ParseConninfo(parser.value(dbOpt));
+        } catch (const sql::SqlError&) {
+            // libpq's reason quotes the text, which may hold a secret.
+            return usage(parser, QStringLiteral("--db is not a valid connection string"));
+        }
+        for (const auto& [key, value] : keywords)
+            if (key == QLatin1String("password"))
+                return usage(parser, QStringLiteral("--db must not carry a password (any local user can read the command line): "
+                                                    "use PGPASSWORD, the password file (~/.pgpass) or a service file"));
+    }
+    bool companyOk = true;
+    if (parser.isSet(companyOpt))
+        parser.value(companyOpt).toDouble(&companyOk);
+    if (!companyOk)
+        return usage(parser, QStringLiteral("--company wants a company code"));
 
     bool failed = false;
     DefinirExibidorMensagens([&failed](const QString& text, int, bool) {
@@ -95,10 +119,10 @@ int main(int argc, char** argv)
 
     try {
         sql::Database db;
-        db.OpenWith(parser.isSet(dbOpt) ? sql::Database::ParseConninfo(parser.value(dbOpt))
-                                        : std::vector<std::pair<QString, QString>>{});
         if (parser.isSet(companyOpt))
-            quelt::frame::SetEmpresa(db, parser.value(companyOpt).toDouble());
+            db.SetParams({QStringLiteral("DEFAULT COMPANY=%1").arg(parser.value(companyOpt))});
+        db.AfterConnect = &quelt::frame::PreparaSessaoModulo;
+        db.OpenWith(keywords);
 
         LayoutEtiqueta layout;
         if (!LerLayoutEtiqueta(db, layoutId, layout)) {
