@@ -8,7 +8,9 @@
 #include <QtDebug>
 #include <chrono>
 
+#include "frame/f_erro.h"
 #include "frame/module_lifecycle.h"
+#include "frame/processar_contabilizacao_inconsistencia.h"
 #include "labels/dialog_label_messages.h"
 #include "labels/gera_etiqueta_testeira.h"
 #include "platform/print/qprinter_surface.h"
@@ -38,6 +40,7 @@ void WireModule()
     quelt::frame::RegisterGlobalDialog(
         {QStringLiteral("F_PesquisaGlobal5Report"), CriaPesquisaGlobal5Report, LiberaPesquisaGlobal5Report});
     quelt::frame::SetProductionListFactory(CriaPesagemDesossa);
+    quelt::frame::SetExibidorInconsistencias(quelt::frame::ExibeInconsistenciasContabeis);
     quelt::labels::InstalarMensagensEtiquetaDialogo();
     quelt::print::InstallQPrinterSurface();
     // A label worker is never left running in a module about to be unloaded;
