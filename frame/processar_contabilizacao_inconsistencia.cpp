@@ -33,9 +33,9 @@ struct Column {
 constexpr Column kColumns[] = {
     {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Empresa"), 16},
     {"DATA", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Data"), 20},
-    {"CHAVE", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Chave"), 28},
-    {"ESPECIE", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Espécie"), 20},
-    {"DOCUMENTO", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Documento"), 28},
+    {"CHAVE", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Chave"), 38},
+    {"ESPECIE", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Espécie"), 22},
+    {"DOCUMENTO", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Documento"), 24},
     {"DESCRICAO", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Descrição"), 0},
 };
 
