@@ -53,7 +53,11 @@ std::vector<CampoZpl> camposZpl(const QString& t)
         for (qsizetype j = inicioComandos; j < i; ++j)
             if (comandoEm(t, j, "FH")) {
                 const bool temParametro = j + 3 < i && t[j + 3] != QLatin1Char('^');
-                c.indicador = temParametro ? t[j + 3] : QLatin1Char('_');
+                const QChar indicador = temParametro ? t[j + 3] : QLatin1Char('_');
+                // The command prefixes cannot be an indicator: such a ^FH is
+                // ignored and the field gets one of ours after it.
+                const bool valido = indicador != QLatin1Char('~') && indicador.unicode() > 0x20;
+                c.indicador = valido ? std::optional<QChar>(indicador) : std::nullopt;
             }
         campos.push_back(c);
         inicioComandos = c.fim;

@@ -57,6 +57,8 @@ TEST(LabelText, ValuesAreFilledInOnePassAndCanNeverIssueACommand)
         {"^FDLOTE_A <<LOTE>>^FS", "^FH`^FDLOTE_A L_1`7EJA^FS"},
         // the template gave ^FH with its indicator: that one is used, and escaped in the value
         {"^FH#^FD<<LOTE>> #41^FS", "^FH#^FDL_1#7EJA #41^FS"},
+        // a ^FH whose indicator is a command prefix cannot escape anything: ours follows it
+        {"^FH~^FD<<LOTE>>^FS", "^FH~^FH_^FDL_5F1_7EJA^FS"},
         // a clean value leaves the field as it was
         {"^FD<<LIMPO>>^FS", "^FDACÉM 12,5^FS"},
         // outside field data a value cannot be escaped: command characters are dropped
