@@ -25,6 +25,7 @@
 #include "labels/layout_campos.h"
 #include "platform/core/app_error.h"
 #include "platform/print/qprinter_surface.h"
+#include "platform/sql/command_line_conninfo.h"
 #include "platform/sql/database.h"
 #include "platform/sql/param.h"
 #include "platform/sql/query.h"
@@ -92,16 +93,10 @@ int main(int argc, char** argv)
     const QString station = parser.isSet(stationOpt) ? parser.value(stationOpt) : quelt::frame::NomeEstacao();
     std::vector<std::pair<QString, QString>> keywords;
     if (parser.isSet(dbOpt)) {
-        try {
-            keywords = sql::Database::ParseConninfo(parser.value(dbOpt));
-        } catch (const sql::SqlError&) {
-            // libpq's reason quotes the text, which may hold a secret.
-            return usage(parser, QStringLiteral("--db is not a valid connection string"));
-        }
-        for (const auto& [key, value] : keywords)
-            if (key == QLatin1String("password"))
-                return usage(parser, QStringLiteral("--db must not carry a password (any local user can read the command line): "
-                                                    "use PGPASSWORD, the password file (~/.pgpass) or a service file"));
+        sql::CommandLineConninfo conninfo = sql::ReadCommandLineConninfo(parser.value(dbOpt));
+        if (conninfo.check != sql::ConninfoCheck::Valid)
+            return usage(parser, QStringLiteral("--db: ") + conninfo.message);
+        keywords = std::move(conninfo.keywords);
     }
     bool companyOk = true;
     if (parser.isSet(companyOpt))
