@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QtDebug>
 
+#include "labels/etiqueta_queries.h"
 #include "labels/consulta_layout.h"
 #include "labels/label_messages.h"
 #include "labels/label_routines.h"
@@ -29,9 +30,7 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& po
     const QString resolucao = resolucaoDada.isEmpty() ? ResolucaoImpressoraTerminal(db, estacao) : resolucaoDada;
 
     sql::Query layout(db);
-    layout.SetSQL(QStringLiteral(
-        "select id_layout_exp, sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi"
-        "  from quelt_ven.layout_exp where id_layout_exp = :ID_LAYOUT and novo_layout = 1"));
+    layout.SetSQL(EtiquetaQueries::LayoutModelo());
     layout.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsFloat(idLayout);
     layout.Open();
     if (layout.IsEmpty())

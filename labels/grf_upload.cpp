@@ -1,5 +1,6 @@
 #include "labels/grf_upload.h"
 
+#include "labels/etiqueta_queries.h"
 #include "labels/label_messages.h"
 #include "labels/printer_output.h"
 
@@ -35,9 +36,7 @@ QString listaIds(const std::vector<double>& ids)
 std::vector<double> PacotesDosLayouts(sql::Database& db, const std::vector<double>& layouts)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("select distinct id_pacote_grf from quelt_ven.layout_exp_grf"
-                            " where id_layout_exp = any(string_to_array(:IDS, ',')::numeric[])"
-                            " order by id_pacote_grf"));
+    q.SetSQL(EtiquetaQueries::PacotesDosLayouts());
     q.ParamByName(QStringLiteral("IDS")).SetAsString(listaIds(layouts));
     q.Open();
     std::vector<double> ids;
@@ -49,11 +48,7 @@ std::vector<double> PacotesDosLayouts(sql::Database& db, const std::vector<doubl
 std::vector<ArquivoGrf> ArquivosDosPacotes(sql::Database& db, const std::vector<double>& pacotes)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("select a.id_arquivos_grf, a.nome_arquivo, p.descricao as descricao_pacote"
-                            "  from quelt_pcp.arquivos_grf a"
-                            "  join quelt_pcp.pacote_grf p on p.id_pacote_grf = a.id_pacote_grf"
-                            " where a.id_pacote_grf = any(string_to_array(:IDS, ',')::numeric[])"
-                            " order by a.id_pacote_grf, a.id_arquivos_grf"));
+    q.SetSQL(EtiquetaQueries::ArquivosDosPacotes());
     q.ParamByName(QStringLiteral("IDS")).SetAsString(listaIds(pacotes));
     q.Open();
     std::vector<ArquivoGrf> arquivos;
@@ -85,7 +80,7 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
                 throw AppError(texto);
             }
             sql::Query conteudo(db);
-            conteudo.SetSQL(QStringLiteral("select arquivo from quelt_pcp.arquivos_grf where id_arquivos_grf = :ID_ARQUIVOS_GRF"));
+            conteudo.SetSQL(EtiquetaQueries::ConteudoArquivoGrf());
             conteudo.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
             conteudo.Open();
             const QByteArray bytes = conteudo.IsEmpty() ? QByteArray() : conteudo.Fields(0).AsBytes();
@@ -110,11 +105,7 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
                 a.status = tr("Enviado com sucesso!");
                 sql::Transaction tx(db);
                 sql::Query log(db);
-                log.SetSQL(QStringLiteral(
-                    "insert into quelt_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao, id_arquivos_grf,"
-                    " descricao_pacote, nome_arquivo, data_impressao, usuario_impressao, estacao_trabalho, porta_impressao)"
-                    " values (nextval('quelt_pcp.sq_arquivos_grf_impressao'), :ID_ARQUIVOS_GRF, :DESCRICAO_PACOTE,"
-                    " :NOME_ARQUIVO, localtimestamp(0), trim(session_user), :ESTACAO, :PORTA)"));
+                log.SetSQL(EtiquetaQueries::GravaImpressaoGrf());
                 log.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
                 log.ParamByName(QStringLiteral("DESCRICAO_PACOTE")).SetAsString(a.descricaoPacote);
                 log.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(a.nomeArquivo);

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "labels/etiqueta_queries.h"
 #include "labels/consulta_layout.h"
 #include "labels/label_messages.h"
 #include "labels/printer_output.h"
@@ -85,16 +86,7 @@ struct Interrompido {};
 bool LerLayoutEtiqueta(sql::Database& db, double idLayout, LayoutEtiqueta& layout)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral(
-        "select l.id_layout_exp, l.descricao, l.prefixo, l.extensao, l.tipo as tipo_layout, l.id_idioma, l.sql,"
-        "       l.ativo, coalesce(l.novo_layout, 0) as novo_layout,\n"
-        "       r.ordem as ordem_registro, c.id_layout_exp_campo, c.id_layout_exp_registro, c.ordem, c.tipo,"
-        "       c.formato, c.tamanho, c.conteudo, c.nome, c.elimina_espaco_vazio, r.fixo\n"
-        "  from quelt_ven.layout_exp l\n"
-        "  left join quelt_ven.layout_exp_registro r on r.id_layout_exp = l.id_layout_exp\n"
-        "  left join quelt_ven.layout_exp_campo c on c.id_layout_exp_registro = r.id_layout_exp_registro\n"
-        " where l.id_layout_exp = :ID_LAYOUT\n"
-        " order by r.ordem, c.ordem"));
+    q.SetSQL(EtiquetaQueries::LayoutComCampos());
     q.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsFloat(idLayout);
     q.Open();
     if (q.IsEmpty())

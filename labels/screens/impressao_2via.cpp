@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "labels/etiqueta_queries.h"
 #include "frame/error_handling.h"
 #include "labels/segunda_via.h"
 #include "platform/sql/database.h"
@@ -171,8 +172,7 @@ void TF_Impressao2Via::btnMotivoClick()
     if (!screens::F_PesquisaGlobal5)
         screens::CriaPesquisaGlobal5(nullptr);
     const QVariant codigo = screens::F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT M.ID_MOTIVO_SEGUNDA_VIA AS \"Código\", M.DESCRICAO AS \"Descrição\"\n"
-                       "  FROM QUELT_PCP.MOTIVO_SEGUNDA_VIA M"),
+        EtiquetaQueries::PesquisaMotivoSegundaVia(),
         1, 2, 0, screens::pgWordSearch);
     if (codigo.isNull())
         return;
