@@ -133,11 +133,20 @@ std::vector<FieldDef> fieldDefsOf(PGresult* r)
 
 std::vector<FieldDef> Query::Describe()
 {
+    return DescribeStatement().columns;
+}
+
+Query::Description Query::DescribeStatement()
+{
     prepare();
     Database& db = DB();
     const ResultPtr description =
         db.describeStatement(parsed_.serverText, db.parameterTypes(parsed_.paramNames, params_), parsedFrom_);
-    return fieldDefsOf(description.get());
+    Description d;
+    d.columns = fieldDefsOf(description.get());
+    for (int i = 0; i < PQnparams(description.get()); ++i)
+        d.parameterTypes.push_back(PQparamtype(description.get(), i));
+    return d;
 }
 
 void Query::Open()

@@ -226,6 +226,12 @@ TEST_F(SqlTest, DescribeGivesTheColumnsWithoutRunningTheStatement)
     EXPECT_EQ(defs[1].kind, FieldKind::Text);
     EXPECT_EQ(defs[1].size, 10);
     EXPECT_EQ(defs[2].kind, FieldKind::DateTime);
+    // The server's types for the parameters, inferred where left open.
+    q.SetSQL(QStringLiteral("select 1 where :N::numeric > 0 and :T = 'x'::text and :D < now()"));
+    q.ParamByName(QStringLiteral("N")).SetAsString(QStringLiteral("1"));
+    q.ParamByName(QStringLiteral("T")).SetAsString(QStringLiteral("x"));
+    q.ParamByName(QStringLiteral("D")).SetAsString(QStringLiteral("2026-01-01"));
+    EXPECT_EQ(q.DescribeStatement().parameterTypes, (std::vector<unsigned>{1700, 25, 1184}));
     // Described, not run: the sequence was never advanced.
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from public.efeito where is_called")).toInt(), 0);
 }
