@@ -23,6 +23,13 @@ QString EtiquetaQueries::LayoutComCampos()
  ORDER BY R.ORDEM, C.ORDEM)");
 }
 
+QString EtiquetaQueries::NomesTipos()
+{
+    return QStringLiteral(R"(SELECT FORMAT_TYPE(T.OID, NULL)
+  FROM UNNEST(:OIDS::OID[]) WITH ORDINALITY AS T(OID, ORDEM)
+ ORDER BY T.ORDEM)");
+}
+
 QString EtiquetaQueries::ResolucaoImpressora()
 {
     return QStringLiteral(R"(SELECT RESOLUCAO_IMPRESSORA_ZEBRA

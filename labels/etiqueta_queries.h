@@ -11,6 +11,8 @@ struct EtiquetaQueries {
     // A layout with its records and fields in order, one row per field
     // (:ID_LAYOUT); a layout without fields gives one row with null fields.
     static QString LayoutComCampos();
+    // The names of a list of types, in order (:OIDS, a literal oid[]).
+    static QString NomesTipos();
     // The terminal's printer resolution for the session's company (:ESTACAO).
     static QString ResolucaoImpressora();
     // The terminal's id_parametro_balanca (:ESTACAO, upper-cased).

@@ -60,9 +60,7 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& po
                            .arg(QLatin1String(escolhida->dpi), id));
     layout.Close();
 
-    sql::Query dados(db);
-    dados.SetSQL(sqlDados);
-    sql::Params& params = dados.Params();
+    sql::Params params = ParametrosDaConsulta(sqlDados);
     for (int i = 0; i < params.Count(); ++i) {
         const PParametrosEtiqueta p = lista.GetParam(params[i].Name());
         if (!p)
@@ -73,7 +71,18 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& po
                                .arg(p->nome, TextoDoValor(p->valor))
                                .arg(int(p->tipoDados)));
     }
-    ComDireitosDeLeitura(db, [&dados] { dados.Open(); });
+    sql::Query dados(db);
+    try {
+        ComDireitosDeLeitura(db, [&] {
+            const ConsultaLayout consulta = ConsultaLayout::De(db, sqlDados, params);
+            dados.SetSQL(QStringLiteral("SELECT * FROM ") + consulta.Origem(QStringLiteral("DADOS_LAYOUT")));
+            consulta.Vincular(dados, params);
+            dados.Open();
+        });
+    } catch (...) {
+        ConsultaLayout::Esquecer();  // the query or the schema may have changed: describe again next time
+        throw;
+    }
     if (dados.IsEmpty()) {
         QStringList descricao;
         for (int i = 0; i < params.Count(); ++i)

@@ -29,43 +29,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("Etiqueta", text);
 }
 
-// Column types of data queries by database and query text.
-std::mutex tiposMutex;
-std::map<QString, std::vector<ColunaDados>>& tiposConhecidos()
-{
-    static std::map<QString, std::vector<ColunaDados>> tipos;
-    return tipos;
-}
-
-QString chaveTipos(sql::Database& db, const QString& sql)
-{
-    QString key;
-    for (const auto& [k, v] : db.ConnectionParameters())
-        if (k == QLatin1String("host") || k == QLatin1String("port") || k == QLatin1String("dbname"))
-            key += k + QLatin1Char('=') + v + QLatin1Char(';');
-    return key + QLatin1Char('\n') + sql;
-}
-
-void vincularTodos(sql::Query& q, const VinculadorParametros& vincular, QStringList* descricao)
-{
-    sql::Params& params = q.Params();
-    for (int i = 0; i < params.Count(); ++i) {
-        if (!vincular || !vincular(params[i]))
-            params[i].Clear(sql::ParamType::Text);  // unknown to the label: null
-        if (descricao)
-            *descricao << params[i].Name() + QStringLiteral(" = ") +
-                              (params[i].IsNull() ? QString() : TextoDoValor(params[i].Value()));
-    }
-}
-
-std::vector<ColunaDados> colunasDe(const std::vector<sql::FieldDef>& defs)
-{
-    std::vector<ColunaDados> colunas;
-    for (const sql::FieldDef& d : defs)
-        colunas.push_back({d.serverName, d.kind, d.typeOid});
-    return colunas;
-}
-
 QString mensagemErroLayout(const QString& id, const LayoutEtiqueta& layout, const QString& detalhe)
 {
     return tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") + QLatin1Char('\n') + id
@@ -116,52 +79,37 @@ bool LerLayoutEtiqueta(sql::Database& db, double idLayout, LayoutEtiqueta& layou
 
 void EsquecerTiposColunas()
 {
-    std::lock_guard lock(tiposMutex);
-    tiposConhecidos().clear();
+    ConsultaLayout::Esquecer();
 }
 
 LayoutRenderizado RenderizarLayout(sql::Database& db, const LayoutEtiqueta& layout,
                                    const VinculadorParametros& vincular, OpcoesLayout opcoes)
 {
     LayoutRenderizado resultado;
-    const QString chave = chaveTipos(db, layout.sql);
-    std::vector<ColunaDados> colunas;
-    bool conhecidas = false;
-    {
-        std::lock_guard lock(tiposMutex);
-        auto it = tiposConhecidos().find(chave);
-        if (it != tiposConhecidos().end()) {
-            colunas = it->second;
-            conhecidas = true;
-        }
+    sql::Params valores = ParametrosDaConsulta(layout.sql);
+    for (int i = 0; i < valores.Count(); ++i) {
+        sql::Param& p = valores[i];
+        if (!vincular || !vincular(p))
+            p.Clear(sql::ParamType::Text);  // unknown to the label: null
+        resultado.parametros << p.Name() + QStringLiteral(" = ") + (p.IsNull() ? QString() : TextoDoValor(p.Value()));
     }
     sql::Query render(db);
     try {
         ComDireitosDeLeitura(db, [&] {
-            if (!conhecidas) {
-                sql::Query dados(db);
-                dados.SetSQL(layout.sql);
-                vincularTodos(dados, vincular, nullptr);
-                colunas = colunasDe(dados.Describe());
-            }
+            const ConsultaLayout consulta = ConsultaLayout::De(db, layout.sql, valores);
             MontadorSelectLayout montador(
-                colunas, [&db](const QString& n) { return db.QuoteIdentifier(n); },
+                consulta.Colunas(), [&db](const QString& n) { return db.QuoteIdentifier(n); },
                 [&db](const QString& t) { return db.QuoteLiteral(t); }, opcoes);
             for (const CampoLayout& campo : layout.campos)
                 montador.Adiciona(campo);
             resultado.unicode = montador.UsaUnicode();
-            render.SetSQL(montador.Comando(layout.sql));
-            vincularTodos(render, vincular, &resultado.parametros);
+            render.SetSQL(montador.ComandoSobre(consulta.Origem(QStringLiteral("DADOS_LAYOUT"))));
+            consulta.Vincular(render, valores);
             render.Open();
         });
     } catch (...) {
-        std::lock_guard lock(tiposMutex);
-        tiposConhecidos().erase(chave);  // the query may have changed: read its types again next time
+        ConsultaLayout::Esquecer();  // the query or the schema may have changed: describe again next time
         throw;
-    }
-    if (!conhecidas) {
-        std::lock_guard lock(tiposMutex);
-        tiposConhecidos()[chave] = colunas;
     }
     for (render.First(); !render.Eof(); render.Next()) {
         LinhaRenderizada linha;

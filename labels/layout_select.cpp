@@ -165,7 +165,12 @@ QString MontadorSelectLayout::Comando(const QString& sqlDados) const
         dados = dados.chopped(1).trimmed();
     // Line breaks around the data query keep a trailing comment in it from
     // swallowing the closing parenthesis; PostgreSQL wants the alias.
-    const QString from = QStringLiteral("\n   FROM (\n%1\n) DADOS_LAYOUT").arg(dados);
+    return ComandoSobre(QStringLiteral("(\n%1\n) DADOS_LAYOUT").arg(dados));
+}
+
+QString MontadorSelectLayout::ComandoSobre(const QString& origem) const
+{
+    const QString from = QStringLiteral("\n   FROM ") + origem;
     if (itens_.isEmpty())
         return QStringLiteral("SELECT NULL LINHA") + from;
     return QStringLiteral("SELECT") + itens_.join(QStringLiteral(",\n")) + from;

@@ -64,8 +64,10 @@ public:
     const QStringList& Itens() const { return itens_; }
     bool UsaUnicode() const { return unicode_; }
 
-    // The rendering statement over the data query.
+    // The rendering statement over the data query written in it.
     QString Comando(const QString& sqlDados) const;
+    // The rendering statement over a row source given whole ("x AS alias").
+    QString ComandoSobre(const QString& origem) const;
 
 private:
     const ColunaDados* coluna(const QString& nome) const;

@@ -146,4 +146,19 @@ TEST_F(LabelTest, ALayoutQueryReadsWithReadOnlyRightsAndLeavesNoTrace)
     EXPECT_EQ(scalar(QStringLiteral("select (current_user = session_user)::text")).toString(), QStringLiteral("true"));
     db().Commit();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from public.rastro")).toInt(), 0);
+
+    // Not even a session that logged in as a superuser (as this test's does)
+    // lets the query take back the login's rights.
+    ASSERT_EQ(scalar(QStringLiteral("select rolsuper::text from pg_roles where rolname = session_user")).toString(),
+              QStringLiteral("true"));
+    templateLayout(18, QStringLiteral("select set_config('role', session_user::text, false) as papel,"
+                                      " public.grava_rastro() as efeito"),
+                   QStringLiteral("^XA<<PAPEL>><<EFEITO>>^XZ"));
+    try {
+        ImprimirEtiquetaZPL({}, out, 18, db(), QStringLiteral("EST1"));
+        ADD_FAILURE() << "a layout query changed the session's role";
+    } catch (const quelt::sql::SqlError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("42501")) << e.message().toStdString();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from public.rastro")).toInt(), 0);
 }
