@@ -341,7 +341,8 @@ void FormBase::SetBordaFixa(bool fixa)
 void FormBase::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (bordaFixa_ && !event->spontaneous())
+    // A screen shown maximized or full screen keeps the window system's size.
+    if (bordaFixa_ && !event->spontaneous() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         setFixedSize(size());
     if (!parentWidget() && !event->spontaneous()) {
         if (QScreen* screen = QGuiApplication::primaryScreen())
