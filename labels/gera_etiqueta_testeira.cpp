@@ -189,14 +189,26 @@ bool TGeraEtiquetaTesteira::ImprimirEtiqueta()
 
 bool TGeraEtiquetaTesteira::ImprimirSegundaVia()
 {
-    sql::Transaction tx(*db_);
-    RegistrarSegundaVia(*db_, etiqueta.numeroCaixa, etiqueta.idLoteEntrada, etiqueta.idMotivoSegundaVia,
-                        etiqueta.nomeTerminal);
-    const bool impresso = ImprimirLayout();
-    if (impresso)
-        tx.Commit();
-    else
-        tx.Rollback();
+    // The box's row stays locked until the transaction ends: what the
+    // operator must read waits until then.
+    MensagensAdiadas adiadas;
+    bool impresso = false;
+    std::exception_ptr erro;
+    try {
+        sql::Transaction tx(*db_);
+        RegistrarSegundaVia(*db_, etiqueta.numeroCaixa, etiqueta.idLoteEntrada, etiqueta.idMotivoSegundaVia,
+                            etiqueta.nomeTerminal);
+        impresso = ImprimirLayout();
+        if (impresso)
+            tx.Commit();
+        else
+            tx.Rollback();
+    } catch (...) {
+        erro = std::current_exception();  // shown after the messages it followed
+    }
+    adiadas.Exibir();
+    if (erro)
+        std::rethrow_exception(erro);
     return impresso;
 }
 

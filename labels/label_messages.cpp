@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QtDebug>
 #include <mutex>
+#include <utility>
 
 #include "platform/core/app_error.h"
 #include "platform/sql/sql_error.h"
@@ -19,7 +20,29 @@ ExibidorMensagemEtiqueta& exibidor()
     return e;
 }
 
+thread_local MensagensAdiadas* adiadas = nullptr;
+
 } // namespace
+
+MensagensAdiadas::MensagensAdiadas() : anterior_(adiadas)
+{
+    adiadas = this;
+}
+
+MensagensAdiadas::~MensagensAdiadas()
+{
+    if (adiadas == this)
+        adiadas = anterior_;
+}
+
+void MensagensAdiadas::Exibir()
+{
+    if (adiadas == this)
+        adiadas = anterior_;
+    const QList<Mensagem> mensagens = std::exchange(mensagens_, {});
+    for (const Mensagem& m : mensagens)
+        ExibeMensagemEtiqueta(m.texto, m.tamanhoFonte, m.somErro);
+}
 
 void DefinirExibidorMensagens(ExibidorMensagemEtiqueta e)
 {
@@ -29,6 +52,10 @@ void DefinirExibidorMensagens(ExibidorMensagemEtiqueta e)
 
 void ExibeMensagemEtiqueta(const QString& texto, int tamanhoFonte, bool somErro)
 {
+    if (adiadas) {
+        adiadas->mensagens_.append({texto, tamanhoFonte, somErro});
+        return;
+    }
     ExibidorMensagemEtiqueta show;
     {
         std::lock_guard lock(exibidorMutex);

@@ -7,6 +7,7 @@
 #include "labels/grf_upload.h"
 #include "labels/segunda_via.h"
 #include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
 #include "tests/labels/label_fixture.h"
 #include "platform/print/device_output.h"
 #include "tests/support/pty_pair.h"
@@ -133,6 +134,23 @@ TEST_F(SecondCopyTest, TheMarkAndTheRecordStandOnlyWithAPrintedLabel)
     EXPECT_EQ(scalar(QStringLiteral("select id_motivo_segunda_via || '/' || estacao from quelt_pcp.segunda_via"
                                     " where id_lote_entrada = 900")).toString(),
               QStringLiteral("3/EST1"));
+}
+
+TEST_F(SecondCopyTest, TheBoxIsNotLockedWhileTheOperatorReadsAboutAFailure)
+{
+    QStringList bloqueios;
+    DefinirExibidorMensagens([&](const QString&, int, bool) {
+        try {
+            db().ExecuteDirect(QStringLiteral("BEGIN; SELECT 1 FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = 900"
+                                              " FOR UPDATE NOWAIT; ROLLBACK"));
+        } catch (const quelt::sql::SqlError& e) {
+            bloqueios << e.sqlState();
+            db().Rollback();
+        }
+    });
+    EXPECT_EQ(run(segundaVia(QStringLiteral("/nonexistent/lp0"))), 0);
+    EXPECT_TRUE(bloqueios.isEmpty()) << bloqueios.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(marca(), 0);
 }
 
 TEST_F(SecondCopyTest, AFailingDateOfUseStampIsToldAndLeavesNeitherMarkNorRecord)
