@@ -103,6 +103,7 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent)
     grades->setHorizontalSpacing(16);
     grades->setVerticalSpacing(8);
     auto* desde = new QHBoxLayout;
+    desde->setSpacing(12);
     lblParadoDesde = rotulo(area, QStringLiteral("lblParadoDesde"), tr("Parado desde"), 18);
     lblDataHoraInicio = rotulo(area, QStringLiteral("lblDataHoraInicio"), QString(), 22, true);
     desde->addWidget(lblParadoDesde);

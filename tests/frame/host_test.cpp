@@ -79,3 +79,28 @@ TEST(Host, SaysWhyInOneLineWithADistinctExitCode)
         EXPECT_EQ(run.stderrText.trimmed().count(QLatin1Char('\n')), 0) << run.stderrText.toStdString();
     }
 }
+
+TEST(Host, EndsAtOnceWhenAskedWithSigterm)
+{
+    test::ScratchDatabase scratch;
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PGDATABASE"), scratch.name());
+    host.setProcessEnvironment(env);
+    // Without --no-loop the host runs until its windows close: only the request ends it.
+    host.start(QStringLiteral(QUELT_HOST_BINARY),
+               {QStringLiteral("--param"), QStringLiteral("LANGUAGE=1"), QStringLiteral("--modeless")});
+    ASSERT_TRUE(host.waitForStarted());
+    // The module took the session rows: the host is past its start and running.
+    for (int i = 0; i < 600 && sessionRows(scratch.db()) != QString(); ++i)
+        host.waitForFinished(100);
+    ASSERT_EQ(sessionRows(scratch.db()), QString());
+    ASSERT_EQ(host.state(), QProcess::Running);
+    host.terminate();
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(host.readAllStandardError()).trimmed().split(QLatin1Char('\n')).last(),
+              QStringLiteral("quelt-host: ended on request"));
+}
