@@ -12,6 +12,7 @@
 #include "frame/error_handling.h"
 #include "frame/terminal_parametros.h"
 #include "platform/sql/database.h"
+#include "platform/sql/sql_error.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/production/detector_ocioso.h"
 #include "screens/production/grade_paineis.h"
@@ -175,7 +176,7 @@ TF_ControleParadaProducao::~TF_ControleParadaProducao() = default;
 production::RegistroParadas& TF_ControleParadaProducao::registro()
 {
     if (!registro_)
-        registro_ = std::make_unique<production::RegistroParadas>(sql::Database::ByName(QStringLiteral("Data_Base")));
+        registro_ = std::make_unique<production::RegistroParadas>(sql::Database::Shared());
     return *registro_;
 }
 
@@ -246,6 +247,8 @@ void TF_ControleParadaProducao::iniciaParada(Pedido pedido)
     }
     try {
         parada_ = registro().InsereParada(programaAtivo, nomeTerminal, *plano, dataInicial);
+    } catch (const sql::ConnectionError&) {
+        throw;  // the session is gone: the error presenter says so
     } catch (const std::exception& e) {
         qWarning().noquote() << "production stop not recorded:" << e.what();
         ui::DialogService::instance().warning(tr("Erro na inserção da Parada!"));
@@ -338,6 +341,8 @@ bool TF_ControleParadaProducao::FormCloseQuery()
     }
     try {
         registro().EncerraParada(*parada_, vUltimoMotivoParadaSelecioado);
+    } catch (const sql::ConnectionError&) {
+        throw;  // told by the error presenter; the screen stays open all the same
     } catch (const std::exception& e) {
         // The screen stays: the operator tries again, and no other stop can
         // start while this one is open.

@@ -3,6 +3,7 @@
 #include "frame/shared_routines.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
+#include "platform/sql/transaction.h"
 #include "screens/production/controle_parada_producao_queries.h"
 
 namespace quelt::production {
@@ -10,35 +11,6 @@ namespace quelt::production {
 namespace {
 
 using Q = ControleParadaProducaoQueries;
-
-// A transaction of the stop's own: committed by Commit(), rolled back when
-// the scope is left otherwise.
-class TransacaoParada {
-public:
-    explicit TransacaoParada(sql::Database& db) : db_(db) { db_.StartTransaction(); }
-    ~TransacaoParada()
-    {
-        if (aberta_) {
-            try {
-                db_.Rollback();
-            } catch (...) {
-                // The error that left the scope is the one the caller must
-                // see; a lost connection discarded the transaction anyway.
-            }
-        }
-    }
-    TransacaoParada(const TransacaoParada&) = delete;
-    TransacaoParada& operator=(const TransacaoParada&) = delete;
-    void Commit()
-    {
-        aberta_ = false;
-        db_.Commit();
-    }
-
-private:
-    sql::Database& db_;
-    bool aberta_ = true;
-};
 
 // The person logged in (session_user), the same on either connection.
 QString usuarioDaSessao(sql::Database& db)
@@ -122,7 +94,7 @@ void RegistroParadas::AssumeParada(Parada& parada)
 {
     sql::Database& db = conexao();
     const QString operador = usuarioDaSessao(db);
-    TransacaoParada tx(db);
+    sql::Transaction tx(db);
     sql::Query q(db);
     q.SetSQL(Q::AtualizaOperador());
     q.ParamByName(QStringLiteral("OPERADOR")).SetAsString(operador);
@@ -170,7 +142,7 @@ Parada RegistroParadas::InsereParada(TPrograma programa, const QString& estacao,
         p.descricaoEstacaoTrabalho = alias.FieldByName(QStringLiteral("NOME_ALIAS")).AsString();
     }
     p.operador = usuarioDaSessao(db);
-    TransacaoParada tx(db);
+    sql::Transaction tx(db);
     p.idControleParadaProducao = frame::ProximoSequencial(db, QStringLiteral("QUELT_PCP.SQ_CONTROLE_PARADA_PRODUCAO"));
     sql::Query q(db);
     q.SetSQL(Q::InsereParada());
@@ -189,7 +161,7 @@ Parada RegistroParadas::InsereParada(TPrograma programa, const QString& estacao,
 RegistroParadas::Encerramento RegistroParadas::EncerraParada(const Parada& parada, double idCategoriaParadaMotivo)
 {
     sql::Database& db = conexao();
-    TransacaoParada tx(db);
+    sql::Transaction tx(db);
     sql::Query q(db);
     q.SetSQL(Q::EncerraParada());
     q.ParamByName(QStringLiteral("OPERADOR")).SetAsString(parada.operador);

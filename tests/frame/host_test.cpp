@@ -92,10 +92,17 @@ TEST(Host, EndsAtOnceWhenAskedWithSigterm)
     host.start(QStringLiteral(QUELT_HOST_BINARY),
                {QStringLiteral("--param"), QStringLiteral("LANGUAGE=1"), QStringLiteral("--modeless")});
     ASSERT_TRUE(host.waitForStarted());
-    // The module took the session rows: the host is past its start and running.
-    for (int i = 0; i < 600 && sessionRows(scratch.db()) != QString(); ++i)
+    // Once the host's session is on the server the host is past its start.
+    auto hostSessions = [&] {
+        sql::Query q(scratch.db());
+        q.SetSQL(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                "AND pid <> pg_backend_pid() AND backend_type = 'client backend'"));
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    for (int i = 0; i < 600 && hostSessions() == 0; ++i)
         host.waitForFinished(100);
-    ASSERT_EQ(sessionRows(scratch.db()), QString());
+    ASSERT_GT(hostSessions(), 0);
     ASSERT_EQ(host.state(), QProcess::Running);
     host.terminate();
     ASSERT_TRUE(host.waitForFinished(60000));

@@ -498,8 +498,7 @@ TEST_F(ProductionStopTest, TheListStartsWatchingAndItsStopButtonStopsItsPlan)
     ASSERT_FALSE(list->pnlParar->isHidden());
 
     // "&Parar" on the second plan's row.
-    const sql::Query& ordens = list->PesagemDesossa();
-    ASSERT_TRUE(const_cast<sql::Query&>(ordens).Locate(QStringLiteral("ID_TABELA_PCP"), 2.0));
+    ASSERT_TRUE(list->MoveParaOrdem(2));  // the order of plan 2
     dialogs.thenShownScreen([&](QDialog& d) {
         choose(d, 1, 0);
         voltar(d);
