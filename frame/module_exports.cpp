@@ -9,6 +9,7 @@
 #include "screens/base/global_lookups.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/report/cria_impressao_pesagem.h"
+#include "screens/station/pesagem_desossa_detalhe.h"
 
 #define QUELT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -16,7 +17,8 @@ namespace {
 
 // Connects the parts of the module that other libraries provide: the global
 // lookup dialogs (quelt::frame::RegisterGlobalDialog, in their order) and
-// the production entry list (quelt::frame::SetProductionListFactory).
+// the production entry list (quelt::frame::SetProductionListFactory) and
+// the screens it opens (the weighing station, the weighing report).
 void WireModule()
 {
     static bool wired = false;
@@ -31,6 +33,7 @@ void WireModule()
         {QStringLiteral("F_PesquisaGlobal5Report"), CriaPesquisaGlobal5Report, LiberaPesquisaGlobal5Report});
     quelt::frame::SetProductionListFactory(CriaPesagemDesossa);
     SetImpressaoPesagemFactory(quelt::production::CriaImpressaoPesagem);
+    SetEstacaoPesagemFactory(CriaPesagemDesossaDetalhe);
 }
 
 } // namespace
