@@ -4,6 +4,11 @@
 
 namespace quelt::devices {
 
+TLayoutCodigoBarras::TLayoutCodigoBarras(double codigoEmpresa)
+    : TLayoutCodigoBarras(codigoEmpresa, sql::Database::Shared())
+{
+}
+
 TLayoutCodigoBarras::TLayoutCodigoBarras(double codigoEmpresa, sql::Database& database)
     : Q_ParametoCodigoBarras(database), db_(database), codigoEmpresa_(codigoEmpresa)
 {

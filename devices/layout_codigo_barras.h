@@ -14,8 +14,9 @@ class TLayoutCodigoBarras {
 public:
     // codigoEmpresa: the session's company, whose IMPRIME_EMPRESA says
     // whether the factory code belongs to the box number.
-    explicit TLayoutCodigoBarras(double codigoEmpresa,
-                                 sql::Database& database = sql::Database::ByName(QStringLiteral("Data_Base")));
+    // On the module's shared connection, or on the one given.
+    explicit TLayoutCodigoBarras(double codigoEmpresa);
+    TLayoutCodigoBarras(double codigoEmpresa, sql::Database& database);
 
     // Reopens Q_ParametoCodigoBarras on the layout of that key (the label's
     // length), for one field or, with an empty name, all of them.

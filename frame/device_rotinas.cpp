@@ -298,4 +298,14 @@ void GravaPortaDetectada(const TParametrizacaoPeriferico& parametro, const QStri
     q.ExecSQL();
 }
 
+void DetectaPortaBalanca(TParametrizacaoPeriferico& parametro, serial::SerialLink& porta)
+{
+    DetectaPortaBalanca(parametro, porta, serial::MachineSerialPorts(), sql::Database::Shared());
+}
+
+void GravaPortaDetectada(const TParametrizacaoPeriferico& parametro, const QString& porta)
+{
+    GravaPortaDetectada(parametro, porta, sql::Database::Shared());
+}
+
 } // namespace quelt::frame

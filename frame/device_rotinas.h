@@ -51,13 +51,16 @@ QString TestaPorta(serial::SerialLink& porta, const QString& nomePorta);
 // When the scale item asks for it, finds the serial port where the scale
 // talks: the configured one first, then the machine's serial ports in order.
 // A port found elsewhere than configured is stored for the scale item.
+// Without candidates: the machine's serial ports, and the module's shared
+// connection.
+void DetectaPortaBalanca(TParametrizacaoPeriferico& parametro, serial::SerialLink& porta);
 void DetectaPortaBalanca(TParametrizacaoPeriferico& parametro, serial::SerialLink& porta,
-                         const QStringList& portasCandidatas = serial::MachineSerialPorts(),
-                         sql::Database& database = sql::Database::ByName(QStringLiteral("Data_Base")));
+                         const QStringList& portasCandidatas, sql::Database& database);
 
 // Stores the port detected for the scale item of the parameters.
+void GravaPortaDetectada(const TParametrizacaoPeriferico& parametro, const QString& porta);
 void GravaPortaDetectada(const TParametrizacaoPeriferico& parametro, const QString& porta,
-                         sql::Database& database = sql::Database::ByName(QStringLiteral("Data_Base")));
+                         sql::Database& database);
 
 // Waits while the event loop keeps running (painting, sockets, timers), but
 // without user input, so no handler of the screen can run in between.

@@ -26,11 +26,6 @@ namespace {
 
 const QString kMarcadorContabil = QStringLiteral("CTB_ONLINE");
 
-sql::Database& dataBase()
-{
-    return sql::Database::ByName(QStringLiteral("Data_Base"));
-}
-
 } // namespace
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -134,7 +129,7 @@ QString TF_Erro::operatorMessage(const QString& errorText)
     // or it knows no message for this text) the raw text is shown, so the
     // operator always reads something. The existence test comes first so
     // that a missing function never aborts a transaction in progress.
-    sql::Database& db = dataBase();
+    sql::Database& db = sql::Database::Shared();
     sql::Query exists(db);
     exists.SetSQL(QStringLiteral("SELECT to_regprocedure('pkg_erro.mensagem_erro(text)') IS NOT NULL AS EXISTE"));
     exists.Open();
@@ -150,7 +145,7 @@ QString TF_Erro::operatorMessage(const QString& errorText)
 
 void TF_Erro::processarInconsistenciasContabeis()
 {
-    sql::Database& db = dataBase();
+    sql::Database& db = sql::Database::Shared();
     db.ExecuteDirect(QStringLiteral("SELECT pkg_inconsistencia_contabil.grava_inconsistencia()"));
     auto clear = [&db] {
         // One statement string: both run in one transaction.

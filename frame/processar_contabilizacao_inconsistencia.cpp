@@ -39,7 +39,7 @@ constexpr Column kColumns[] = {
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : QDialog(parent), Q_Inconsistencia(sql::Database::ByName(QStringLiteral("Data_Base")))
+    : QDialog(parent), Q_Inconsistencia(sql::Database::Shared())
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     resize(900, 520);

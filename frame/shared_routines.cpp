@@ -12,13 +12,6 @@
 namespace quelt::frame {
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
-
-sql::Database& dataBase()
-{
-    return sql::Database::ByName(kDataBase);
-}
-
 // Table and column names are written in the program; refuse anything that
 // is not a plain (optionally schema-qualified) identifier, so that a name
 // can never change what the statement does.
@@ -58,7 +51,7 @@ QVariant firstValue(sql::Query& q)
 
 QDateTime DataHoraServidor()
 {
-    sql::Query q(dataBase());
+    sql::Query q(sql::Database::Shared());
     q.SetSQL(QStringLiteral("SELECT localtimestamp(0) AS DATA"));
     q.Open();
     return q.FieldByName(QStringLiteral("DATA")).AsDateTime();
@@ -66,7 +59,7 @@ QDateTime DataHoraServidor()
 
 QString UsuarioBanco()
 {
-    sql::Query q(dataBase());
+    sql::Query q(sql::Database::Shared());
     q.SetSQL(QStringLiteral("SELECT session_user AS \"USER\""));
     q.Open();
     return q.FieldByName(QStringLiteral("USER")).AsString();
@@ -74,7 +67,7 @@ QString UsuarioBanco()
 
 QVariant EmpresaAtual()
 {
-    return EmpresaAtual(dataBase());
+    return EmpresaAtual(sql::Database::Shared());
 }
 
 QVariant EmpresaAtual(sql::Database& db)
@@ -97,7 +90,7 @@ QString NomeEmpresa(double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
         return QCoreApplication::translate("SharedRoutines", "<Todas>");
-    sql::Query q(dataBase());
+    sql::Query q(sql::Database::Shared());
     q.SetSQL(QStringLiteral("SELECT RAZAO_SOCIAL NOME FROM QUELT_FIS.EMPRESA WHERE Codigo_Empresa = :empresa"));
     q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
     q.Open();
@@ -109,7 +102,7 @@ QString NomeEmpresa(double codigoEmpresa)
 QImage LogotipoEmpresa()
 {
     try {
-        sql::Query q(dataBase());
+        sql::Query q(sql::Database::Shared());
         q.SQL() << QStringLiteral("SELECT LOGOTIPO FROM QUELT_FIS.EMPRESA")
                 << QStringLiteral("WHERE CODIGO_EMPRESA = pkg_quelt.get_empresa()");
         q.Open();
@@ -125,7 +118,7 @@ QImage LogotipoEmpresa()
 QVariant BuscaValor(const QString& table, const QString& column, const QString& keyColumn, const QVariant& key,
                     const QString& extraCondition)
 {
-    sql::Query q(dataBase());
+    sql::Query q(sql::Database::Shared());
     q.SQL() << QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1")
                    .arg(requireIdentifier(column), requireIdentifier(table), requireIdentifier(keyColumn));
     if (!extraCondition.isEmpty())
@@ -141,7 +134,7 @@ QVariant BuscaValor(const QString& table, const QString& column, const QString& 
 
 QVariant ValorConfiguracao(const QString& column)
 {
-    sql::Query q(dataBase());
+    sql::Query q(sql::Database::Shared());
     q.SetSQL(QStringLiteral("SELECT %1 FROM QUELT.CONFIG_QUELT").arg(requireIdentifier(column)));
     q.Open();
     return firstValue(q);
@@ -149,7 +142,7 @@ QVariant ValorConfiguracao(const QString& column)
 
 double ProximoSequencial(const QString& sequenceName)
 {
-    return ProximoSequencial(dataBase(), sequenceName);
+    return ProximoSequencial(sql::Database::Shared(), sequenceName);
 }
 
 double ProximoSequencial(sql::Database& db, const QString& sequenceName)
@@ -169,12 +162,12 @@ double ProximoSequencial(sql::Database& db, const QString& sequenceName)
 
 void LimpaClausulaIn(int chave)
 {
-    sql::LimpaClausulaIn(dataBase(), chave);
+    sql::LimpaClausulaIn(sql::Database::Shared(), chave);
 }
 
 void InsereClausulaIn(int chave, const QVariant& value)
 {
-    sql::InsereClausulaIn(dataBase(), chave, value);
+    sql::InsereClausulaIn(sql::Database::Shared(), chave, value);
 }
 
 void SetarDataUtilizacaoLayout(const QString& databaseName, double idLayoutExp)
@@ -193,7 +186,7 @@ void SetarDataUtilizacaoLayout(sql::Database& db, double idLayoutExp)
 void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
                     double idCarcacaPesagem, double banda)
 {
-    sql::Database& db = dataBase();
+    sql::Database& db = sql::Database::Shared();
     double idTag = 0;
     for (;;) {
         sql::Query find(db);

@@ -259,6 +259,18 @@ TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, 
     return registro;
 }
 
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+                                     const QString& nomeEstacao, int itemBalanca)
+{
+    CarregaParametrizacaoPeriferico(registro, codigoEmpresa, nomeEstacao, itemBalanca, sql::Database::Shared());
+}
+
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+                                                          int itemBalanca)
+{
+    return CarregaParametrizacaoPeriferico(codigoEmpresa, nomeEstacao, itemBalanca, sql::Database::Shared());
+}
+
 QString NomeEstacaoDe(const QString& clientName, const QString& nomeComputador)
 {
     const QString c = clientName.trimmed();

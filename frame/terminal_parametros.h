@@ -118,14 +118,17 @@ struct TParametrizacaoPeriferico {
 // for that company and, for itemBalanca 0, its default scale item (or no
 // item), else that item. Every field is reset first except the four kept
 // ones; a terminal without a row keeps the starting values.
+// Without a database, on the module's shared connection.
 void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
-                                     const QString& nomeEstacao, int itemBalanca = 0,
-                                     sql::Database& database = sql::Database::ByName(QStringLiteral("Data_Base")));
+                                     const QString& nomeEstacao, int itemBalanca = 0);
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+                                     const QString& nomeEstacao, int itemBalanca, sql::Database& database);
 
 // The same into a fresh record.
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(
-    double codigoEmpresa, const QString& nomeEstacao, int itemBalanca = 0,
-    sql::Database& database = sql::Database::ByName(QStringLiteral("Data_Base")));
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+                                                          int itemBalanca = 0);
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+                                                          int itemBalanca, sql::Database& database);
 
 // The terminal's name, key of its parameter row: the remote-desktop client's
 // name ("ClientName") when it is a usable name, else the computer name;

@@ -43,20 +43,30 @@ unsigned oidFor(ParamType type)
     return 0;  // let the server infer it from where it stands
 }
 
-SqlError errorFrom(PGconn* conn, const PGresult* result, const QString& sql)
+// Throws the failure of a statement (a null result means libpq could not
+// even build one). A failure that leaves the connection gone is a
+// connection error whatever the server said last: whether the statement
+// took effect can no longer be known, and no later statement will run.
+[[noreturn]] void raiseFrom(PGconn* conn, const PGresult* result, const QString& sql)
 {
     const QString statement = SqlError::firstLine(sql);
-    if (!result)
-        return SqlError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("08006"), statement);
-    const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-    const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
-    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-    QString message = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
-    if (detail)
-        message += QLatin1Char('\n') + QString::fromUtf8(detail);
+    QString message;
+    QString state;
+    if (result) {
+        const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+        const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
+        const char* sqlState = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        message = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+        if (detail)
+            message += QLatin1Char('\n') + QString::fromUtf8(detail);
+        if (sqlState)
+            state = QString::fromLatin1(sqlState);
+    }
     if (message.isEmpty())
         message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    return SqlError(message, state ? QString::fromLatin1(state) : QString(), statement);
+    if (PQstatus(conn) != CONNECTION_OK && SqlError::kindOf(state) != ErrorKind::Connection)
+        state = QStringLiteral("08006");  // connection_failure
+    SqlError::raise(message, state, statement);
 }
 
 } // namespace
@@ -85,6 +95,11 @@ Database* Database::Find(const QString& name)
         if (d->name_.compare(name, Qt::CaseInsensitive) == 0)
             return d;
     return nullptr;
+}
+
+Database& Database::Shared()
+{
+    return ByName(QStringLiteral("Data_Base"));
 }
 
 Database& Database::ByName(const QString& name)
@@ -223,7 +238,7 @@ void Database::OpenWith(const std::vector<std::pair<QString, QString>>& keywords
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         PQfinish(conn);
-        throw SqlError(message, QStringLiteral("08001"));
+        SqlError::raise(message, QStringLiteral("08001"));  // sqlclient_unable_to_establish_sqlconnection
     }
     PQsetNoticeProcessor(conn, quietNotices, nullptr);
     conn_ = conn;
@@ -268,8 +283,11 @@ void Database::unregisterDataset(Query* d)
 void Database::requireConnected(const QString& statement) const
 {
     if (!conn_)
-        throw SqlError(QStringLiteral("Database %1 is not connected").arg(name_), QStringLiteral("08003"),
-                       SqlError::firstLine(statement));
+        SqlError::raise(QStringLiteral("Database %1 is not connected").arg(name_), QStringLiteral("08003"),
+                        SqlError::firstLine(statement));
+    if (PQstatus(conn_) != CONNECTION_OK)
+        SqlError::raise(QStringLiteral("The connection of database %1 was lost").arg(name_), QStringLiteral("08006"),
+                        SqlError::firstLine(statement));
 }
 
 bool Database::InTransaction() const
@@ -291,18 +309,28 @@ void Database::StartTransaction()
 void Database::Commit()
 {
     requireConnected(QStringLiteral("COMMIT"));
-    if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+    switch (PQtransactionStatus(conn_)) {
+    case PQTRANS_IDLE:
+        return;  // nothing open: nothing to commit
+    case PQTRANS_INERROR:
         // The server would turn COMMIT into ROLLBACK silently; say so.
         ExecuteDirect(QStringLiteral("ROLLBACK"));
-        throw SqlError(QStringLiteral("The transaction had failed and was rolled back"), QStringLiteral("25P02"),
-                       QStringLiteral("COMMIT"));
+        SqlError::raise(QStringLiteral("The transaction had failed and was rolled back"), QStringLiteral("25P02"),
+                        QStringLiteral("COMMIT"));
+    case PQTRANS_UNKNOWN:
+        SqlError::raise(QStringLiteral("The connection of database %1 was lost").arg(name_), QStringLiteral("08006"),
+                        QStringLiteral("COMMIT"));
+    case PQTRANS_ACTIVE:
+    case PQTRANS_INTRANS:
+        break;
     }
-    if (InTransaction())
-        ExecuteDirect(QStringLiteral("COMMIT"));
+    ExecuteDirect(QStringLiteral("COMMIT"));
 }
 
 void Database::Rollback()
 {
+    // On a lost connection the server has already discarded the
+    // transaction: there is nothing left to undo.
     if (conn_ && InTransaction())
         ExecuteDirect(QStringLiteral("ROLLBACK"));
 }
@@ -316,7 +344,7 @@ void Database::ExecuteDirect(const QString& sql)
     ResultPtr result(r, PQclear);
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw errorFrom(conn_, r, sql);
+        raiseFrom(conn_, r, sql);
 }
 
 namespace {
@@ -409,7 +437,7 @@ ResultPtr Database::checked(pg_result* r, const QString& sqlForErrors)
     ResultPtr result(r, PQclear);
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw errorFrom(conn_, r, sqlForErrors);
+        raiseFrom(conn_, r, sqlForErrors);
     return result;
 }
 

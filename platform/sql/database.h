@@ -36,6 +36,9 @@ public:
     // created first and still exists,
     // as statements name "Data_Base"; throws SqlError when there is none.
     static Database& ByName(const QString& name);
+    // The module's shared connection ("Data_Base") that every screen and
+    // shared routine uses; throws SqlError when the module has none.
+    static Database& Shared();
     static Database* Find(const QString& name);
 
     // Parameter list: lines "NAME=VALUE". It may only be replaced while the
@@ -70,17 +73,31 @@ public:
     void OpenLike(const Database& other);
     void OpenWith(const std::vector<std::pair<QString, QString>>& keywords);
 
-    // Transactions.
+    // Transactions. Code of the module uses sql::Transaction
+    // (transaction.h), which rolls back on every way out; these are its
+    // building blocks.
+    // StartTransaction refuses to nest (SqlError 25001).
     void StartTransaction();
+    // Commits the open transaction; does nothing when none is open. Never
+    // reports success it cannot know: a transaction the server already
+    // aborted is rolled back and raises AbortedTransactionError (25P02); a
+    // lost connection, or one whose state is unknown, raises
+    // ConnectionError (08006) because the work may not have been kept.
     void Commit();
+    // Rolls the open transaction back; does nothing when none is open or
+    // the connection is lost (the server discarded the transaction then).
     void Rollback();
+    // True inside a transaction, also one that failed; false when the
+    // connection is closed or lost.
     bool InTransaction() const;
 
     // Datasets opened on this connection.
     const std::vector<Query*>& DataSets() const { return datasets_; }
     void CloseDataSets();
 
-    // Runs one statement with named parameters (":NAME"); throws SqlError.
+    // Runs one statement with named parameters (":NAME"). Failures throw
+    // SqlError of the class its SQLSTATE names (sql_error.h); a failure that
+    // loses the connection is always a ConnectionError.
     ResultPtr Execute(const QString& sql, const quelt::sql::Params& params = {});
     // Runs a statement that takes no parameters and whose text is sent as is.
     void ExecuteDirect(const QString& sql);
@@ -102,6 +119,7 @@ public:
 
 private:
     friend class Query;
+    friend class Transaction;
     void registerDataset(Query* d);
     void unregisterDataset(Query* d);
     void requireConnected(const QString& statement) const;
@@ -126,6 +144,7 @@ private:
     quint64 generation_ = 0;
     quint64 roundTrips_ = 0;
     std::vector<Query*> datasets_;
+    int savepoints_ = 0;  // savepoints open under nested Transaction objects
 };
 
 } // namespace quelt::sql

@@ -12,35 +12,13 @@
 #include "frame/error_handling.h"
 #include "frame/shared_routines.h"
 #include "platform/sql/query.h"
+#include "platform/sql/transaction.h"
 #include "screens/base/grid_sorting.h"
 #include "screens/base/modal_result.h"
 
 
 namespace quelt::screens {
 namespace {
-
-// Rolls back unless dismissed: the transaction of a save or delete.
-class TransactionGuard {
-public:
-    explicit TransactionGuard(sql::Database& db) : db_(db)
-    {
-        if (!db_.InTransaction())
-            db_.StartTransaction();
-    }
-    void commit() { db_.Commit(); }
-    void rollback() noexcept
-    {
-        try {
-            if (db_.InTransaction())
-                db_.Rollback();
-        } catch (...) {
-            // The original error is what the operator must see.
-        }
-    }
-
-private:
-    sql::Database& db_;
-};
 
 bool insideComboBox(QWidget* w)
 {
@@ -99,7 +77,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : FormBase(parent)
 
 void TF_DetailGrid5::LePermissoes()
 {
-    sql::Query q(sql::Database::ByName(QStringLiteral("Data_Base")));
+    sql::Query q(sql::Database::Shared());
     q.SetSQL(QStringLiteral("SELECT coalesce(pkg_quelt.get_no_insert(), 0) AS no_insert,\n"
                             "       coalesce(pkg_quelt.get_no_update(), 0) AS no_update,\n"
                             "       coalesce(pkg_quelt.get_no_delete(), 0) AS no_delete"));
@@ -145,14 +123,15 @@ void TF_DetailGrid5::ExcluiRegistro(sql::Query& dataset, bool ask, ui::DialogBut
     if (answer != ui::DialogButton::Yes)
         return;
     MainTable = &dataset;
-    TransactionGuard transaction(MainTable->DB());
     try {
+        // Inside a caller's transaction this is a savepoint of it: the
+        // caller keeps or undoes the whole.
+        sql::Transaction transaction(MainTable->DB());
         MainTable->Delete();
         MainTable->ApplyUpdates();
         OnCommit(1);
-        transaction.commit();
+        transaction.Commit();
     } catch (...) {
-        transaction.rollback();
         MainTable->CancelUpdates();
         throw;
     }
@@ -198,15 +177,14 @@ void TF_DetailGrid5::Grava()
 {
     if (!MainTable)
         return;
-    TransactionGuard transaction(MainTable->DB());
     try {
+        sql::Transaction transaction(MainTable->DB());
         if (editando())
             MainTable->Post();
         MainTable->ApplyUpdates();
         OnCommit(0);
-        transaction.commit();
+        transaction.Commit();
     } catch (...) {
-        transaction.rollback();
         // The operator's record stays on the screen, ready to be saved again.
         if (MainTable->Active() && MainTable->State() == sql::DatasetState::Browse && !MainTable->IsEmpty())
             MainTable->Edit();

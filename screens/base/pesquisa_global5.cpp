@@ -158,7 +158,7 @@ void TF_PesquisaGlobal5::Prepara(const QString& SQL, int DefaultField, int Defau
     FechaLista();
     DBGrid1->setModel(nullptr);
     model_.reset();
-    Query = std::make_unique<sql::Query>(sql::Database::ByName(QStringLiteral("Data_Base")));
+    Query = std::make_unique<sql::Query>(sql::Database::Shared());
     Query->SQL() = MontaSqlPesquisa(SQL, OrderField);
     Query->SetVisible(kRowId, false);
     Query->Open();

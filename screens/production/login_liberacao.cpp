@@ -42,7 +42,7 @@ bool TF_LoginLiberacaoPesagemDesossa::KeyPreview(QWidget* target, QKeyEvent* eve
 
 void TF_LoginLiberacaoPesagemDesossa::SpeedButton2Click()
 {
-    sql::Database& shared = sql::Database::ByName(QStringLiteral("Data_Base"));
+    sql::Database& shared = sql::Database::Shared();
     const QString user = Edit1->text();
     const ResultadoLogin result = ConectaUsuario(*Database_Login, shared, user, Edit2->text(), true);
     Edit2->clear();  // the password is not kept after use

@@ -20,6 +20,7 @@
 #include "frame/terminal_parametros.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
+#include "platform/sql/transaction.h"
 #include "platform/text/format_float.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/production/controle_parada_producao.h"
@@ -66,7 +67,7 @@ QString tx(const char* text)
 
 std::unique_ptr<sql::Query> novaQuery(const QString& text)
 {
-    auto q = std::make_unique<sql::Query>(sql::Database::ByName(QStringLiteral("Data_Base")));
+    auto q = std::make_unique<sql::Query>(sql::Database::Shared());
     q->SetSQL(text);
     return q;
 }
@@ -198,7 +199,7 @@ void TF_PesagemDesossa::FormShow()
     UsandoLocalProducao = false;
     const QString empresa = Q_Linha->IsEmpty() ? QString() : Q_Linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString();
     try {
-        sql::Query q(sql::Database::ByName(QStringLiteral("Data_Base")));
+        sql::Query q(sql::Database::Shared());
         q.SetSQL(QStringLiteral("SELECT COALESCE(PRODUCAO_POR_LOCAL, 0) AS PRODUCAO_POR_LOCAL FROM QUELT_PCP.PARAMETROS "
                                 "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
         q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsString(empresa);
@@ -210,7 +211,7 @@ void TF_PesagemDesossa::FormShow()
     if (UsandoLocalProducao) {
         LocalProducao = -1;
         try {
-            sql::Query q(sql::Database::ByName(QStringLiteral("Data_Base")));
+            sql::Query q(sql::Database::Shared());
             q.SetSQL(QStringLiteral(
                 "SELECT LPU.ID_LOCAL_PRODUCAO FROM QUELT_PCP.PARAMETROS P "
                 "JOIN QUELT_PCP.LOCAL_PRODUCAO_USUARIO LPU ON LPU.ID_PARAMETROS = P.ID_PARAMETROS "
@@ -610,38 +611,30 @@ void TF_PesagemDesossa::B_EncerraClick()
         return;
     // The list is not refreshed after a close: the order's status is read
     // again (and locked), so a second release does not close it twice.
-    auto& db = Q_GravaLogEncerramento->DB();
-    db.StartTransaction();
-    try {
-        sql::Query atual(db);
-        atual.SetSQL(production::PesagemDesossaQueries::SituacaoOrdem());
-        atual.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
-        atual.Open();
-        const QString situacao = atual.IsEmpty() ? CampoAtual(QStringLiteral("SITUACAO"))
-                                                 : atual.FieldByName(QStringLiteral("SITUACAO")).AsString();
-        if (situacao == QLatin1String("A")) {
-            db.Rollback();
-            ui::DialogService::instance().information(tr("Ordem Já Encerrada ou Finalizada Automaticamente!"));
-            return;
-        }
-        const QString descricao =
-            QStringLiteral("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: ") + situacao + QStringLiteral(" ");
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_PESAGEM_DESOSSA")).SetAsInteger(0);
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime::currentDateTime());
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("USERNAME")).SetAsString(frame::UsuarioBanco());
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("DESCRICAO")).SetAsString(descricao);
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("LIBERACAO")).SetAsInteger(0);
-        Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
-        Q_GravaLogEncerramento->ExecSQL();
-        Q_Encerramento->ParamByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("A"));
-        Q_Encerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
-        Q_Encerramento->ExecSQL();
-        db.Commit();
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        throw;
+    sql::Transaction tx(Q_GravaLogEncerramento->DB());
+    sql::Query atual(Q_GravaLogEncerramento->DB());
+    atual.SetSQL(production::PesagemDesossaQueries::SituacaoOrdem());
+    atual.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+    atual.Open();
+    const QString situacao = atual.IsEmpty() ? CampoAtual(QStringLiteral("SITUACAO"))
+                                             : atual.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    if (situacao == QLatin1String("A")) {
+        tx.Rollback();
+        ui::DialogService::instance().information(tr("Ordem Já Encerrada ou Finalizada Automaticamente!"));
+        return;
     }
+    const QString descricao = QStringLiteral("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: ") + situacao + QStringLiteral(" ");
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_PESAGEM_DESOSSA")).SetAsInteger(0);
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime::currentDateTime());
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("USERNAME")).SetAsString(frame::UsuarioBanco());
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("DESCRICAO")).SetAsString(descricao);
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("LIBERACAO")).SetAsInteger(0);
+    Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+    Q_GravaLogEncerramento->ExecSQL();
+    Q_Encerramento->ParamByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("A"));
+    Q_Encerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+    Q_Encerramento->ExecSQL();
+    tx.Commit();
 }
 
 void TF_PesagemDesossa::B_EncerrarOPClick()
@@ -677,14 +670,9 @@ void TF_PesagemDesossa::B_EncerrarOPClick()
     finaliza.SetSQL(production::PesagemDesossaQueries::FinalizaEntrada());
     finaliza.ParamByName(QStringLiteral("p_id_tabela_pcp")).SetAsString(plano);
     finaliza.ParamByName(QStringLiteral("p_motivo_parada")).SetAsString(QStringLiteral("Produção Finalizada"));
-    db.StartTransaction();
-    try {
-        finaliza.Open();
-        db.Commit();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
+    sql::Transaction tx(db);
+    finaliza.Open();
+    tx.Commit();
     B_LocalizaClick();
 }
 

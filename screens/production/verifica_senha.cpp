@@ -68,7 +68,7 @@ bool TF_VerificaSenha::KeyPreview(QWidget* target, QKeyEvent* event)
 void TF_VerificaSenha::SpeedButton2Click()
 {
     SaiDoControle();
-    sql::Database& shared = sql::Database::ByName(QStringLiteral("Data_Base"));
+    sql::Database& shared = sql::Database::Shared();
     if (!Query1) {
         Query1 = std::make_unique<sql::Query>(shared);
         Query1->SetSQL(QStringLiteral("SELECT /*PRG #4760*/ 1 AS conectado"));

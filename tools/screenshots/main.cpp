@@ -23,6 +23,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/dataset_model.h"
 #include "platform/sql/query.h"
+#include "platform/sql/transaction.h"
 #include "platform/ui/dialog_service.h"
 #include "labels/grf_upload.h"
 #include "labels/screens/impressao_2via.h"
@@ -252,7 +253,7 @@ int main(int argc, char** argv)
     }
     {
         // A box of the demo products, kept only while the pictures are drawn.
-        db.StartTransaction();
+        sql::Transaction tx(db);
         db.ExecuteDirect(QStringLiteral(
             "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, numero_lote,"
             " peso, tara_total, quantidade, expedido, usuario_criacao, data_producao)"
@@ -267,8 +268,7 @@ int main(int argc, char** argv)
         f.F_ImpressaoEtiquetasMensagem->Exibe(
             QCoreApplication::translate("TF_Impressao2Via", "É obrigatório informar o motivo da 2ª Via da Etiqueta!"));
         f.hide();
-        db.Rollback();
-    }
+    }  // never committed
     {
         labels::TF_ImpressaoEtiquetaInternaGRF f({9001, 9002});
         save(f, "TF_ImpressaoEtiquetaInternaGRF");

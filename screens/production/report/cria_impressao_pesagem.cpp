@@ -31,7 +31,7 @@ ContextoListaPesagem contextoDaLista()
 
 QDialog* CriaImpressaoPesagem(QWidget* owner)
 {
-    return new TF_PesagemDesossaImpressao(contextoDaLista, sql::Database::ByName(QStringLiteral("Data_Base")),
+    return new TF_PesagemDesossaImpressao(contextoDaLista, sql::Database::Shared(),
                                           frame::LogotipoEmpresa, owner);
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+namespace quelt::sql {
+
+class Database;
+
+// A transaction as a scope: the constructor begins it, Commit() keeps its
+// work, and leaving the scope in any other way (an exception, an early
+// return) rolls it back.
+//
+//     sql::Transaction tx(db);
+//     q.ExecSQL();
+//     tx.Commit();
+//
+// Inside a transaction already open on the connection (the scan flow holds
+// one for a whole hook rack or pallet and each unit's confirmation runs in
+// it) the object is a savepoint of that transaction: Commit() releases the
+// savepoint, so the work joins the outer transaction and is kept only when
+// that one commits; leaving the scope without Commit() rolls back to the
+// savepoint, undoing this scope's work only and leaving the outer
+// transaction usable. The outer owner decides the fate of the whole.
+// A connection whose transaction has already failed refuses a nested one
+// (AbortedTransactionError): only its owner can roll it back.
+//
+// The destructor never throws: a rollback that fails (most often because the
+// connection is gone, which discards the transaction anyway) is swallowed,
+// so the error that is unwinding the scope is the one the caller sees.
+// Objects nest strictly (the inner one ends first); they are tied to one
+// connection on one thread.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Keeps the work (COMMIT, or RELEASE of the savepoint). Throws SqlError
+    // when that fails (see Database::Commit); the work is then not kept
+    // and the object is finished either way. Commit() once only.
+    void Commit();
+    // Undoes the work now; throws when the rollback itself fails.
+    void Rollback();
+
+    // This object is a savepoint inside a transaction it does not own.
+    bool Nested() const { return savepoint_ > 0; }
+    bool Finished() const { return finished_; }
+
+private:
+    void requireOpen() const;
+    void rollbackToSavepoint();
+
+    Database& db_;
+    int savepoint_ = 0;  // 0 = owns the transaction; else the savepoint number
+    bool finished_ = false;
+};
+
+} // namespace quelt::sql
