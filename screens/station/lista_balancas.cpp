@@ -5,6 +5,7 @@
 #include "frame/device_rotinas.h"
 #include "platform/serial/serial_link.h"
 #include "platform/serial/tcp_link.h"
+#include "platform/sql/database.h"
 
 namespace quelt::station {
 namespace {
@@ -76,7 +77,7 @@ serial::DeviceLink* ListaBalancas::Abre(const QString& chave, frame::TParametriz
         frame::AbreBalanca(porta, parametro);
         if (parametro.detectar_porta_serial == 1) {
             frame::TParametrizacaoPeriferico copia = parametro;
-            frame::DetectaPortaBalanca(copia, *porta, portasCandidatas());
+            frame::DetectaPortaBalanca(copia, *porta, portasCandidatas(), sql::Database::Shared());
         }
     } else if (auto* cliente = qobject_cast<serial::TcpLink*>(link)) {
         // A client already connected to this very scale stays; one that

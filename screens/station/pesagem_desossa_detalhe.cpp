@@ -54,7 +54,7 @@ const TF_PesagemDesossaDetalhe::Extensoes& TF_PesagemDesossaDetalhe::Extensao()
 TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(station::ContextoLista& lista, QWidget* parent)
     : TCF_PesagemDesossaDetalhe(parent),
       lista_(lista),
-      dados_(std::make_unique<station::DadosEstacao>(sql::Database::ByName(QStringLiteral("Data_Base")))),
+      dados_(std::make_unique<station::DadosEstacao>(sql::Database::Shared())),
       fila_([this](const std::exception_ptr& e) { frame::HandleException(this, e); })
 {
     FormCreate();

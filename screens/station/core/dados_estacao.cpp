@@ -6,6 +6,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
 #include "screens/station/core/estacao_queries.h"
 #include "screens/station/core/valores.h"
 
@@ -208,20 +209,11 @@ std::vector<double> DadosEstacao::LayoutsEmUso(double idOrdemProducao, double fp
         layouts.push_back(ValorNumero(*materiais, QStringLiteral("ID_LAYOUT_EXP")));
     layouts.push_back(double(qint64(layoutLinha)));
 
-    const bool propria = !db_->InTransaction();
-    if (propria)
-        db_->StartTransaction();
-    try {
-        sql::LimpaClausulaIn(*db_, kChaveLayouts);
-        for (double layout : layouts)
-            sql::InsereClausulaIn(*db_, kChaveLayouts, layout);
-        if (propria)
-            db_->Commit();
-    } catch (...) {
-        if (propria && db_->InTransaction())
-            db_->Rollback();
-        throw;
-    }
+    sql::Transaction tx(*db_);
+    sql::LimpaClausulaIn(*db_, kChaveLayouts);
+    for (double layout : layouts)
+        sql::InsereClausulaIn(*db_, kChaveLayouts, layout);
+    tx.Commit();
     reabre(*Q_Grf, {});
     return layouts;
 }
