@@ -248,6 +248,7 @@ private:
     text::FormatSettings formatoAnterior_;
     bool gancheiraEmCurso_ = false;   // the hook-rack option handler is running
     bool mostrando_ = false;          // setup is filling the controls
+    bool configurada_ = false;        // setup ran
 };
 
 // Creates the station for the order selected on the module's production

@@ -47,6 +47,11 @@ void TF_PesagemDesossaDetalhe::PreencheCombo(QComboBox* combo, const sql::Query&
 void TF_PesagemDesossaDetalhe::FormShow()
 {
     TCF_PesagemDesossaDetalhe::FormShow();
+    // Shown once per order; a window system showing it again (maximising,
+    // another desktop) must not run the setup twice.
+    if (configurada_)
+        return;
+    configurada_ = true;
     Executa([this] { Setup(); });
 }
 
