@@ -47,8 +47,10 @@ void TF_PesagemDesossaDetalhe::VaiParaCampo(QWidget* campo)
 
 void TF_PesagemDesossaDetalhe::DesligaBalanca()
 {
-    SetBalancaLigada(false);
-    SetBotaoLeitura(true);
+    // The reading closes with its switch, so the button's "F1-&Abrir" is
+    // what the station does: no box is taken while the operator is in
+    // another field.
+    FechaLeitura();
 }
 
 void TF_PesagemDesossaDetalhe::Edit3Enter()

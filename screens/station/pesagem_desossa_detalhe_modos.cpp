@@ -112,7 +112,8 @@ void TF_PesagemDesossaDetalhe::Setup()
                                            int(ValorNumero(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))),
                                            dados_->DB());
 
-    // 7. The serial label reader.
+    // 7. The serial label reader (its port can be set up from the toolbar).
+    B_ConfLeitor->setVisible(parametroPeriferico.TipoLeitor == QLatin1String("S"));
     if (parametroPeriferico.TerminalSemPortaSerial == 0 && parametroPeriferico.TipoLeitor == QLatin1String("S")) {
         if (!ComPortLeitor) {
             ComPortLeitor = std::make_unique<serial::SerialLink>(QStringLiteral("ComPortLeitor"));

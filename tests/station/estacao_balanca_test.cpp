@@ -257,14 +257,13 @@ TEST_F(EstacaoBalanca, AStringArrivingWhileAMessageIsOpenIsHandledAfterItNotInsi
     BalancaNoPty balanca(pty.otherSide());
     ASSERT_TRUE(balanca.ok());
     balancaSerialGenerica(pty.moduleSide());
-    exec("UPDATE quelt_pcp.parametros SET tara_fixa_desossa = 1, tara_carretilha = 0");
     auto& e = abre();
     e.SpeedButton10Click();
     balanca.envia(quadro("001000", 'M'));
     ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == "1.000"; }));
 
-    // F9 with fixed tares switches the scale off and tells so in a message
-    // box; the scale keeps sending while it is open.
+    // The rocker without a product is refused in a message screen; the
+    // scale keeps sending while it is open.
     QString mostradoDuranteMensagem;
     {
         MensagemAberta mensagem([&] {
@@ -272,10 +271,10 @@ TEST_F(EstacaoBalanca, AStringArrivingWhileAMessageIsOpenIsHandledAfterItNotInsi
             waitUntil([&] { return e.Fila().Pendentes() > 0; }, 3000);
             mostradoDuranteMensagem = e.Label8->text();
         });
-        QTest::keyClick(e.Edit3, Qt::Key_F9);
-        ASSERT_EQ(mensagem.textos, (QStringList{"A tara da Carretilha foi fixada nos parâmetros com o valor atual!"}));
+        e.chkBalancim->click();
+        ASSERT_EQ(mensagem.textos, (QStringList{"É Necessário informar o produto!"}));
     }
-    EXPECT_EQ(mostradoDuranteMensagem, "0.000");
+    EXPECT_EQ(mostradoDuranteMensagem, "1.000");
     EXPECT_EQ(e.Label8->text(), "9.999");
     EXPECT_EQ(e.Fila().Pendentes(), 0u);
 }
