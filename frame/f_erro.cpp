@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "frame/error_handling.h"
 #include "frame/processar_contabilizacao_inconsistencia.h"
 #include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
 #include "platform/ui/dialog_service.h"
 
 namespace quelt {
@@ -109,38 +111,97 @@ void TF_Erro::showEvent(QShowEvent* event)
 
 void TF_Erro::Translate(QObject* sender, const std::exception_ptr& error)
 {
-    Translate(sender, ErrorText(error));
+    bool conexaoPerdida = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const sql::ConnectionError&) {
+        conexaoPerdida = true;
+    } catch (...) {
+        // Any other kind: its text is presented as it is.
+    }
+    apresenta(sender, {ErrorText(error), conexaoPerdida});
 }
 
-void TF_Erro::Translate(QObject*, const QString& errorText)
+void TF_Erro::Translate(QObject* sender, const QString& errorText)
 {
-    if (errorText.contains(kMarcadorContabil, Qt::CaseSensitive)) {
+    apresenta(sender, {errorText, false});
+}
+
+void TF_Erro::apresenta(QObject*, const Erro& erro)
+{
+    // An error raised while one is on screen (a timer, a device, the screen
+    // behind) waits its turn: the operator reads every error, each whole.
+    if (apresentando_) {
+        pendentes_.push_back(erro);
+        return;
+    }
+    apresentando_ = true;
+    const auto fim = qScopeGuard([this] {
+        apresentando_ = false;
+        pendentes_.clear();
+    });
+    Erro atual = erro;
+    for (;;) {
+        mostra(atual);
+        if (pendentes_.empty())
+            break;
+        atual = pendentes_.front();
+        pendentes_.pop_front();
+    }
+}
+
+void TF_Erro::mostra(const Erro& erro)
+{
+    if (erro.texto.contains(kMarcadorContabil, Qt::CaseSensitive)) {
         processarInconsistenciasContabeis();
         return;
     }
-    sMensagemTecnica = errorText;
-    Memo1->setPlainText(operatorMessage(errorText));
+    sMensagemTecnica = erro.texto;
+    Memo1->setPlainText(erro.conexaoPerdida ? mensagemConexaoPerdida() : operatorMessage(erro.texto));
     ui::DialogService::instance().exec(*this);
+}
+
+QString TF_Erro::mensagemConexaoPerdida()
+{
+    return tr("A conexão com o banco de dados foi perdida e o que estava sendo feito pode não ter sido gravado. "
+              "Saia do programa e entre novamente.");
 }
 
 QString TF_Erro::operatorMessage(const QString& errorText)
 {
-    // Where the database has no wording (the function is not installed,
-    // or it knows no message for this text) the raw text is shown, so the
-    // operator always reads something. The existence test comes first so
-    // that a missing function never aborts a transaction in progress.
-    sql::Database& db = sql::Database::Shared();
-    sql::Query exists(db);
-    exists.SetSQL(QStringLiteral("SELECT to_regprocedure('pkg_erro.mensagem_erro(text)') IS NOT NULL AS EXISTE"));
-    exists.Open();
-    if (!exists.FieldByName(QStringLiteral("EXISTE")).AsBoolean())
+    // Where the database has no wording (the function is not installed, it
+    // knows no message for this text, or it cannot be asked) the raw text
+    // is shown, so the operator always reads the original error.
+    sql::Database* db = sql::Database::Find(QStringLiteral("Data_Base"));
+    if (!db || !db->Handle())
         return errorText;
-    sql::Query q(db);
-    q.SetSQL(QStringLiteral("SELECT pkg_erro.mensagem_erro(:1) AS MENSAGEM"));
-    q.ParamByName(QStringLiteral("1")).SetAsString(errorText);
-    q.Open();
-    const sql::Field& mensagem = q.FieldByName(QStringLiteral("MENSAGEM"));
-    return mensagem.IsNull() ? errorText : mensagem.AsString();
+    if (!db->Connected())
+        return mensagemConexaoPerdida();
+    // In a transaction that already failed nothing but a rollback runs, and
+    // rolling back is its owner's decision, not the presenter's.
+    if (db->TransactionFailed())
+        return errorText;
+    try {
+        // The existence test comes first so that a missing function never
+        // aborts a transaction in progress.
+        sql::Query exists(*db);
+        exists.SetSQL(QStringLiteral("SELECT to_regprocedure('pkg_erro.mensagem_erro(text)') IS NOT NULL AS EXISTE"));
+        exists.Open();
+        if (!exists.FieldByName(QStringLiteral("EXISTE")).AsBoolean())
+            return errorText;
+        sql::Query q(*db);
+        q.SetSQL(QStringLiteral("SELECT pkg_erro.mensagem_erro(:1) AS MENSAGEM"));
+        q.ParamByName(QStringLiteral("1")).SetAsString(errorText);
+        q.Open();
+        const sql::Field& mensagem = q.FieldByName(QStringLiteral("MENSAGEM"));
+        return mensagem.IsNull() ? errorText : mensagem.AsString();
+    } catch (const sql::ConnectionError&) {
+        return mensagemConexaoPerdida();
+    } catch (const sql::SqlError&) {
+        // The wording failed, not the operation: the error being presented
+        // is the one to show; the wording's own failure adds nothing.
+        return errorText;
+    }
 }
 
 void TF_Erro::processarInconsistenciasContabeis()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <deque>
 #include <exception>
 
 class QAction;
@@ -33,9 +34,14 @@ public:
     // Raw text of the last error presented.
     QString sMensagemTecnica;
 
-    // The handler of unhandled exceptions.
+    // The handler of unhandled exceptions. A lost connection is shown as
+    // such (mensagemConexaoPerdida) without asking the database; otherwise
+    // the database's wording, or the raw text when it cannot give one.
+    // An error that arrives while another is shown is shown after it.
     void Translate(QObject* sender, const std::exception_ptr& error);
     void Translate(QObject* sender, const QString& errorText);
+
+    static QString mensagemConexaoPerdida();
 
     void Copiarinformaestcnicas1Click();
     void Fechar1Click();
@@ -46,10 +52,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct Erro {
+        QString texto;
+        bool conexaoPerdida = false;
+    };
+    void apresenta(QObject* sender, const Erro& erro);
+    void mostra(const Erro& erro);
     void retranslateUi();
     // The operator's wording; the raw text when the database has none.
     QString operatorMessage(const QString& errorText);
     void processarInconsistenciasContabeis();
+
+    bool apresentando_ = false;
+    std::deque<Erro> pendentes_;
 };
 
 } // namespace frame

@@ -7,6 +7,8 @@
 #include "platform/core/app_error.h"
 #include "platform/sql/clausula_in.h"
 #include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
 #include "platform/sql/value_text.h"
 
 namespace quelt::frame {
@@ -155,7 +157,14 @@ double ProximoSequencial(sql::Database& db, const QString& sequenceName)
         q.ParamByName(QStringLiteral("SEQUENCIA")).SetAsString(name);
         q.Open();
         return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
-    } catch (...) {
+    } catch (const sql::SqlError& e) {
+        // Only a name the server cannot find is reported as a missing
+        // sequence; a lost connection, an aborted transaction or a missing
+        // right go on as what they are.
+        static const QStringList nameNotFound{QStringLiteral("42602"), QStringLiteral("3F000"),
+                                              QStringLiteral("42809")};  // invalid name, no schema, not a sequence
+        if (e.kind() != sql::ErrorKind::UndefinedObject && !nameNotFound.contains(e.sqlState()))
+            throw;
         throw AppError(QCoreApplication::translate("SharedRoutines", "Sequence %1 não existe!").arg(name));
     }
 }
@@ -186,7 +195,17 @@ void SetarDataUtilizacaoLayout(sql::Database& db, double idLayoutExp)
 void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
                     double idCarcacaPesagem, double banda)
 {
-    sql::Database& db = sql::Database::Shared();
+    VinculaTagRFID(sql::Database::Shared(), tag, codigoEmpresa, idRegistroAbate, idLoteEntrada, idCarcacaPesagem,
+                   banda);
+}
+
+void VinculaTagRFID(sql::Database& db, const QString& tag, double codigoEmpresa, double idRegistroAbate,
+                    double idLoteEntrada, double idCarcacaPesagem, double banda)
+{
+    // Find-or-create and the binding are one unit; another terminal that
+    // creates the same tag meanwhile wins the unique key, and this one
+    // takes its row on the next look.
+    sql::Transaction tx(db);
     double idTag = 0;
     for (;;) {
         sql::Query find(db);
@@ -199,17 +218,17 @@ void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroA
             idTag = find.FieldByName(QStringLiteral("ID_TAG_RFID")).AsFloat();
             break;
         }
-        const double newId = ProximoSequencial(QStringLiteral("quelt_pcp.sq_tag_rfid"));
+        const double newId = ProximoSequencial(db, QStringLiteral("quelt_pcp.sq_tag_rfid"));
         sql::Query insert(db);
         insert.SQL() << QStringLiteral("INSERT INTO QUELT_PCP.TAG_RFID")
                      << QStringLiteral("  (ID_TAG_RFID, CODIGO_EMPRESA, RFID, IDENTIFICACAO, USUARIO, DATA_OPERACAO)")
-                     << QStringLiteral("VALUES (:id, :empresa, :rfid, :identificacao, :usuario, current_date)");
+                     << QStringLiteral("VALUES (:id, :empresa, :rfid, :identificacao, session_user, current_date)")
+                     << QStringLiteral("ON CONFLICT (RFID, CODIGO_EMPRESA) DO NOTHING");
         insert.ParamByName(QStringLiteral("id")).SetAsFloat(newId);
         insert.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
         insert.ParamByName(QStringLiteral("rfid")).SetAsString(tag);
         insert.ParamByName(QStringLiteral("identificacao"))
             .SetAsString(QStringLiteral("TAG") + QString::number(newId, 'f', 0));
-        insert.ParamByName(QStringLiteral("usuario")).SetAsString(UsuarioBanco());
         insert.ExecSQL();
     }
 
@@ -240,6 +259,7 @@ void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroA
     }
     update.ParamByName(QStringLiteral("id_tag")).SetAsFloat(idTag);
     update.ExecSQL();
+    tx.Commit();
 }
 
 void SubstituiTextoLista(sql::Query& query, const QString& search, const QString& replacement)

@@ -57,8 +57,11 @@ QVariant BuscaValor(const QString& table, const QString& column, const QString& 
 // null when the table is empty.
 QVariant ValorConfiguracao(const QString& column);
 
-// Next value of a sequence ("schema.name"). Every failure becomes the one
-// message "Sequence <name> não existe!" (quelt::AppError).
+// Next value of a sequence ("schema.name"). A name the server cannot find
+// (no such sequence or schema, not a valid name) raises the one message
+// "Sequence <name> não existe!" (quelt::AppError); every other failure
+// (a lost connection, an aborted transaction, a missing right) reaches the
+// caller unchanged.
 double ProximoSequencial(const QString& sequenceName);
 double ProximoSequencial(quelt::sql::Database& db, const QString& sequenceName);
 
@@ -75,8 +78,12 @@ void SetarDataUtilizacaoLayout(quelt::sql::Database& db, double idLayoutExp);
 // Creates the RFID tag when new, then binds it to the first non-zero id
 // (slaughter record, entry lot, carcass weighing) where still free, or
 // releases it when all three ids are 0.
+// One transaction (a savepoint of the caller's when one is open); terminals
+// meeting the same new tag at once create one row.
 void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
                     double idCarcacaPesagem, double banda);
+void VinculaTagRFID(quelt::sql::Database& db, const QString& tag, double codigoEmpresa, double idRegistroAbate,
+                    double idLoteEntrada, double idCarcacaPesagem, double banda);
 
 // Applies SubstituiTexto to every line of the query's statement, in place.
 void SubstituiTextoLista(quelt::sql::Query& query, const QString& search, const QString& replacement);

@@ -8,6 +8,10 @@
 // --check-unload verifies after unloading that the module is gone from the
 // process and left no thread behind, and says so on standard output.
 //
+// CONNINFO never holds a password (every local user can read a command
+// line): it comes from PGPASSWORD, the password file or a service file.
+// No message repeats CONNINFO.
+//
 // Exit codes: 0 done, 2 bad arguments, 3 database unreachable or session
 // rows not written, 4 module not loadable, 5 the module reported an error,
 // 6 the module stayed loaded or left threads behind (--check-unload).
@@ -16,6 +20,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QString>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -26,6 +31,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "host/run_until_windows_close.h"
+#include "platform/sql/command_line_conninfo.h"
 
 namespace {
 
@@ -113,9 +121,56 @@ bool parse(int argc, char** argv, Options& o)
     return true;
 }
 
-// The session rows the module reads on this connection, in order.
+// Opens the session from the --db text: refused with a password in it or
+// when libpq cannot read it, without repeating it.
+enum class Connected { Yes, BadArguments, Unreachable };
+Connected connect(const std::string& conninfo, std::unique_ptr<PGconn, decltype(&PQfinish)>& conn)
+{
+    const quelt::sql::CommandLineConninfo read = quelt::sql::ReadCommandLineConninfo(QString::fromStdString(conninfo));
+    if (read.check != quelt::sql::ConninfoCheck::Valid) {
+        std::fprintf(stderr, "quelt-host: %s\n", read.message.toUtf8().constData());
+        return Connected::BadArguments;
+    }
+    std::vector<std::string> storage;
+    storage.reserve(read.keywords.size() * 2);
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+    for (const auto& [key, value] : read.keywords) {
+        storage.push_back(key.toStdString());
+        keys.push_back(storage.back().c_str());
+        storage.push_back(value.toStdString());
+        values.push_back(storage.back().c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    conn.reset(PQconnectdbParams(keys.data(), values.data(), 0));
+    if (PQstatus(conn.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "quelt-host: cannot connect to the database: %s\n",
+                     firstLine(PQerrorMessage(conn.get())).c_str());
+        return Connected::Unreachable;
+    }
+    return Connected::Yes;
+}
+
+bool run(PGconn* conn, const char* sql)
+{
+    PGresult* r = PQexec(conn, sql);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    return ok;
+}
+
+// The session rows the module reads on this connection, in order, all or
+// none.
 bool writeSessionRows(PGconn* conn, const Options& o)
 {
+    if (o.params.empty())
+        return true;
+    if (!run(conn, "BEGIN")) {
+        std::fprintf(stderr, "quelt-host: cannot write the session parameters: %s\n",
+                     firstLine(PQerrorMessage(conn)).c_str());
+        return false;
+    }
     int order = 0;
     for (const auto& [name, value] : o.params) {
         const std::string fullName = "*BDE*" + name;
@@ -129,10 +184,34 @@ bool writeSessionRows(PGconn* conn, const Options& o)
             std::fprintf(stderr, "quelt-host: cannot write the session parameters: %s\n",
                          firstLine(PQresultErrorMessage(r)).c_str());
         PQclear(r);
-        if (!ok)
+        if (!ok) {
+            run(conn, "ROLLBACK");
             return false;
+        }
+    }
+    if (!run(conn, "COMMIT")) {
+        std::fprintf(stderr, "quelt-host: cannot write the session parameters: %s\n",
+                     firstLine(PQerrorMessage(conn)).c_str());
+        return false;
     }
     return true;
+}
+
+// The module consumes the rows in DBSync; whatever stopped it from doing so
+// (it could not be loaded, DBSync failed), rows holding the session's
+// parameters, a password among them, are not left behind.
+void discardSessionRows(PGconn* conn)
+{
+    if (PQstatus(conn) != CONNECTION_OK)
+        return;  // the server ended the session; nothing can be done here
+    if (PQtransactionStatus(conn) != PQTRANS_IDLE)
+        run(conn, "ROLLBACK");
+    PGresult* r = PQexec(conn, "DELETE FROM quelt.quelt_session "
+                               "WHERE name LIKE '*BDE*%' AND id_sessao = pg_backend_pid()");
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        std::fprintf(stderr, "quelt-host: cannot delete the session parameters: %s\n",
+                     firstLine(PQresultErrorMessage(r)).c_str());
+    PQclear(r);
 }
 
 int threadCount()
@@ -185,11 +264,11 @@ int main(int argc, char** argv)
         return BadArguments;
     }
 
-    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(options.conninfo.c_str()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "quelt-host: cannot connect to the database: %s\n",
-                     firstLine(PQerrorMessage(conn.get())).c_str());
-        return DatabaseUnreachable;
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(nullptr, &PQfinish);
+    switch (connect(options.conninfo, conn)) {
+    case Connected::Yes: break;
+    case Connected::BadArguments: return BadArguments;
+    case Connected::Unreachable: return DatabaseUnreachable;
     }
     if (!writeSessionRows(conn.get(), options))
         return DatabaseUnreachable;
@@ -203,6 +282,7 @@ int main(int argc, char** argv)
     void* module = dlopen(options.module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         std::fprintf(stderr, "quelt-host: cannot load the module: %s\n", dlerror());
+        discardSessionRows(conn.get());
         return ModuleNotLoadable;
     }
     auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(module, "DBSync"));
@@ -212,6 +292,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quelt-host: %s does not export DBSync, Ex_F_PesagemDesossa and LibExit\n",
                      options.module.c_str());
         dlclose(module);
+        discardSessionRows(conn.get());
         return ModuleNotLoadable;
     }
 
@@ -224,7 +305,7 @@ int main(int argc, char** argv)
         if (options.modeless && QCoreApplication::instance()) {
             // The module's windows are open: run until the last one closes.
             if (options.loop)
-                QCoreApplication::exec();
+                quelt::host::RunUntilNoWindowIsVisible();
             else
                 QCoreApplication::processEvents();
         }
@@ -233,6 +314,7 @@ int main(int argc, char** argv)
         code = ModuleFailed;
     }
     libExit();
+    discardSessionRows(conn.get());
     dlclose(module);
     if (options.checkUnload) {
         const bool loaded = stillLoaded(options.module);

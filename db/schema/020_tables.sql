@@ -2,13 +2,8 @@
 -- Ids and codes are numeric (read by the module as 64-bit floats), weights
 -- numeric, moments timestamp(0), 0/1 switches smallint, codes varchar.
 
--- Session work table that carries lists of numbers into IN filters: rows (chave, numero); a statement filters with an IN subquery that selects `NUMERO` from `QUELT.CLAUSULA_IN` for one `CHAVE`. Keys in use: 1 (printer graphics packages), 3 (receptions), 33 and 99 (label layouts).
-CREATE TABLE IF NOT EXISTS quelt.clausula_in (
-    chave numeric,
-    numero numeric,
-    data timestamp(0),
-    caracter varchar(4000)
-);
+-- quelt.clausula_in, the session work table of IN lists, is defined in
+-- 120_clausula_in_per_session.sql: each session sees only its own rows.
 
 -- Single-row global configuration flags; `VERSAO_CONTROLE_ESTOQUE` is the stock-control version (1 or 2).
 CREATE TABLE IF NOT EXISTS quelt.config_quelt (

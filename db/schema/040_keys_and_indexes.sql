@@ -28,7 +28,6 @@ SELECT pg_temp.add_foreign_key('quelt_pec.pesagem_desossa', 'fk_pesagem_desossa_
 SELECT pg_temp.add_foreign_key('quelt_pec.entrada_desossa_retorno', 'fk_retorno_ordem', 'id_ordem_producao', 'quelt_pcp.ordem_producao');
 
 CREATE INDEX IF NOT EXISTS ix_quelt_session_name ON quelt.quelt_session (name);
-CREATE INDEX IF NOT EXISTS ix_clausula_in_chave ON quelt.clausula_in (chave);
 CREATE INDEX IF NOT EXISTS ix_pesagem_desossa_ordem_numero ON quelt_pec.pesagem_desossa (id_ordem_producao, numero);
 CREATE INDEX IF NOT EXISTS ix_pesagem_desossa_lote_entrada ON quelt_pec.pesagem_desossa (id_lote_entrada);
 CREATE INDEX IF NOT EXISTS ix_pesagem_desossa_log_ordem ON quelt_pec.pesagem_desossa_log (id_ordem_producao);
@@ -54,5 +53,4 @@ CREATE INDEX IF NOT EXISTS ix_parada_aberta_estacao ON quelt_pcp.controle_parada
     WHERE data_hora_final IS NULL;
 CREATE INDEX IF NOT EXISTS ix_layout_registro_layout ON quelt_ven.layout_exp_registro (id_layout_exp);
 CREATE INDEX IF NOT EXISTS ix_layout_campo_registro ON quelt_ven.layout_exp_campo (id_layout_exp_registro);
-CREATE INDEX IF NOT EXISTS ix_tag_rfid_rfid ON quelt_pcp.tag_rfid (rfid, codigo_empresa);
 CREATE INDEX IF NOT EXISTS ix_hist_bloqueio_lote ON quelt_pcp.hist_bloqueio_lote_entrada (id_lote_entrada);

@@ -121,17 +121,31 @@ LANGUAGE sql STABLE AS $$
      LIMIT 1
 $$;
 
--- Changes the plan's history state: the open row is ended now and a new
--- open row with situacao p_situacao begins (the stop reason is not kept).
+-- Switches the plan's entry on or off. A running plan (history 'A' or 'E',
+-- listed "Ativa") is stopped: its open row ends now and an open 'S' row
+-- with the stop reason begins (listed "Desativada"). A plan that is not
+-- running (stopped, or without history) starts: an open row with
+-- p_situacao ('A' or 'E') begins. The plan row is locked first, so two
+-- terminals switching the same plan at once switch it twice, in turn,
+-- never both from the same state.
 CREATE OR REPLACE FUNCTION pkg_historico_horas_tabela_pcp.ativa_desativa(
     p_id_tabela_pcp numeric, p_motivo_parada text, p_situacao text) RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_rodando boolean;
 BEGIN
+    PERFORM 1 FROM quelt_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+    v_rodando := coalesce(pkg_historico_horas_tabela_pcp.situacao_historico(p_id_tabela_pcp) IN ('A', 'E'), false);
     UPDATE quelt_pcp.historico_horas_tabela_pcp
        SET data_fim = localtimestamp(0)
      WHERE id_tabela_pcp = p_id_tabela_pcp AND data_fim IS NULL;
-    INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_fim)
-    VALUES (p_id_tabela_pcp, p_situacao, NULL);
+    IF v_rodando THEN
+        INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, motivo_parada)
+        VALUES (p_id_tabela_pcp, 'S', localtimestamp(0), p_motivo_parada);
+    ELSE
+        INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio)
+        VALUES (p_id_tabela_pcp, coalesce(nullif(p_situacao, ''), 'A'), localtimestamp(0));
+    END IF;
 END
 $$;
 

@@ -298,6 +298,11 @@ bool Database::InTransaction() const
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
+bool Database::TransactionFailed() const
+{
+    return conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR;
+}
+
 void Database::StartTransaction()
 {
     requireConnected(QStringLiteral("BEGIN"));
@@ -367,11 +372,9 @@ std::vector<std::pair<QString, QString>> Database::ParseConninfo(const QString& 
     char* error = nullptr;
     const QByteArray text = conninfo.toUtf8();
     PQconninfoOption* options = PQconninfoParse(text.constData(), &error);
-    if (!options) {
-        const QString message = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("invalid connection string");
-        PQfreemem(error);
-        throw SqlError(message, QStringLiteral("08001"));
-    }
+    PQfreemem(error);  // it quotes the text, which may hold a password
+    if (!options)
+        throw SqlError(QStringLiteral("The connection string is not valid"));
     std::vector<std::pair<QString, QString>> result;
     for (PQconninfoOption* o = options; o->keyword; ++o)
         if (o->val && *o->val)
@@ -420,6 +423,13 @@ struct BoundParams {
             types[i] = oidFor(p->Type());
             if (!p->IsNull()) {
                 storage[i] = p->ServerValue();
+                // Text goes to the server as a C string: a NUL would cut the
+                // value short without a word. PostgreSQL cannot store one in
+                // text anyway, so say so.
+                if (p->Type() != ParamType::Blob && storage[i].contains('\0'))
+                    throw SqlError(QStringLiteral("The value of parameter '%1' contains a NUL character, which the "
+                                                  "database cannot store").arg(names[i]),
+                                   QStringLiteral("22021"), SqlError::firstLine(sqlForErrors));
                 values[i] = storage[i].constData();
                 lengths[i] = int(storage[i].size());
                 formats[i] = p->Type() == ParamType::Blob ? 1 : 0;

@@ -90,6 +90,9 @@ public:
     // True inside a transaction, also one that failed; false when the
     // connection is closed or lost.
     bool InTransaction() const;
+    // Inside a transaction that an error aborted: every statement but a
+    // rollback fails until its owner rolls it back.
+    bool TransactionFailed() const;
 
     // Datasets opened on this connection.
     const std::vector<Query*>& DataSets() const { return datasets_; }
@@ -114,7 +117,9 @@ public:
     quint64 RoundTrips() const { return roundTrips_; }
 
     // Keyword/value pairs of a libpq connection string ("host=... dbname=..."
-    // or a postgresql:// URI), for OpenWith; throws SqlError when invalid.
+    // or a postgresql:// URI), for OpenWith; throws SqlError when invalid,
+    // without repeating the text. Text from a command line goes through
+    // ReadCommandLineConninfo (command_line_conninfo.h) instead.
     static std::vector<std::pair<QString, QString>> ParseConninfo(const QString& conninfo);
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/sql/dataset.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/sql/sql_error.h"
 #include "platform/sql/value_text.h"
@@ -58,6 +59,11 @@ void Dataset::requireActive() const
 
 Field& Dataset::Fields(int index)
 {
+    return const_cast<Field&>(std::as_const(*this).Fields(index));
+}
+
+const Field& Dataset::Fields(int index) const
+{
     requireActive();
     if (index < 0 || index >= int(fields_.size()))
         throw SqlError(QStringLiteral("Field index %1 out of range").arg(index));
@@ -78,9 +84,20 @@ Field* Dataset::FindField(const QString& name)
     return i < 0 ? nullptr : &fields_[i];
 }
 
+const Field* Dataset::FindField(const QString& name) const
+{
+    const int i = FieldIndex(name);
+    return i < 0 ? nullptr : &fields_[i];
+}
+
 Field& Dataset::FieldByName(const QString& name)
 {
-    if (Field* f = FindField(name))
+    return const_cast<Field&>(std::as_const(*this).FieldByName(name));
+}
+
+const Field& Dataset::FieldByName(const QString& name) const
+{
+    if (const Field* f = FindField(name))
         return *f;
     throw SqlError(QStringLiteral("Field '%1' not found").arg(name));
 }

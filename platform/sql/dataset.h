@@ -48,7 +48,10 @@ public:
     DatasetState State() const { return state_; }
     virtual void Close();
 
-    // Navigation. RecNo is 0-based; -1 when there is no record.
+    // Navigation. RecNo is 0-based; -1 when there is no record. Moving the
+    // current record (SetRecNo, First, Last, Next, Prior, Locate) posts a
+    // pending Edit or Insert first; when that post fails the cursor stays
+    // and the error is raised.
     int RecordCount() const { return int(rows_.size()); }
     bool IsEmpty() const { return rows_.empty(); }
     int RecNo() const { return rows_.empty() ? -1 : current_; }
@@ -69,6 +72,10 @@ public:
     Field& Fields(int index);
     Field& FieldByName(const QString& name);  // throws SqlError when absent
     Field* FindField(const QString& name);
+    // Read-only access for callers that hold a const dataset.
+    const Field& Fields(int index) const;
+    const Field& FieldByName(const QString& name) const;
+    const Field* FindField(const QString& name) const;
     int FieldIndex(const QString& name) const;  // -1 when absent
 
     // Local editing.

@@ -28,8 +28,11 @@ ParsedStatement ParseStatement(const QString& sql)
         const QChar next = i + 1 < n ? sql[i + 1] : QChar();
 
         if (c == QLatin1Char('\'')) {
-            // 'literal' with '' doubling; E'...' also allows backslash escapes.
-            const bool escapes = i > 0 && (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e'));
+            // 'literal' with '' doubling; E'...' also allows backslash escapes,
+            // but only a standalone E is that prefix: in date'...' or
+            // name'...' the letter ends a type name.
+            const bool escapes = i > 0 && (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e'))
+                              && (i < 2 || !isNameChar(sql[i - 2]));
             int j = i + 1;
             while (j < n) {
                 if (escapes && sql[j] == QLatin1Char('\\')) {

@@ -1,7 +1,5 @@
 #include "platform/sql/transaction.h"
 
-#include <libpq-fe.h>
-
 #include "platform/sql/database.h"
 #include "platform/sql/sql_error.h"
 
@@ -21,7 +19,7 @@ Transaction::Transaction(Database& db) : db_(db)
         db_.StartTransaction();
         return;
     }
-    if (PQtransactionStatus(db_.Handle()) == PQTRANS_INERROR)
+    if (db_.TransactionFailed())
         SqlError::raise(QStringLiteral("The transaction had failed; it must be rolled back before more work"),
                         QStringLiteral("25P02"), QStringLiteral("SAVEPOINT"));
     const int number = db_.savepoints_ + 1;
@@ -70,7 +68,7 @@ void Transaction::Commit()
         return;
     }
     db_.savepoints_ = savepoint_ - 1;
-    if (PQtransactionStatus(db_.Handle()) == PQTRANS_INERROR) {
+    if (db_.TransactionFailed()) {
         // Undo this scope's failed work so the outer transaction can go on
         // or be rolled back by its owner, and say that nothing was kept.
         rollbackToSavepoint();

@@ -20,6 +20,7 @@
 #include "frame/terminal_parametros.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
 #include "platform/sql/transaction.h"
 #include "platform/text/format_float.h"
 #include "platform/ui/dialog_service.h"
@@ -157,13 +158,13 @@ QDate TF_PesagemDesossa::Data() const
 double TF_PesagemDesossa::LinhaAtual() const
 {
     return Q_Linha->Active() && !Q_Linha->IsEmpty()
-               ? const_cast<sql::Query&>(*Q_Linha).FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat()
+               ? std::as_const(*Q_Linha).FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat()
                : 0;
 }
 
 QString TF_PesagemDesossa::CampoAtual(const QString& field) const
 {
-    auto& q = const_cast<sql::Query&>(*Q_PesagemDesossa);
+    const sql::Query& q = *Q_PesagemDesossa;
     return q.Active() && !q.IsEmpty() ? q.FieldByName(field).AsString() : QString();
 }
 
@@ -198,30 +199,31 @@ void TF_PesagemDesossa::FormShow()
 
     UsandoLocalProducao = false;
     const QString empresa = Q_Linha->IsEmpty() ? QString() : Q_Linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString();
-    try {
-        sql::Query q(sql::Database::Shared());
-        q.SetSQL(QStringLiteral("SELECT COALESCE(PRODUCAO_POR_LOCAL, 0) AS PRODUCAO_POR_LOCAL FROM QUELT_PCP.PARAMETROS "
-                                "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsString(empresa);
-        q.Open();
-        UsandoLocalProducao = !q.IsEmpty() && q.FieldByName(QStringLiteral("PRODUCAO_POR_LOCAL")).AsInteger() == 1;
-    } catch (const std::exception&) {
-        UsandoLocalProducao = false;
+    // Without a line there is no company whose sites count. Databases
+    // without the production-site objects (older versions of the schema)
+    // mean no sites; any other failure is a real one and goes on.
+    if (!empresa.isEmpty()) {
+        try {
+            sql::Query q(sql::Database::Shared());
+            q.SetSQL(production::PesagemDesossaQueries::ProducaoPorLocal());
+            q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsString(empresa);
+            q.Open();
+            UsandoLocalProducao = !q.IsEmpty() && q.FieldByName(QStringLiteral("PRODUCAO_POR_LOCAL")).AsInteger() == 1;
+        } catch (const sql::UndefinedObjectError&) {
+            UsandoLocalProducao = false;
+        }
     }
     if (UsandoLocalProducao) {
         LocalProducao = -1;
         try {
             sql::Query q(sql::Database::Shared());
-            q.SetSQL(QStringLiteral(
-                "SELECT LPU.ID_LOCAL_PRODUCAO FROM QUELT_PCP.PARAMETROS P "
-                "JOIN QUELT_PCP.LOCAL_PRODUCAO_USUARIO LPU ON LPU.ID_PARAMETROS = P.ID_PARAMETROS "
-                "WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND UPPER(LPU.USUARIO) = UPPER(:USUARIO)"));
+            q.SetSQL(production::PesagemDesossaQueries::LocalProducaoUsuario());
             q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsString(empresa);
             q.ParamByName(QStringLiteral("USUARIO")).SetAsString(frame::UsuarioBanco());
             q.Open();
             if (!q.IsEmpty())
                 LocalProducao = int(q.FieldByName(QStringLiteral("ID_LOCAL_PRODUCAO")).AsInteger());
-        } catch (const std::exception&) {
+        } catch (const sql::UndefinedObjectError&) {
             LocalProducao = -1;
         }
     } else {
@@ -571,15 +573,18 @@ bool TF_PesagemDesossa::MoveParaOrdem(double idOrdemProducao)
 
 void TF_PesagemDesossa::btnIniciarClick()
 {
-    struct Reabre {
-        TF_PesagemDesossa* lista;
-        ~Reabre()
-        {
-            lista->telaAberta_ = false;
-            lista->B_LocalizaClick();
-        }
-    } reabre{this};
-    telaAberta_ = true;
+    {
+        telaAberta_ = true;
+        const auto fechada = qScopeGuard([this] { telaAberta_ = false; });
+        abreEstacao();
+    }
+    // After the station is released, and not from a guard: a refresh can
+    // fail like any statement, and its error must reach the presenter.
+    B_LocalizaClick();
+}
+
+void TF_PesagemDesossa::abreEstacao()
+{
     std::unique_ptr<QDialog> estacao(estacaoFactory ? estacaoFactory(frame::ModuleOwner()) : nullptr);
     if (CampoAtual(QStringLiteral("SITUACAO_TABELA_PCP")) != QLatin1String("Iniciada")) {
         ui::DialogService::instance().warning(

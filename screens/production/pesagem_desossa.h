@@ -134,6 +134,7 @@ private:
     bool mostrando_ = false;   // the show step is choosing line and date
     bool telaAberta_ = false;  // a screen opened from the list is running
 
+    void abreEstacao();
     void MudancaLinha();
     void LayoutLinha();
     bool DataFuturaRecusada();

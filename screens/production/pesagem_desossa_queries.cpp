@@ -164,6 +164,21 @@ QString PesagemDesossaQueries::SituacaoOrdem()
    FOR UPDATE)");
 }
 
+QString PesagemDesossaQueries::ProducaoPorLocal()
+{
+    return QStringLiteral(R"(SELECT COALESCE(PRODUCAO_POR_LOCAL, 0) AS PRODUCAO_POR_LOCAL
+  FROM QUELT_PCP.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)");
+}
+
+QString PesagemDesossaQueries::LocalProducaoUsuario()
+{
+    return QStringLiteral(R"(SELECT LPU.ID_LOCAL_PRODUCAO
+  FROM QUELT_PCP.PARAMETROS P
+  JOIN QUELT_PCP.LOCAL_PRODUCAO_USUARIO LPU ON LPU.ID_PARAMETROS = P.ID_PARAMETROS
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND UPPER(LPU.USUARIO) = UPPER(:USUARIO))");
+}
+
 QString PesagemDesossaQueries::Encerramento()
 {
     return QStringLiteral(R"(UPDATE QUELT_PCP.ORDEM_PRODUCAO

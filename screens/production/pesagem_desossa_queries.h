@@ -28,6 +28,10 @@ struct PesagemDesossaQueries {
     static QString SituacaoTabelaPcp();
     // Ends the entry of a plan (:p_id_tabela_pcp, :p_motivo_parada).
     static QString FinalizaEntrada();
+    // Whether a company records production per site (:CODIGO_EMPRESA).
+    static QString ProducaoPorLocal();
+    // The user's production site in a company (:CODIGO_EMPRESA, :USUARIO).
+    static QString LocalProducaoUsuario();
 };
 
 } // namespace quelt::production

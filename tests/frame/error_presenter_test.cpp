@@ -91,17 +91,62 @@ TEST_F(ErrorPresenter, FallsBackToTheRawText)
     exec(QStringLiteral("ROLLBACK"));
 }
 
-TEST_F(ErrorPresenter, AFailingMessageQueryGoesToTheDefaultPresentation)
+// The wording cannot be asked inside a transaction that already failed:
+// the original error is shown, not the wording query's own failure, and the
+// transaction is left to its owner.
+TEST_F(ErrorPresenter, InsideAnAbortedTransactionTheOriginalErrorIsShown)
 {
     exec(QStringLiteral("BEGIN"));
     EXPECT_THROW(exec(QStringLiteral("SELECT 1/0")), sql::SqlError);
-    ScriptedDialogs dialogs;
-    dialogs.thenButton(ui::DialogButton::Ok);
-    frame::HandleException(nullptr, appError(QStringLiteral("erro original")));
-    ASSERT_EQ(dialogs.asked().size(), 1u);
-    EXPECT_EQ(dialogs.asked()[0].kind, ui::DialogKind::Error);
-    EXPECT_TRUE(dialogs.asked()[0].text.contains(QStringLiteral("25P02")));
+    const sql::IntegrityError original(QStringLiteral("duplicate key value"), QStringLiteral("23505"),
+                                       QStringLiteral("INSERT INTO x"));
+    EXPECT_EQ(present(std::make_exception_ptr(original)), QString::fromUtf8(original.what()));
+    EXPECT_EQ(frame::F_Erro->sMensagemTecnica, QString::fromUtf8(original.what()));
+    EXPECT_TRUE(host.TransactionFailed());
     exec(QStringLiteral("ROLLBACK"));
+}
+
+// A lost connection reads as such, in the operator's language, while the
+// technical text keeps what the server or libpq said.
+TEST_F(ErrorPresenter, ALostConnectionIsSaidPlainly)
+{
+    sql::Database killer(QStringLiteral("Killer"));
+    killer.OpenWith(scratch.keywords());
+    const qint64 pid = scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+    killer.ExecuteDirect(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid));
+    std::exception_ptr lost;
+    try {
+        exec(QStringLiteral("INSERT INTO quelt.quelt_session (name) VALUES ('x')"));
+    } catch (const sql::ConnectionError&) {
+        lost = std::current_exception();
+    }
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(present(lost), frame::TF_Erro::mensagemConexaoPerdida());
+    EXPECT_TRUE(frame::F_Erro->sMensagemTecnica.contains(QStringLiteral("SQLSTATE")));
+    // Any later error on that connection cannot ask for its wording either.
+    EXPECT_EQ(present(appError(QStringLiteral("erro seguinte"))), frame::TF_Erro::mensagemConexaoPerdida());
+}
+
+// An error raised while another is on screen waits: the first stays as it
+// was, and the second is shown when the first closes.
+TEST_F(ErrorPresenter, ASecondErrorWaitsForTheFirstToClose)
+{
+    ScriptedDialogs dialogs;
+    QStringList shown;
+    dialogs.thenScreen([&](QDialog& screen) {
+        auto& erro = static_cast<frame::TF_Erro&>(screen);
+        frame::HandleException(nullptr, appError(QStringLiteral("segundo erro")));
+        shown << erro.Memo1->toPlainText() << erro.sMensagemTecnica;
+        return int(QDialog::Accepted);
+    });
+    dialogs.thenScreen([&](QDialog& screen) {
+        shown << static_cast<frame::TF_Erro&>(screen).Memo1->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    frame::HandleException(nullptr, appError(QStringLiteral("primeiro erro")));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("primeiro erro"), QStringLiteral("primeiro erro"),
+                                  QStringLiteral("segundo erro")}));
+    EXPECT_EQ(frame::F_Erro->sMensagemTecnica, QStringLiteral("segundo erro"));
 }
 
 TEST_F(ErrorPresenter, CopiesTheLastErrorsTechnicalText)

@@ -18,7 +18,7 @@ struct HostRun {
     QString stdoutText;
 };
 
-HostRun runHost(const QString& database, const QStringList& arguments)
+HostRun runHost(const QString& database, const QStringList& arguments, int waitMs = 120000)
 {
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -26,7 +26,7 @@ HostRun runHost(const QString& database, const QStringList& arguments)
     env.insert(QStringLiteral("PGDATABASE"), database);
     host.setProcessEnvironment(env);
     host.start(QStringLiteral(QUELT_HOST_BINARY), arguments);
-    EXPECT_TRUE(host.waitForFinished(120000)) << "the host did not finish";
+    EXPECT_TRUE(host.waitForFinished(waitMs)) << "the host did not finish";
     HostRun run;
     run.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
     run.stderrText = QString::fromUtf8(host.readAllStandardError());
@@ -78,4 +78,48 @@ TEST(Host, SaysWhyInOneLineWithADistinctExitCode)
         EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8(c.message))) << run.stderrText.toStdString();
         EXPECT_EQ(run.stderrText.trimmed().count(QLatin1Char('\n')), 0) << run.stderrText.toStdString();
     }
+}
+
+// Rows holding the session's parameters never outlive a run that could not
+// hand them to the module.
+TEST(Host, SessionRowsAreDeletedWhenTheModuleCannotTakeThem)
+{
+    test::ScratchDatabase scratch;
+    for (const QString& module : {QStringLiteral("/nonexistent/libmodulo.so"), QStringLiteral(QUELT_HOST_BINARY)}) {
+        const HostRun run = runHost(scratch.name(), {QStringLiteral("--param"), QStringLiteral("PASSWORD=segredo"),
+                                                     QStringLiteral("--module"), module});
+        EXPECT_EQ(run.exitCode, 4) << run.stderrText.toStdString();
+        EXPECT_EQ(sessionRows(scratch.db()), QString()) << module.toStdString();
+    }
+}
+
+// A password on the command line is refused before anything connects, and
+// no message repeats the connection string.
+TEST(Host, RefusesAPasswordOnTheCommandLineAndNeverEchoesTheConnectionString)
+{
+    test::ScratchDatabase scratch;
+    for (const QString& conninfo : {QStringLiteral("dbname=%1 password=S3cr3tVal").arg(scratch.name()),
+                                    QStringLiteral("postgresql://quelt_test:S3cr3tVal@localhost/%1").arg(scratch.name()),
+                                    QStringLiteral("dbname=%1 password='S3cr3tVal").arg(scratch.name())}) {
+        const HostRun run = runHost(scratch.name(), {QStringLiteral("--db"), conninfo});
+        EXPECT_EQ(run.exitCode, 2) << conninfo.toStdString();
+        EXPECT_FALSE(run.stderrText.contains(QStringLiteral("S3cr3tVal"))) << run.stderrText.toStdString();
+        EXPECT_TRUE(run.stderrText.startsWith(QStringLiteral("quelt-host: "))) << run.stderrText.toStdString();
+        EXPECT_EQ(run.stderrText.trimmed().count(QLatin1Char('\n')), 0) << run.stderrText.toStdString();
+    }
+    const HostRun run = runHost(scratch.name(), {QStringLiteral("--db"), QStringLiteral("dbname=%1").arg(scratch.name()),
+                                                 QStringLiteral("--modeless"), QStringLiteral("--no-loop")});
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+}
+
+// Shown without waiting, the list is closed by its operator: the host ends
+// then, as it does after a modal run.
+TEST(Host, AModelessRunEndsWhenTheLastModuleWindowCloses)
+{
+    test::ScratchDatabase scratch;
+    const HostRun run = runHost(scratch.name(),
+                                {QStringLiteral("--modeless"), QStringLiteral("--module"),
+                                 QStringLiteral(QUELT_MODELESS_LIST_MODULE)},
+                                60000);
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
 }

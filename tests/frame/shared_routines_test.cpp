@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -7,6 +10,7 @@
 #include "platform/core/app_error.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
 #include "tests/support/scratch_database.h"
 
 using namespace quelt;
@@ -149,6 +153,22 @@ TEST_F(SharedRoutinesTest, ValorConfiguracaoAndSequences)
     // A name that is not a sequence at all gets the same single message.
     EXPECT_THROW(ProximoSequencial(QStringLiteral("quelt_fis.empresa'); DROP TABLE x; --")), AppError);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM quelt_fis.empresa")).toInt(), 2);
+    EXPECT_THROW(ProximoSequencial(QStringLiteral("quelt_fis.empresa")), AppError);  // a table, not a sequence
+}
+
+// Failures that have nothing to do with the sequence keep their meaning.
+TEST_F(SharedRoutinesTest, ProximoSequencialReportsOtherFailuresAsThemselves)
+{
+    {
+        sql::Transaction tx(scratch.db());
+        EXPECT_THROW(scratch.exec(QStringLiteral("SELECT 1 / 0")), sql::SqlError);
+        EXPECT_THROW(ProximoSequencial(QStringLiteral("quelt_pcp.sq_tag_rfid")), sql::AbortedTransactionError);
+    }
+    sql::Database killer(QStringLiteral("Killer"));
+    killer.OpenWith(scratch.keywords());
+    const qint64 pid = scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+    killer.ExecuteDirect(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid));
+    EXPECT_THROW(ProximoSequencial(QStringLiteral("quelt_pcp.sq_tag_rfid")), sql::ConnectionError);
 }
 
 TEST_F(SharedRoutinesTest, ClausulaInRowsByKindOfValue)
@@ -207,6 +227,41 @@ TEST_F(SharedRoutinesTest, VinculaTagRFIDCreatesBindsAndReleases)
     VinculaTagRFID(QStringLiteral("E200"), 1, 0, 901, 0, 0);
     EXPECT_EQ(row(), QStringLiteral("TAG%1|-|901|-|t|t").arg(id));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM quelt_pcp.tag_rfid")).toInt(), 1);
+}
+
+// Two terminals meet the same new tag: the second looks while the first has
+// created it but not yet committed. One row results, and both bind to it.
+TEST_F(SharedRoutinesTest, VinculaTagRFIDFromTwoTerminalsCreatesOneTag)
+{
+    sql::Database first(QStringLiteral("Terminal1"));
+    first.OpenWith(scratch.keywords());
+    sql::Transaction pending(first);
+    VinculaTagRFID(first, QStringLiteral("E300"), 1, 0, 0, 0, 0);
+
+    std::exception_ptr failure;
+    std::thread second([&] {
+        try {
+            sql::Database db(QStringLiteral("Terminal2"));
+            db.OpenWith(scratch.keywords());
+            VinculaTagRFID(db, QStringLiteral("E300"), 1, 0, 0, 0, 0);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    // Let the second terminal reach its look-up before the first commits;
+    // the outcome must be the same whichever comes first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pending.Commit();
+    second.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM quelt_pcp.tag_rfid WHERE rfid = 'E300'")).toInt(), 1);
+    try {
+        scratch.exec(QStringLiteral("INSERT INTO quelt_pcp.tag_rfid (id_tag_rfid, codigo_empresa, rfid) "
+                                    "VALUES (-1, 1, 'E300')"));
+        FAIL() << "a second row for the same tag was accepted";
+    } catch (const sql::IntegrityError&) {
+    }
 }
 
 TEST_F(SharedRoutinesTest, RegistroAlterado)

@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/error_handling.h"
 #include "frame/shared_routines.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
 #include "screens/production/login_liberacao.h"
 #include "screens/production/pesagem_desossa.h"
 #include "tests/support/scratch_database.h"
@@ -324,4 +326,79 @@ INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao) VALUE
     list->cmbProcessos->setCurrentIndex(1);
     emit list->cmbProcessos->activated(1);
     EXPECT_EQ(orders(), (std::set<int>{2}));
+}
+
+// The list refreshes after the station closes; a refresh that fails (here
+// the order table vanished while the station ran) reaches the error
+// presenter like any handler's error, instead of ending the program.
+TEST_F(ProductionListTest, AFailingRefreshAfterTheStationReachesTheErrorPresenter)
+{
+    plan(1, 1, "N", "Iniciada", 1, "KG");
+    open(1);
+    SetEstacaoPesagemFactory([](QWidget* owner) { return new QDialog(owner); });
+    std::vector<std::exception_ptr> presented;
+    frame::InstallExceptionHandler([&](QObject*, const std::exception_ptr& e) { presented.push_back(e); });
+    test::ScriptedDialogs dialogs;
+    dialogs.thenScreen([&](QDialog&) {
+        exec("ALTER TABLE quelt_pcp.ordem_producao RENAME TO ordem_producao_fora");
+        return int(QDialog::Accepted);
+    });
+    list->btnIniciar->click();
+    frame::RemoveExceptionHandler();
+    SetEstacaoPesagemFactory(nullptr);
+    ASSERT_EQ(presented.size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(presented[0]), sql::UndefinedObjectError);
+    EXPECT_EQ(dialogs.asked().size(), 1u);  // the station, nothing else
+}
+
+// "Finalizar" switches a running plan's entry off, and it reads so.
+TEST_F(ProductionListTest, FinalizarStopsTheRunningPlan)
+{
+    plan(1, 3, "N", "Iniciada", 1, "KG");
+    exec("INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao) VALUES (1, 'A')");
+    open(3);
+    ASSERT_EQ(column("SITUACAO_OP")[1].toString(), "Ativa");
+    test::ScriptedDialogs dialogs;
+    dialogs.thenButton(ui::DialogButton::Yes);
+    list->B_EncerrarOP->click();
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+    list->chkEncerrada->setChecked(true);
+    list->B_Localiza->click();
+    EXPECT_EQ(column("SITUACAO_OP")[1].toString(), "Desativada");
+    EXPECT_EQ(scalar("SELECT situacao || '|' || motivo_parada FROM quelt_pcp.historico_horas_tabela_pcp "
+                     "WHERE data_fim IS NULL"),
+              "S|Produção Finalizada");
+}
+
+// The routine behind "Finalizar" switches a plan on and off: each state the
+// list tells apart, and what it becomes.
+TEST_F(ProductionListTest, AtivaDesativaSwitchesThePlanEntry)
+{
+    const struct {
+        const char* name;
+        const char* history;  // existing rows, or empty
+        const char* after;    // open row's situacao afterwards
+        const char* listed;   // SITUACAO_OP afterwards
+    } cases[] = {
+        {"running (A) stops", "'A'", "S", "Desativada"},
+        {"running (E) stops", "'E'", "S", "Desativada"},
+        {"stopped starts", "'S'", "E", "Ativa"},
+        {"never run starts", "", "E", "Ativa"},
+    };
+    int plano = 10;
+    for (const auto& c : cases) {
+        ++plano;
+        plan(plano, 3, "N", "Iniciada", plano, "KG");
+        if (*c.history)
+            exec(QStringLiteral("INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao) "
+                                "VALUES (%1, %2)").arg(plano).arg(QLatin1String(c.history)));
+        exec(QStringLiteral("SELECT pkg_historico_horas_tabela_pcp.ativa_desativa(%1, 'motivo', 'E')").arg(plano));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(situacao, ',') FROM quelt_pcp.historico_horas_tabela_pcp "
+                                        "WHERE id_tabela_pcp = %1 AND data_fim IS NULL").arg(plano)),
+                  QLatin1String(c.after)) << c.name;
+    }
+    open(3);
+    plano = 10;
+    for (const auto& c : cases)
+        EXPECT_EQ(column("SITUACAO_OP")[++plano].toString(), QLatin1String(c.listed)) << c.name;
 }

@@ -52,3 +52,26 @@ TEST_F(SqlTest, ClausulaInStoresEachKindInItsColumn)
     }
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from quelt.clausula_in where chave = 2")).toLongLong(), 0);
 }
+
+// Two terminals fill the same key at once: each filters by its own list, and
+// clearing the key on one leaves the other's list whole.
+TEST_F(SqlTest, ClausulaInListsOfTwoSessionsWithTheSameKeyStayApart)
+{
+    scratch.exec(QStringLiteral("insert into quelt_fis.empresa (codigo_empresa) select g from generate_series(1, 5) g"));
+    Database other(QStringLiteral("Terminal2"));
+    other.OpenWith(scratch.keywords());
+    other.ExecuteDirect(QStringLiteral("SET ROLE quelt_user"));  // as the module's own connection runs
+
+    InsereClausulaIn(db(), 33, 1);
+    InsereClausulaIn(db(), 33, 2);
+    InsereClausulaIn(other, 33, 4);
+    EXPECT_EQ(filteredCompanies(db(), 33), QStringLiteral("1,2"));
+    EXPECT_EQ(filteredCompanies(other, 33), QStringLiteral("4"));
+
+    LimpaClausulaIn(other, 33);
+    InsereClausulaIn(other, 33, 5);
+    EXPECT_EQ(filteredCompanies(db(), 33), QStringLiteral("1,2"));
+    EXPECT_EQ(filteredCompanies(other, 33), QStringLiteral("5"));
+    LimpaClausulaIn(db(), 33);
+    EXPECT_EQ(filteredCompanies(other, 33), QStringLiteral("5"));
+}

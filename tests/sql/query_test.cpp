@@ -87,6 +87,26 @@ TEST_F(SqlTest, ParameterValuesSurviveRewritingTheText)
     EXPECT_EQ(q.Fields(0).AsInteger(), 3);
 }
 
+// A NUL inside a text value would reach the server cut short; it is refused
+// before anything is sent, and nothing is written.
+TEST_F(SqlTest, TextParameterWithNulIsRefused)
+{
+    Query q(db());
+    q.SetSQL(QStringLiteral("insert into quelt.quelt_session (name, c_value) values ('nul', :v)"));
+    q.ParamByName(QStringLiteral("v")).SetAsString(QStringLiteral("antes") + QChar(0) + QStringLiteral("depois"));
+    try {
+        q.ExecSQL();
+        FAIL() << "a value with a NUL was sent";
+    } catch (const SqlError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("22021"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("NUL"))) << e.what();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from quelt.quelt_session")).toInt(), 0);
+    q.ParamByName(QStringLiteral("v")).SetAsString(QStringLiteral("inteiro"));
+    q.ExecSQL();
+    EXPECT_EQ(scalar(QStringLiteral("select c_value from quelt.quelt_session")).toString(), QStringLiteral("inteiro"));
+}
+
 TEST_F(SqlTest, UnassignedParameterIsAnError)
 {
     Query q(db());

@@ -29,6 +29,10 @@ TEST(StatementText, NamedParametersBecomePositional)
         {"select ':a', \"b:c\" -- :d\n, /* :e /* :f */ */ :g", "select ':a', \"b:c\" -- :d\n, /* :e /* :f */ */ $1",
          {"G"}},
         {"select 'it''s :a', E'\\' :b', :c", "select 'it''s :a', E'\\' :b', $1", {"C"}},
+        // Only a standalone E starts an escape string: a type name ending in
+        // "e" before a literal does not, so its backslash is plain text.
+        {"select date'2026-01-01', name'C:\\' , :p", "select date'2026-01-01', name'C:\\' , $1", {"P"}},
+        {"select type'\\', e'\\' :x', :y", "select type'\\', e'\\' :x', $1", {"Y"}},
         // A dollar-quoted body takes no parameters but keeps the ":=" rule.
         {"DO $$ BEGIN v ::= 1; PERFORM :x; END $$", "DO $$ BEGIN v := 1; PERFORM :x; END $$", {}},
     };
