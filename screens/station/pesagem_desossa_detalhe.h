@@ -93,6 +93,8 @@ public:
     void Edit2Exit();
     void nEdtQtdManualExit();
     void Timer1Timer();
+    // "Peso Confirmado!" for three seconds (shown by the confirmation).
+    void MostraPesoConfirmado();
     // The scale's last net weight was taken by a confirmation starting:
     // the weighing waits for the next box (called by the confirmation).
     void InicioConfirmacao();

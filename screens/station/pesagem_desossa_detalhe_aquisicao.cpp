@@ -345,6 +345,12 @@ void TF_PesagemDesossaDetalhe::nEdtQtdManualExit()
         B_ConfirmaClick();
 }
 
+void TF_PesagemDesossaDetalhe::MostraPesoConfirmado()
+{
+    Label28->show();
+    Timer1.start();
+}
+
 void TF_PesagemDesossaDetalhe::Timer1Timer()
 {
     Label28->hide();

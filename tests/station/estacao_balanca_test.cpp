@@ -279,4 +279,49 @@ TEST_F(EstacaoBalanca, AStringArrivingWhileAMessageIsOpenIsHandledAfterItNotInsi
     EXPECT_EQ(e.Fila().Pendentes(), 0u);
 }
 
+TEST_F(EstacaoBalanca, ARequestResponseScaleConfirmsWithEveryPacketAndHasNoAutomaticConfirmation)
+{
+    test::PtyPair pty(dir.path(), QStringLiteral("prix"));
+    BalancaNoPty balanca(pty.otherSide());
+    ASSERT_TRUE(balanca.ok());
+    balancaSerialGenerica(pty.moduleSide());
+    exec("UPDATE quelt_pcp.parametro_balanca_item SET protocolo_captura_peso = 1");
+    exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
+    QList<QObject*> remetentes;
+    TF_PesagemDesossaDetalhe::SetExtensoes(test::Extensao(
+        &TF_PesagemDesossaDetalhe::Extensoes::confirma,
+        [&](TF_PesagemDesossaDetalhe&, QObject* remetente) { remetentes << remetente; }));
+    auto& e = abre();
+    EXPECT_TRUE(e.CheckBox1->isHidden());
+    EXPECT_FALSE(e.CheckBox1->isChecked());
+    EXPECT_FALSE(e.lblAguardandoPesagem->isHidden());
+    EXPECT_TRUE(e.B_Confirma->isEnabled());
+    balanca.envia(quadro("005000"));
+    ASSERT_TRUE(waitUntil([&] { return remetentes.size() == 1; }));
+    EXPECT_EQ(remetentes[0], e.Balancas().Atual());
+}
+
+TEST_F(EstacaoBalanca, AClosedOrderCannotBeWeighedAndOnlyClosingIsLeft)
+{
+    exec("UPDATE quelt_pcp.ordem_producao SET situacao = 'A' WHERE id_ordem_producao = 1");
+    // Opening the order's station already tries the reading (the mode switch).
+    dialogs.thenButton(ui::DialogButton::Ok);
+    auto& e = abre();
+    EXPECT_EQ(textos(), (QStringList{"Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "}));
+    e.SpeedButton10Click();  // disabled now: nothing more is shown
+    EXPECT_FALSE(e.Estado().pesagem.Pesando);
+    EXPECT_FALSE(e.B_Confirma->isEnabled());
+    EXPECT_FALSE(e.cmbOrdemProducao->isEnabled());
+    EXPECT_TRUE(e.Edit3->isReadOnly());
+    EXPECT_TRUE(e.B_Sair->isEnabled());
+}
+
+TEST_F(EstacaoBalanca, WeightConfirmedShowsForAWhile)
+{
+    auto& e = abre();
+    e.MostraPesoConfirmado();
+    EXPECT_FALSE(e.Label28->isHidden());
+    EXPECT_TRUE(waitUntil([&] { return e.Label28->isHidden(); }));
+}
+
 } // namespace

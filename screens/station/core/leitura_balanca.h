@@ -99,6 +99,12 @@ struct CorteFixo {
 };
 std::optional<CorteFixo> CortaLeituraFixa(const QString& linha, const ConfiguracaoLeituraFixa& config);
 
+// A scale's weight text reads as a number ("." decimals, optional sign).
+inline bool TestaReal(QStringView linha)
+{
+    return Gramas::DeDecimal(linha).has_value();
+}
+
 // The fixed-layout routine for one string (does nothing while the reading
 // is closed).
 ResultadoLeitura LeituraFixa(EstadoPesagem& estado, const QString& str, const ConfiguracaoLeituraFixa& config,
