@@ -22,7 +22,6 @@
 
 using namespace quelt;
 using namespace quelt::screens;
-using quelt::test::BalancaNoPty;
 using quelt::test::EstacaoTest;
 using quelt::test::waitUntil;
 
@@ -103,10 +102,7 @@ protected:
 
 TEST_F(EstacaoBalanca, TheCapturedIndicatorOnASerialPortThroughTheGenericRoutine)
 {
-    test::PtyPair pty(dir.path(), QStringLiteral("balanca"));
-    BalancaNoPty balanca(pty.otherSide());
-    ASSERT_TRUE(balanca.ok());
-    balancaSerialGenerica(pty.moduleSide());
+    auto& balanca = balancaNoPty(QStringLiteral("balanca"));
     // The indicator's layout: "p" at 3 is stable, the weight at 5 with 2 decimals.
     exec("UPDATE quelt_pcp.parametro_balanca SET posicoes_estab = 3, caracter_estab = 'p', posicoes_peso = 5, "
          "numero_decimais = 2");
@@ -114,7 +110,7 @@ TEST_F(EstacaoBalanca, TheCapturedIndicatorOnASerialPortThroughTheGenericRoutine
     registraConfirmacoes();
     auto& e = abre();
     ASSERT_TRUE(e.CheckBox1->isChecked());
-    EXPECT_EQ(e.lblEstadoBalanca->text(), QStringLiteral("Balança %1 conectada").arg(pty.moduleSide().toUpper()));
+    EXPECT_EQ(e.lblEstadoBalanca->text(), QStringLiteral("Balança %1 conectada").arg(portaDaBalanca().toUpper()));
     NumEditZero(e);
     e.SpeedButton10Click();
     ASSERT_TRUE(e.Estado().pesagem.Pesando);
@@ -124,7 +120,7 @@ TEST_F(EstacaoBalanca, TheCapturedIndicatorOnASerialPortThroughTheGenericRoutine
     QByteArray bytes = captura.readAll();
     for (char& b : bytes)
         b = char(b & 0x7F);  // as a 7E1 port delivers them
-    balanca.envia(bytes);
+    balanca.send(bytes);
     ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == "3.670"; })) << e.Label8->text().toStdString();
     // One box: 5.67, 7.10 and 5.10 stood on a scale nobody emptied.
     EXPECT_EQ(confirmadas, (QList<qint64>{5000}));
@@ -133,16 +129,13 @@ TEST_F(EstacaoBalanca, TheCapturedIndicatorOnASerialPortThroughTheGenericRoutine
 
 TEST_F(EstacaoBalanca, ClosingAndOpeningTheReadingWaitsForAnEmptyScale)
 {
-    test::PtyPair pty(dir.path(), QStringLiteral("balanca"));
-    BalancaNoPty balanca(pty.otherSide());
-    ASSERT_TRUE(balanca.ok());
-    balancaSerialGenerica(pty.moduleSide());
+    auto& balanca = balancaNoPty(QStringLiteral("balanca"));
     exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
     registraConfirmacoes();
     auto& e = abre();
     NumEditZero(e);
     e.SpeedButton10Click();
-    balanca.envia(quadro("012500"));
+    balanca.send(quadro("012500"));
     ASSERT_TRUE(waitUntil([&] { return confirmadas.size() == 1; }));
 
     // The operator closes and opens the reading with the box still there.
@@ -150,23 +143,20 @@ TEST_F(EstacaoBalanca, ClosingAndOpeningTheReadingWaitsForAnEmptyScale)
     e.SpeedButton10Click();
     ASSERT_TRUE(e.Estado().pesagem.Pesando);
     EXPECT_FALSE(e.Estado().pesagem.Nova_Pesagem);
-    balanca.envia(quadro("012500") + quadro("012510", 'M') + quadro("012500"));
+    balanca.send(quadro("012500") + quadro("012510", 'M') + quadro("012500"));
     ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == "12.500" && e.Label22->palette().color(QPalette::WindowText) == QColor("#2ecc40"); }));
     EXPECT_EQ(confirmadas.size(), 1);
     EXPECT_FALSE(e.Estado().pesagem.Nova_Pesagem);
 
     // Emptied: the next box is taken.
-    balanca.envia(quadro("000200", 'M') + quadro("013000"));
+    balanca.send(quadro("000200", 'M') + quadro("013000"));
     ASSERT_TRUE(waitUntil([&] { return confirmadas.size() == 2; }));
     EXPECT_EQ(confirmadas[1], 13000);
 }
 
 TEST_F(EstacaoBalanca, FixedLayoutToledoReadsTwelveFiftyAndNeedsTwoEqualSettledReadings)
 {
-    test::PtyPair pty(dir.path(), QStringLiteral("toledo"));
-    BalancaNoPty balanca(pty.otherSide());
-    ASSERT_TRUE(balanca.ok());
-    balancaSerialGenerica(pty.moduleSide());
+    auto& balanca = balancaNoPty(QStringLiteral("toledo"));
     // TOLEDO: start 2, end 3, stability "S", 2 decimals (the list's numero_decimais).
     exec("UPDATE quelt_pcp.parametro_balanca SET balanca = 'TOLEDO', inicio_string = 2, fim_string = 3, "
          "numero_decimais = 2, caracter_estab = 'S'");
@@ -179,13 +169,13 @@ TEST_F(EstacaoBalanca, FixedLayoutToledoReadsTwelveFiftyAndNeedsTwoEqualSettledR
     auto toledo = [](const char* digitos, char estab) {
         return QByteArray("\x02") + 'a' + estab + 'b' + digitos + "xyz\x03";
     };
-    balanca.envia(toledo("001250", 'M'));
+    balanca.send(toledo("001250", 'M'));
     ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == "12.500"; }));
     // Exactly 2 kg right after a reset: the first settled reading waits.
-    balanca.envia(toledo("000200", 'S'));
+    balanca.send(toledo("000200", 'S'));
     ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == "2.000"; }));
     EXPECT_TRUE(confirmadas.isEmpty());
-    balanca.envia(toledo("000200", 'S'));
+    balanca.send(toledo("000200", 'S'));
     ASSERT_TRUE(waitUntil([&] { return confirmadas.size() == 1; }));
     EXPECT_EQ(confirmadas[0], 2000);
 }
@@ -230,10 +220,7 @@ VALUES (21, 1, 1, 1, 'I', '127.0.0.1', %1), (22, 1, 1, 0, 'I', '127.0.0.1', %2);
 
 TEST_F(EstacaoBalanca, DevicesAreFoundByTheirPortNotByPositionAndTheChosenItemsParametersStay)
 {
-    test::PtyPair pty(dir.path(), QStringLiteral("zbalanca"));
-    BalancaNoPty balanca(pty.otherSide());
-    ASSERT_TRUE(balanca.ok());
-    balancaSerialGenerica(pty.moduleSide());
+    auto& balanca = balancaNoPty(QStringLiteral("zbalanca"));
     // Items of a kind without a device sort before the scale's port, and
     // the last port read belongs to another item.
     exec(R"(
@@ -247,19 +234,16 @@ VALUES (31, 1, 1, 0, 'X', '/A/PRIMEIRA', 3), (32, 1, 1, 0, 'S', '/ZZ/ULTIMA', 9)
     EXPECT_EQ(e.Balancas().Tamanho(), 2u);
     NumEditZero(e);
     e.SpeedButton10Click();
-    balanca.envia(quadro("003210"));
+    balanca.send(quadro("003210"));
     ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == "3.210"; }));
 }
 
 TEST_F(EstacaoBalanca, AStringArrivingWhileAMessageIsOpenIsHandledAfterItNotInsideIt)
 {
-    test::PtyPair pty(dir.path(), QStringLiteral("balanca"));
-    BalancaNoPty balanca(pty.otherSide());
-    ASSERT_TRUE(balanca.ok());
-    balancaSerialGenerica(pty.moduleSide());
+    auto& balanca = balancaNoPty(QStringLiteral("balanca"));
     auto& e = abre();
     e.SpeedButton10Click();
-    balanca.envia(quadro("001000", 'M'));
+    balanca.send(quadro("001000", 'M'));
     ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == "1.000"; }));
 
     // The rocker without a product is refused in a message screen; the
@@ -267,7 +251,7 @@ TEST_F(EstacaoBalanca, AStringArrivingWhileAMessageIsOpenIsHandledAfterItNotInsi
     QString mostradoDuranteMensagem;
     {
         MensagemAberta mensagem([&] {
-            balanca.envia(quadro("009999", 'M'));
+            balanca.send(quadro("009999", 'M'));
             waitUntil([&] { return e.Fila().Pendentes() > 0; }, 3000);
             mostradoDuranteMensagem = e.Label8->text();
         });
@@ -281,10 +265,7 @@ TEST_F(EstacaoBalanca, AStringArrivingWhileAMessageIsOpenIsHandledAfterItNotInsi
 
 TEST_F(EstacaoBalanca, ARequestResponseScaleConfirmsWithEveryPacketAndHasNoAutomaticConfirmation)
 {
-    test::PtyPair pty(dir.path(), QStringLiteral("prix"));
-    BalancaNoPty balanca(pty.otherSide());
-    ASSERT_TRUE(balanca.ok());
-    balancaSerialGenerica(pty.moduleSide());
+    auto& balanca = balancaNoPty(QStringLiteral("prix"));
     exec("UPDATE quelt_pcp.parametro_balanca_item SET protocolo_captura_peso = 1");
     exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
     QList<QObject*> remetentes;
@@ -296,7 +277,7 @@ TEST_F(EstacaoBalanca, ARequestResponseScaleConfirmsWithEveryPacketAndHasNoAutom
     EXPECT_FALSE(e.CheckBox1->isChecked());
     EXPECT_FALSE(e.lblAguardandoPesagem->isHidden());
     EXPECT_TRUE(e.B_Confirma->isEnabled());
-    balanca.envia(quadro("005000"));
+    balanca.send(quadro("005000"));
     ASSERT_TRUE(waitUntil([&] { return remetentes.size() == 1; }));
     EXPECT_EQ(remetentes[0], e.Balancas().Atual());
 }

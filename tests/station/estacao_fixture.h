@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QSerialPort>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -30,26 +29,6 @@ screens::TF_PesagemDesossaDetalhe::Extensoes Extensao(Membro membro, F funcao)
     e.*membro = funcao;
     return e;
 }
-
-// Writes to the far end of a pty pair, as a scale would.
-class BalancaNoPty {
-public:
-    explicit BalancaNoPty(const QString& device)
-    {
-        port_.setPortName(device);
-        ok_ = port_.open(QIODevice::ReadWrite);
-    }
-    bool ok() const { return ok_; }
-    void envia(const QByteArray& data)
-    {
-        port_.write(data);
-        port_.waitForBytesWritten(1000);
-    }
-
-private:
-    QSerialPort port_;
-    bool ok_ = false;
-};
 
 // One company with a deboning line for the test user, a plan of today
 // with two orders (1: product 1001 in kilograms, 2: product 1002 in
@@ -113,6 +92,8 @@ VALUES (1, 'C1', 'Carrinho grande', 20), (2, 'C2', 'Carrinho pequeno', 12);
         estacao.reset();
         contexto.reset();
         lista.reset();
+        balanca_.reset();
+        pty_.reset();
         screens::SetObservadorSom(nullptr);
         screens::TF_PesagemDesossaDetalhe::SetExtensoes({});
     }
@@ -141,6 +122,18 @@ UPDATE quelt_pcp.parametro_balanca_item SET porta = '%1', id_balanca = 1 WHERE i
                  .arg(porta));
     }
 
+    // The terminal's scale at the far end of a pty pair (the generic
+    // routine and the simulator's layout), for the test to write to.
+    PtyPeer& balancaNoPty(const QString& nome)
+    {
+        pty_ = std::make_unique<PtyPair>(dir.path(), nome);
+        balanca_ = std::make_unique<PtyPeer>(pty_->otherSide());
+        EXPECT_TRUE(balanca_->ok());
+        balancaSerialGenerica(pty_->moduleSide());
+        return *balanca_;
+    }
+    QString portaDaBalanca() const { return pty_->moduleSide(); }
+
     // Opens the list on the order and the station over it (setup runs).
     screens::TF_PesagemDesossaDetalhe& abre(int ordem = 1)
     {
@@ -166,6 +159,10 @@ UPDATE quelt_pcp.parametro_balanca_item SET porta = '%1', id_balanca = 1 WHERE i
     std::unique_ptr<screens::TF_PesagemDesossa> lista;
     std::unique_ptr<station::ContextoListaPesagem> contexto;
     std::unique_ptr<screens::TF_PesagemDesossaDetalhe> estacao;
+
+private:
+    std::unique_ptr<PtyPair> pty_;
+    std::unique_ptr<PtyPeer> balanca_;
 };
 
 } // namespace quelt::test

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, ModoPadrao,
                          ::testing::Values(CasoModo{nullptr, false, 0}, CasoModo{"B", false, 0},
                                            CasoModo{"M", false, 1}, CasoModo{"L", false, 2},
                                            CasoModo{"A", false, 3}, CasoModo{nullptr, true, 2},
-                                           CasoModo{"M", true, 2}, CasoModo{"A", true, 3}));
+                                           CasoModo{"M", true, 2}, CasoModo{"A", true, 3}),
+                         [](const auto& info) {
+                             return std::string("Forma") + (info.param.forma ? info.param.forma : "Nula") +
+                                    (info.param.dataAbate ? "ComAbate" : "SemAbate");
+                         });
 
 TEST_F(EstacaoTest, OpensOnTheListsOrderWithItsNumberTotalsAndWeighings)
 {
