@@ -249,7 +249,6 @@ private:
     std::vector<double> layoutsEmUso_;
     text::FormatSettings formatoAnterior_;
     bool gancheiraEmCurso_ = false;   // the hook-rack option handler is running
-    bool mostrando_ = false;          // setup is filling the controls
     bool configurada_ = false;        // setup ran
 };
 

@@ -57,12 +57,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
 void TF_PesagemDesossaDetalhe::Setup()
 {
-    mostrando_ = true;
-    struct FimSetup {
-        bool& mostrando;
-        ~FimSetup() { mostrando = false; }
-    } fim{mostrando_};
-
     // 1. A maximised screen; nothing read yet.
     setWindowState(windowState() | Qt::WindowMaximized);
     estado_.vTaraCarretilha = station::Gramas();
