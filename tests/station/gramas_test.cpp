@@ -42,6 +42,10 @@ TEST(Gramas, DeviceDecimalsWithImpliedDecimalsKeepTheirSign)
     EXPECT_EQ(Gramas::DeDecimal(u"123456", 4)->valor(), 12346);
     EXPECT_FALSE(Gramas::DeDecimal(u"12,50", 0));
     EXPECT_FALSE(Gramas::DeDecimal(u"", 2));
+    // Numbers no weight reaches are not weights.
+    EXPECT_FALSE(Gramas::DeDecimal(u"99999999999999999999", 0));
+    EXPECT_FALSE(Gramas::DeDecimal(u"-2000000000000", 0));
+    EXPECT_EQ(Gramas::DeQuilos(1e300).valor(), 0);
 }
 
 TEST(Gramas, SplitTruncatesEachUnitAndTheLastTakesTheRemainder)

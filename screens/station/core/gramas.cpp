@@ -58,6 +58,10 @@ std::optional<Decimal> leDecimal(QStringView texto)
     return d;
 }
 
+// No weight comes near a million tonnes: larger numbers are not weights,
+// and keeping them out leaves room for every sum and difference.
+constexpr qint64 kMaiorPeso = 1'000'000'000'000'000;
+
 constexpr qint64 potencia10(int n)
 {
     qint64 p = 1;
@@ -71,7 +75,7 @@ constexpr qint64 potencia10(int n)
 Gramas Gramas::DeQuilos(double quilos)
 {
     const double g = std::round(quilos * 1000.0);
-    if (!std::isfinite(g) || std::fabs(g) > 9e15)
+    if (!std::isfinite(g) || std::fabs(g) > double(kMaiorPeso))
         return Gramas();
     return Gramas(qint64(g));
 }
@@ -94,6 +98,8 @@ std::optional<Gramas> Gramas::DeDecimal(QStringView texto, int casasImplicitas)
     } else {
         g = -expoente > 18 ? 0 : divideArredondando(d->mantissa, potencia10(-expoente));
     }
+    if (g > kMaiorPeso)
+        return std::nullopt;
     return Gramas(d->negativo ? -g : g);
 }
 

@@ -20,7 +20,7 @@ public:
     constexpr explicit Gramas(qint64 gramas) : g_(gramas) {}
 
     // Kilograms rounded to the nearest gram (halves away from zero);
-    // values that are not finite or do not fit read as 0.
+    // values that are not finite or beyond a million tonnes read as 0.
     static Gramas DeQuilos(double quilos);
 
     // A weight in kilograms as an operator types it: blanks around it, an
@@ -33,7 +33,8 @@ public:
     // A decimal text read from a device ("001250", "12.50", "-0012") with
     // `casasImplicitas` implied decimals: the value is the number divided by
     // 10^casasImplicitas, in grams. Only an optional sign, digits and one
-    // "." are accepted; blanks around it are ignored. Nothing otherwise.
+    // "." are accepted; blanks around it are ignored. Nothing otherwise, nor
+    // for more than a million tonnes.
     static std::optional<Gramas> DeDecimal(QStringView texto, int casasImplicitas = 0);
 
     constexpr qint64 valor() const { return g_; }
