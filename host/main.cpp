@@ -15,8 +15,15 @@
 // Exit codes: 0 done, 2 bad arguments, 3 database unreachable or session
 // rows not written, 4 module not loadable, 5 the module reported an error,
 // 6 the module stayed loaded or left threads behind (--check-unload).
+//
+// SIGTERM asks the host to end: the module's "&Logoff" sends it to this
+// process only, as a session manager would. The host then ends at once with
+// exit code 0 and says so; the server rolls back whatever transaction the
+// session had open.
 #include <dlfcn.h>
 #include <libpq-fe.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -250,6 +257,23 @@ bool stillLoaded(const std::string& path)
     return true;
 }
 
+// Only async-signal-safe calls: the request may arrive in the middle of
+// anything, a modal screen of the module included.
+void endOnRequest(int)
+{
+    static const char message[] = "quelt-host: ended on request\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(Done);
+}
+
+void handleEndRequests()
+{
+    struct sigaction action {};
+    action.sa_handler = endOnRequest;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
 using DBSyncFn = void (*)(void*, void*);
 using ExFn = void (*)(void*, bool);
 using LibExitFn = void (*)();
@@ -263,6 +287,7 @@ int main(int argc, char** argv)
         usage();
         return BadArguments;
     }
+    handleEndRequests();
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> conn(nullptr, &PQfinish);
     switch (connect(options.conninfo, conn)) {

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,13 +91,19 @@ TF_PesagemDesossa* F_PesagemDesossa()
     return qobject_cast<TF_PesagemDesossa*>(frame::CurrentProductionList());
 }
 
+ControleParadaProducao* F_ControleParadaProducao()
+{
+    TF_PesagemDesossa* lista = F_PesagemDesossa();
+    return lista ? &lista->F_ControleParadaProducao() : nullptr;
+}
+
 QDialog* CriaPesagemDesossa(QWidget* owner)
 {
     return new TF_PesagemDesossa(owner);
 }
 
 TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent)
-    : TCF_PesagemDesossa(parent), controleParada_(std::make_unique<ControleParadaProducao>())
+    : TCF_PesagemDesossa(parent), controleParada_(std::make_unique<TF_ControleParadaProducao>(this))
 {
     using Q = production::PesagemDesossaQueries;
     Q_Linha = novaQuery(Q::Linha());
@@ -147,7 +154,7 @@ TF_PesagemDesossa::~TF_PesagemDesossa() = default;
 
 void TF_PesagemDesossa::SetControleParadaProducao(std::unique_ptr<ControleParadaProducao> controle)
 {
-    controleParada_ = controle ? std::move(controle) : std::make_unique<ControleParadaProducao>();
+    controleParada_ = controle ? std::move(controle) : std::make_unique<TF_ControleParadaProducao>(this);
 }
 
 QDate TF_PesagemDesossa::Data() const
@@ -247,7 +254,7 @@ void TF_PesagemDesossa::FormShow()
     pnlParar->setVisible(Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
                          Q_Parametros->FieldByName(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).AsInteger() == 1);
     if (!pnlParar->isHidden())
-        controleParada_->gerenciarParada(ControleParadaProducao::Origem::EntradaProducao, linhaPadrao);
+        controleParada_->gerenciarParada(production::TPrograma::EntradaProducao, linhaPadrao);
 }
 
 void TF_PesagemDesossa::MudancaLinha()

@@ -29,6 +29,7 @@
 #include "screens/station/core/contexto_lista.h"
 #include "screens/station/core/espera_decodificacao.h"
 #include "screens/station/core/valores.h"
+#include "screens/production/detector_ocioso.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/station/grupo_opcoes.h"
 #include "screens/station/lista_balancas.h"
@@ -357,6 +358,10 @@ void TF_PesagemDesossaDetalhe::Desarma()
 
 void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject* sender)
 {
+    // A confirmation is the operator's activity for the stop control,
+    // whatever input led to it (a scale confirming by itself, a reader).
+    if (!pnlParar->isHidden())
+        production::SinalizaAtividade(this);
     if (extensoes.confirma)
         extensoes.confirma(*this, sender);
 }

@@ -123,3 +123,35 @@ TEST(Host, AModelessRunEndsWhenTheLastModuleWindowCloses)
                                 60000);
     EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
 }
+
+TEST(Host, EndsAtOnceWhenAskedWithSigterm)
+{
+    test::ScratchDatabase scratch;
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PGDATABASE"), scratch.name());
+    host.setProcessEnvironment(env);
+    // Without --no-loop the host runs until its windows close: only the request ends it.
+    host.start(QStringLiteral(QUELT_HOST_BINARY),
+               {QStringLiteral("--param"), QStringLiteral("LANGUAGE=1"), QStringLiteral("--modeless")});
+    ASSERT_TRUE(host.waitForStarted());
+    // Once the host's session is on the server the host is past its start.
+    auto hostSessions = [&] {
+        sql::Query q(scratch.db());
+        q.SetSQL(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                "AND pid <> pg_backend_pid() AND backend_type = 'client backend'"));
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    for (int i = 0; i < 600 && hostSessions() == 0; ++i)
+        host.waitForFinished(100);
+    ASSERT_GT(hostSessions(), 0);
+    ASSERT_EQ(host.state(), QProcess::Running);
+    host.terminate();
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(host.readAllStandardError()).trimmed().split(QLatin1Char('\n')).last(),
+              QStringLiteral("quelt-host: ended on request"));
+}

@@ -189,6 +189,8 @@ class Parada : public ControleParadaProducao {
 public:
     QList<double> ativadas;
     double tabela = 0;
+    void gerenciarParada(production::TPrograma, double) override {}
+    void atualizaLinhaProducao(double) override {}
     void setIdTabelaPCP(double id) override { tabela = id; }
     void ativaParadaProducao() override { ativadas << tabela; }
 };

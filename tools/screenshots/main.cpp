@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QFormLayout>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -40,6 +42,8 @@
 #include "screens/base/print_form5.h"
 #include "screens/base/sounds.h"
 #include "frame/shared_routines.h"
+#include "screens/production/controle_parada_producao.h"
+#include "screens/production/grade_paineis.h"
 #include "screens/production/login_liberacao.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/mensagens_pesagem_desossa.h"
@@ -310,6 +314,36 @@ int main(int argc, char** argv)
     }
     // The weighing station of the demo terminal.
     tools::FotografaEstacao([](QWidget& w, const QString& nome) { save(w, nome); });
+
+    {
+        // The stop screen over a stop left open at the demo terminal, as the
+        // list shows it when it opens: plain, then with a category and a
+        // reason chosen.
+        qputenv("ClientName", "DEMO");
+        frame::SetEmpresa(db, 1);
+        db.ExecuteDirect(QStringLiteral(
+            "insert into quelt_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao,"
+            " id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada)"
+            " select -1, id_linha_producao, id_tabela_pcp, 'DEMO', localtimestamp(0) - interval '17 minutes 42 seconds',"
+            " session_user, '0' from quelt_pcp.tabela_pcp where id_linha_producao = 1 order by id_tabela_pcp limit 1"));
+        TF_ControleParadaProducao controle;
+        photographer.next = QStringLiteral("TF_ControleParadaProducao_escolha");
+        photographer.prepare = [](QDialog& d) {
+            auto& tela = static_cast<TF_ControleParadaProducao&>(d);
+            tela.setWindowState(Qt::WindowNoState);
+            tela.resize(1366, 768);
+            save(tela, QStringLiteral("TF_ControleParadaProducao"));
+            tela.DBCtrlGrid1->Escolhe(0);
+            tela.DBCtrlGrid2->Escolhe(1);
+            QElapsedTimer efeito;
+            efeito.start();
+            while (efeito.elapsed() < 300)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        };
+        controle.gerenciarParada(production::TPrograma::EntradaProducao, 1);
+        photographer.prepare = nullptr;
+        db.ExecuteDirect(QStringLiteral("delete from quelt_pcp.controle_parada_producao where id_controle_parada_producao = -1"));
+    }
 
     ui::DialogService::instance().setResponder(nullptr);
     for (const QString& file : written)
