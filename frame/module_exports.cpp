@@ -17,6 +17,7 @@
 #include "screens/base/global_lookups.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/report/cria_impressao_pesagem.h"
+#include "screens/station/pesagem_desossa_detalhe.h"
 
 #define QUELT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -24,7 +25,8 @@ namespace {
 
 // Connects the parts of the module that other libraries provide: the global
 // lookup dialogs (quelt::frame::RegisterGlobalDialog, in their order), the
-// production entry list (quelt::frame::SetProductionListFactory), how label
+// production entry list (quelt::frame::SetProductionListFactory) and the
+// screens it opens (the weighing station, the weighing report), how label
 // messages are shown, the printing surface of "TSPRN"/"PRN", and the wait
 // for the label workers at LibExit (quelt::frame::RegisterExitStep).
 void WireModule()
@@ -51,6 +53,7 @@ void WireModule()
             qWarning("LibExit: label workers still running after 30 s");
     });
     SetImpressaoPesagemFactory(quelt::production::CriaImpressaoPesagem);
+    SetEstacaoPesagemFactory(CriaPesagemDesossaDetalhe);
 }
 
 } // namespace

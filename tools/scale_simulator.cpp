@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QSerialPort>
 #include <QSocketNotifier>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextStream>
@@ -44,6 +47,8 @@ const char* const kDescription =
     "A script line may end with a duration in milliseconds (\"12.345 1500\"):\n"
     "the next line follows after it; the last line stays. Lines starting with #\n"
     "are comments.\n"
+    "With --control FIFO the same commands are also read from a named pipe the\n"
+    "simulator creates (\"echo 12.5 > FIFO\"); the first one stops the script.\n"
     "\n"
     "Fixed layout (the default): start character, then blanks with the\n"
     "stability character at --stable-pos and the weight field at --weight-pos\n"
@@ -243,6 +248,9 @@ class ScriptPlayer : public QObject {
 public:
     ScriptPlayer(ScaleState& state, QStringList lines) : state_(state), lines_(std::move(lines)) {}
 
+    // The operator took over: the lines left are not played.
+    void stop() { index_ = int(lines_.size()); }
+
     void next()
     {
         while (index_ < lines_.size()) {
@@ -268,6 +276,75 @@ private:
     QStringList lines_;
     int index_ = 0;
 };
+
+// Command lines read from a file descriptor (standard input, a control
+// FIFO) and applied to the scale as they come.
+class CommandReader : public QObject {
+public:
+    CommandReader(int fd, ScaleState& state, std::function<void()> onCommand = {})
+        : fd_(fd), state_(state), onCommand_(std::move(onCommand)), notifier_(fd, QSocketNotifier::Read)
+    {
+        connect(&notifier_, &QSocketNotifier::activated, this, [this] { read(); });
+    }
+
+private:
+    void read()
+    {
+        char buffer[512];
+        const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+        if (n <= 0) {
+            if (n == 0)
+                notifier_.setEnabled(false);  // end of input: keep the last weight
+            return;
+        }
+        pending_.append(buffer, n);
+        qsizetype eol;
+        while ((eol = pending_.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending_.left(eol)).trimmed();
+            pending_.remove(0, eol + 1);
+            if (line.isEmpty())
+                continue;
+            if (onCommand_)
+                onCommand_();
+            if (line.compare(QLatin1String("quit"), Qt::CaseInsensitive) == 0)
+                QCoreApplication::quit();
+            else if (!state_.apply(line))
+                std::fprintf(stderr, "scale_simulator: unknown command \"%s\"\n", qPrintable(line));
+        }
+        if (pending_.size() > 4096)
+            pending_.clear();
+    }
+
+    int fd_;
+    ScaleState& state_;
+    std::function<void()> onCommand_;
+    QSocketNotifier notifier_;
+    QByteArray pending_;
+};
+
+// A named pipe the simulator reads commands from while it runs. It keeps a
+// write end of its own open, so a writer closing does not end the input.
+bool openControl(const QString& path, int& readFd, int& keepFd)
+{
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(p.constData(), &st) == 0) {
+        if (!S_ISFIFO(st.st_mode)) {
+            std::fprintf(stderr, "scale_simulator: %s exists and is not a named pipe\n", qPrintable(path));
+            return false;
+        }
+    } else if (::mkfifo(p.constData(), 0600) != 0) {
+        std::fprintf(stderr, "scale_simulator: cannot create %s\n", qPrintable(path));
+        return false;
+    }
+    readFd = ::open(p.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    keepFd = readFd >= 0 ? ::open(p.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (readFd < 0 || keepFd < 0) {
+        std::fprintf(stderr, "scale_simulator: cannot open %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
 
 int intOption(const QCommandLineParser& p, const QString& name, int fallback)
 {
@@ -313,6 +390,7 @@ int main(int argc, char** argv)
         {QStringLiteral("bracketed"), QStringLiteral("Send \"[12.345]\" / \"[U12.345]\" frames.")},
         {QStringLiteral("weight"), QStringLiteral("Initial weight (default 0)."), QStringLiteral("KG")},
         {QStringLiteral("script"), QStringLiteral("Take the weights from FILE instead of standard input."), QStringLiteral("FILE")},
+        {QStringLiteral("control"), QStringLiteral("Also read commands from the named pipe FIFO (created when missing)."), QStringLiteral("FIFO")},
     });
     p.process(app);
 
@@ -357,7 +435,10 @@ int main(int argc, char** argv)
         return 1;
 
     std::unique_ptr<ScriptPlayer> player;
-    std::unique_ptr<QSocketNotifier> input;
+    std::unique_ptr<CommandReader> input;
+    std::unique_ptr<CommandReader> control;
+    int controlFd = -1;
+    int controlKeepFd = -1;
     if (p.isSet(QStringLiteral("script"))) {
         QFile file(p.value(QStringLiteral("script")));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -367,27 +448,14 @@ int main(int argc, char** argv)
         player = std::make_unique<ScriptPlayer>(sim.state(), QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')));
         player->next();
     } else {
-        input = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
-        QObject::connect(input.get(), &QSocketNotifier::activated, &app, [&sim, &input] {
-            char buffer[512];
-            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n <= 0) {
-                input->setEnabled(false);  // end of input: keep the last weight
-                return;
-            }
-            static QByteArray pending;
-            pending.append(buffer, n);
-            qsizetype eol;
-            while ((eol = pending.indexOf('\n')) >= 0) {
-                const QString line = QString::fromUtf8(pending.left(eol)).trimmed();
-                pending.remove(0, eol + 1);
-                if (line.isEmpty())
-                    continue;
-                if (line.compare(QLatin1String("quit"), Qt::CaseInsensitive) == 0)
-                    QCoreApplication::quit();
-                else if (!sim.state().apply(line))
-                    std::fprintf(stderr, "scale_simulator: unknown command \"%s\"\n", qPrintable(line));
-            }
+        input = std::make_unique<CommandReader>(STDIN_FILENO, sim.state());
+    }
+    if (p.isSet(QStringLiteral("control"))) {
+        if (!openControl(p.value(QStringLiteral("control")), controlFd, controlKeepFd))
+            return 1;
+        control = std::make_unique<CommandReader>(controlFd, sim.state(), [&player] {
+            if (player)
+                player->stop();
         });
     }
 

@@ -38,25 +38,7 @@ struct Packets {
     QList<QByteArray> received;
 };
 
-// Writes to the far end of a pty pair.
-class Peer {
-public:
-    explicit Peer(const QString& device)
-    {
-        port_.setPortName(device);
-        ok_ = port_.open(QIODevice::ReadWrite);
-    }
-    bool ok() const { return ok_; }
-    void send(const QByteArray& data)
-    {
-        port_.write(data);
-        port_.waitForBytesWritten(1000);
-    }
-
-private:
-    QSerialPort port_;
-    bool ok_ = false;
-};
+using Peer = test::PtyPeer;
 
 class DeviceRotinas : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSerialPort>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -50,6 +51,26 @@ private:
     QString moduleSide_;
     QString otherSide_;
     QProcess socat_;
+};
+
+// Writes to the far end of a pty pair, as a device would.
+class PtyPeer {
+public:
+    explicit PtyPeer(const QString& device)
+    {
+        port_.setPortName(device);
+        ok_ = port_.open(QIODevice::ReadWrite);
+    }
+    bool ok() const { return ok_; }
+    void send(const QByteArray& data)
+    {
+        port_.write(data);
+        port_.waitForBytesWritten(1000);
+    }
+
+private:
+    QSerialPort port_;
+    bool ok_ = false;
 };
 
 // The scale simulator of tools/, started with the given arguments; ready()

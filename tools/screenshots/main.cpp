@@ -49,6 +49,7 @@
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/mensagens_pesagem_desossa.h"
 #include "screens/production/verifica_senha.h"
+#include "tools/screenshots/station_shots.h"
 
 using namespace quelt;
 using namespace quelt::screens;
@@ -330,6 +331,8 @@ int main(int argc, char** argv)
         }
         save(f, "TF_PesagemDesossa_industrializados");
     }
+    // The weighing station of the demo terminal.
+    tools::FotografaEstacao([](QWidget& w, const QString& nome) { save(w, nome); });
 
     {
         // The stop screen over a stop left open at the demo terminal, as the

@@ -1,0 +1,216 @@
+// Scale strings to the station's screen: how many strings a second the
+// station decodes and shows, from its handler and from a pseudo-terminal,
+// and how long a string takes from its arrival to the weight on screen.
+// Goals: far above the 53 strings a second a 9600-baud indicator sends, and
+// the weight on screen within one frame (16 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+#include "frame/shared_routines.h"
+#include "platform/sql/database.h"
+#include "screens/base/num_edit.h"
+#include "screens/base/sounds.h"
+#include "screens/production/pesagem_desossa.h"
+#include "screens/station/contexto_lista_pesagem.h"
+#include "screens/station/pesagem_desossa_detalhe.h"
+
+namespace {
+
+using quelt::sql::Database;
+using quelt::screens::TF_PesagemDesossaDetalhe;
+
+QString baseName()
+{
+    const char* db = std::getenv("QUELT_BENCH_DATABASE");
+    return QString::fromUtf8(db ? db : "quelt_bench");
+}
+
+// One station on a scale at the far end of a pty pair, over a database of
+// its own cloned from the benchmark's schema.
+class Bancada {
+public:
+    static Bancada& instancia()
+    {
+        static Bancada b;
+        return b;
+    }
+
+    TF_PesagemDesossaDetalhe& estacao() { return *estacao_; }
+
+    void envia(const QByteArray& dados)
+    {
+        balanca_.write(dados);
+        balanca_.waitForBytesWritten(1000);
+    }
+
+    ~Bancada()
+    {
+        estacao_.reset();
+        contexto_.reset();
+        lista_.reset();
+        balanca_.close();
+        socat_.kill();
+        socat_.waitForFinished();
+        db_.reset();
+        Database admin(QStringLiteral("BenchAdmin"));
+        admin.OpenWith({{QStringLiteral("dbname"), QStringLiteral("postgres")}});
+        admin.ExecuteDirect(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(nome_));
+    }
+
+private:
+    Bancada()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("ClientName", "BANCADA_BALANCA");
+        static int argc = 1;
+        static char arg0[] = "station_bench";
+        static char* argv[] = {arg0, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+        quelt::screens::SetObservadorSom([](const QString&) {});
+
+        const QString modulo = dir_.filePath(QStringLiteral("balanca"));
+        socat_.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + modulo,
+                                               QStringLiteral("pty,raw,echo=0,link=") + modulo + QStringLiteral(".peer")});
+        for (int i = 0; i < 400 && !(QFileInfo::exists(modulo) && QFileInfo::exists(modulo + ".peer")); ++i)
+            QThread::msleep(10);
+        balanca_.setPortName(modulo + QStringLiteral(".peer"));
+        balanca_.open(QIODevice::ReadWrite);
+
+        nome_ = QStringLiteral("station_bench_%1").arg(::getpid());
+        {
+            Database admin(QStringLiteral("BenchAdmin"));
+            admin.OpenWith({{QStringLiteral("dbname"), QStringLiteral("postgres")}});
+            // Our own names: the base comes from the bench script's environment.
+            admin.ExecuteDirect(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(nome_, baseName()));
+        }
+        db_ = std::make_unique<Database>(QStringLiteral("Data_Base"));
+        db_->OpenWith({{QStringLiteral("dbname"), nome_}});
+        db_->ExecuteDirect(QStringLiteral(R"(
+INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa');
+INSERT INTO quelt.config_quelt (versao_controle_estoque, utiliza_rendimento) VALUES (1, 0);
+INSERT INTO quelt_pcp.parametros (id_parametros, codigo_empresa, limite_peso_minimo) VALUES (1, 1, 10);
+INSERT INTO quelt_pcp.procedencia (id_procedencia, descricao) VALUES (1, 'Própria');
+INSERT INTO quelt_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo,
+                                      forma_entrada_padrao)
+VALUES (1, 1, 'Desossa', 1, 'D', 'B');
+INSERT INTO quelt_pcp.usuario_linha_producao (id_linha_producao, usuario) VALUES (1, session_user);
+INSERT INTO quelt_ven.produto (sequencial_produto, codigo_produto, descricao, peso_bruto) VALUES (1001, '1001', 'Dianteiro', 20);
+INSERT INTO quelt_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, data_programacao,
+                                  operacao, situacao, situacao_tabela_pcp, origem)
+VALUES (1, 1, 1, 'Plano', current_date, 'N', 'A', 'Iniciada', 'P');
+INSERT INTO quelt_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data,
+                                      sequencial_produto, quantidade, codigo_unidade_medida, situacao)
+VALUES (1, 1, 1, 1, current_date, 1001, 100, 'KG', 'P');
+INSERT INTO quelt_pcp.balanca (id_balanca, nome_modelo_balanca, rotina) VALUES (1, 'Genérica', 'G');
+INSERT INTO quelt_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, terminal_sem_porta_serial,
+    tipo_leitor, bits_segundos, bits_dados, bits_parada, inicio_string, fim_string, posicoes_estab, caracter_estab,
+    posicoes_peso, tamanho_string, numero_decimais, utiliza_estabilizacao_balanca)
+VALUES (1, 1, 'BANCADA_BALANCA', 0, 'L', 115200, 8, 1, 2, 13, 2, 'S', 3, 6, 3, 1);
+INSERT INTO quelt_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, padrao,
+                                              comunicacao, porta)
+VALUES (11, 1, 1, 1, 'S', '%1');
+)")
+                               .arg(modulo));
+        quelt::frame::SetEmpresa(*db_, 1);
+
+        lista_ = std::make_unique<quelt::screens::TF_PesagemDesossa>();
+        lista_->show();
+        QCoreApplication::processEvents();
+        contexto_ = std::make_unique<quelt::station::ContextoListaPesagem>(*lista_);
+        estacao_ = std::make_unique<TF_PesagemDesossaDetalhe>(*contexto_);
+        estacao_->show();
+        QCoreApplication::processEvents();
+        estacao_->NumEdit1->SetValue(0);
+        estacao_->SpeedButton10Click();  // the reading open
+    }
+
+    std::unique_ptr<QApplication> app_;
+    QTemporaryDir dir_;
+    QProcess socat_;
+    QSerialPort balanca_;
+    QString nome_;
+    std::unique_ptr<Database> db_;
+    std::unique_ptr<quelt::screens::TF_PesagemDesossa> lista_;
+    std::unique_ptr<quelt::station::ContextoListaPesagem> contexto_;
+    std::unique_ptr<TF_PesagemDesossaDetalhe> estacao_;
+};
+
+QByteArray quadro(int gramas, bool estavel)
+{
+    return QByteArray("\x02") + (estavel ? 'S' : 'M') + QByteArray::number(gramas).rightJustified(6, '0') + "\r";
+}
+
+QString mostrado(int gramas)
+{
+    return QStringLiteral("%1.%2").arg(gramas / 1000).arg(gramas % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// Decoding and showing one string, handed to the station's scale handler.
+void BM_EstacaoDecodificaEMostra(benchmark::State& state)
+{
+    auto& e = Bancada::instancia().estacao();
+    int g = 10000;
+    for (auto _ : state) {
+        ++g;
+        const QString s = QString::fromLatin1(quadro(g, g % 3 == 0));
+        e.ComDataPacketBalancaPacket(s);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["strings_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EstacaoDecodificaEMostra);
+
+// Batches of strings written to the pty until the last one is on screen.
+void BM_EstacaoDaPortaATela(benchmark::State& state)
+{
+    auto& b = Bancada::instancia();
+    auto& e = b.estacao();
+    const int lote = int(state.range(0));
+    int g = 20000;
+    for (auto _ : state) {
+        QByteArray dados;
+        for (int i = 0; i < lote; ++i)
+            dados += quadro(++g, false);
+        b.envia(dados);
+        const QString ultimo = mostrado(g);
+        while (e.Label8->text() != ultimo)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    state.SetItemsProcessed(state.iterations() * lote);
+    state.counters["strings_per_s"] =
+        benchmark::Counter(double(state.iterations() * lote), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EstacaoDaPortaATela)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One string: from its write to the pty until its weight is on screen.
+void BM_EstacaoAtrasoAteATela(benchmark::State& state)
+{
+    auto& b = Bancada::instancia();
+    auto& e = b.estacao();
+    int g = 30000;
+    for (auto _ : state) {
+        const QString esperado = mostrado(++g);
+        QElapsedTimer relogio;
+        relogio.start();
+        b.envia(quadro(g, false));
+        while (e.Label8->text() != esperado)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        state.SetIterationTime(double(relogio.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_EstacaoAtrasoAteATela)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+
+#include "screens/station/core/gramas.h"
+#include "screens/station/core/leitura_balanca.h"
+
+namespace quelt::station {
+
+// The raw-material unit whose label was read last (cleared whenever the
+// station is disarmed, so a refused unit is never weighed afterwards).
+struct UnidadeLida {
+    double id_lote_entrada = 0;
+    double id_registro_abate = 0;
+    double id_carcaca_pesagem = 0;
+    double id_item_recepcao_produto = 0;
+    double id_endereco_almoxarifado = 0;
+    int banda = 0;
+    int tipo_peca = 0;
+    QString CodBarra;  // the label code being processed
+};
+
+// What the weighing station keeps while it is open, apart from its
+// controls. Names are those the rest of the module knows them by.
+struct EstadoEstacao {
+    // Configuration read at setup.
+    int versaoControleEstoque = 1;     // the stock-control generation, 1 or 2
+    int utiliza_rendimento = 0;        // lots (yield parameters) chosen at the station
+    int exigeMateriaPrimaOP = 0;
+    int utiliza_controle_producao = 0;
+    bool habilitadoUE = false;
+    bool ProcessoEtiqueta = true;
+    QString v_tipo_classificacao = QStringLiteral("CSO");
+    int v_apuracao_quantidade_expedida = 0;
+    QString Usuario_conectado;
+    QString nomeTerminal;
+    QString arquivo_balanca;
+    QString PastaTemp;
+    double FpLayout = 0;
+    bool AtualizouOrdem = false;
+    bool utiliza_rfid = false;
+
+    // The order and product being weighed.
+    double numero_carcaca = 1;
+    double id_parametro_lote = 0;
+    double codigoProdutoOld = 0;
+    QString vFormaMovimentacao;
+    Gramas PesoMedioProduto;
+    Gramas PesoMinimo;
+    Gramas PesoMinimoBalanca;
+
+    // Tares beyond what the tare edits show.
+    bool tara_fixa = false;
+    Gramas tara_carretilha_produto;
+    Gramas tara_gancheira_produto;
+    Gramas vTaraCarretilha;
+    Gramas vTaraBalancim;
+    Gramas vTaraTotalRecipiente;
+    Gramas vtaraVara;
+    Gramas vTaraTotalVara;
+
+    // The weighing.
+    EstadoPesagem pesagem;
+    bool verifica_forma_entrada = false;
+    int indexFormaEntradaAntigo = -1;
+    bool leitor_usb = false;
+    QString Linha;  // the raw string the fixed-layout routine is cutting
+
+    // Labels and the scan flow.
+    UnidadeLida unidade;
+    QString vUltimoCodigoBarraConfirmado;
+    bool lendo_gancheira = false;
+    bool erroEtqGancheira = false;
+    bool lendo_pallet = false;
+    bool vLendoPallet = false;
+    bool vLendoPalletTendal = false;
+    bool vLendoPalletAgrupadoPorLote = false;
+    bool ValidandoPallet = false;
+    double id_tabela_pcp_tendal = 0;
+
+    // Outcome of the last validation or confirmation.
+    bool v_erro = false;
+    bool erroUSB = false;
+    bool PermiteGravar = false;
+    bool Cancelou = false;
+};
+
+} // namespace quelt::station

@@ -1,0 +1,435 @@
+// The weighing station: creation, the ordered queue every event goes
+// through, keys, closing, messages and the buttons the later parts of the
+// station fill in.
+#include "screens/station/pesagem_desossa_detalhe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "frame/error_handling.h"
+#include "frame/device_rotinas.h"
+#include "frame/module_lifecycle.h"
+#include "labels/screens/impressao_etiqueta_interna_grf.h"
+#include "labels/screens/port_dialogs.h"
+#include "platform/serial/serial_link.h"
+#include "platform/sql/database.h"
+#include "platform/sql/query.h"
+#include "platform/text/format_settings.h"
+#include "platform/ui/dialog_service.h"
+#include "screens/base/mensagem.h"
+#include "screens/base/num_edit.h"
+#include "screens/base/sounds.h"
+#include "screens/station/contexto_lista_pesagem.h"
+#include "screens/station/core/contexto_lista.h"
+#include "screens/station/core/espera_decodificacao.h"
+#include "screens/station/core/valores.h"
+#include "screens/production/detector_ocioso.h"
+#include "screens/production/pesagem_desossa.h"
+#include "screens/station/grupo_opcoes.h"
+#include "screens/station/lista_balancas.h"
+
+namespace quelt::screens {
+
+namespace {
+
+TF_PesagemDesossaDetalhe::Extensoes extensoes;
+
+} // namespace
+
+void TF_PesagemDesossaDetalhe::SetExtensoes(Extensoes e)
+{
+    extensoes = std::move(e);
+}
+
+const TF_PesagemDesossaDetalhe::Extensoes& TF_PesagemDesossaDetalhe::Extensao()
+{
+    return extensoes;
+}
+
+TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(station::ContextoLista& lista, QWidget* parent)
+    : TCF_PesagemDesossaDetalhe(parent),
+      lista_(lista),
+      dados_(std::make_unique<station::DadosEstacao>(sql::Database::Shared())),
+      fila_([this](const std::exception_ptr& e) { frame::HandleException(this, e); })
+{
+    FormCreate();
+    conecta();
+}
+
+TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe()
+{
+    text::formatSettings() = formatoAnterior_;
+}
+
+void TF_PesagemDesossaDetalhe::FormCreate()
+{
+    // Scale strings and the weights shown use "." for decimals while the
+    // station is open; the list gets its own conventions back afterwards.
+    formatoAnterior_ = text::formatSettings();
+    text::formatSettings().decimalSeparator = QLatin1Char('.');
+    text::formatSettings().thousandSeparator = QLatin1Char(',');
+    estado_.vUltimoCodigoBarraConfirmado.clear();
+    estado_.PastaTemp = frame::PastaLocal();
+    impressora_ = new labels::TF_PesagemQuarteioImpressora(this);
+    balancas_ = new station::ListaBalancas(this);
+    espera_ = new station::EsperaDecodificacao(this);
+    PlayerOK = new TMediaPlayer(ArquivoSomOk(), this);
+    PlayerErro = new TMediaPlayer(ArquivoSomErro(), this);
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(3000);
+    Label8->setText(QStringLiteral("0"));
+    SpeedButton10->setProperty("abrir", true);
+    estado_.id_tabela_pcp_tendal = 0;
+}
+
+void TF_PesagemDesossaDetalhe::Executa(std::function<void()> operacao)
+{
+    fila_.Executa(std::move(operacao));
+}
+
+void TF_PesagemDesossaDetalhe::conecta()
+{
+    // Every way in waits its turn in the station's queue.
+    auto em = [this](auto handler) { return [this, handler] { Executa(handler); }; };
+    auto clique = [&](QAbstractButton* b, auto handler) { connect(b, &QAbstractButton::clicked, this, em(handler)); };
+
+    clique(SpeedButton10, [this] { SpeedButton10Click(); });
+    clique(SpeedButton9, [this] { SpeedButton9Click(); });
+    clique(SpeedButton8, [this] { SpeedButton8Click(); });
+    clique(SpeedButton7, [this] { SpeedButton7Click(); });
+    clique(B_Confirma, [this] { B_ConfirmaClick(); });
+    clique(SpeedButton6, [this] { SpeedButton6Click(); });
+    clique(SpeedButton5, [this] { SpeedButton5Click(); });
+    clique(SpeedButton4, [this] { SpeedButton4Click(); });
+    clique(SpeedButton2, [this] { SpeedButton2Click(); });
+    clique(SpeedButton11, [this] { SpeedButton11Click(); });
+    clique(btnEstornarEtiquetas, [this] { btnEstornarEtiquetasClick(); });
+    clique(SpeedButton13, [this] { SpeedButton13Click(); });
+    clique(b_parar, [this] { b_pararClick(); });
+    clique(SpeedButton1, [this] { SpeedButton1Click(); });
+    clique(SpeedButton12, [this] { SpeedButton12Click(); });
+    clique(btnOp, [this] { btnOpClick(); });
+    clique(B_ConfLeitor, [this] { B_ConfLeitorClick(); });
+    clique(b_Impressora, [this] { b_ImpressoraClick(); });
+    clique(btnRetornarMateriaPrima, [this] { btnRetornarMateriaPrimaClick(); });
+    clique(B_CarregarGRF, [this] { B_CarregarGRFClick(); });
+    clique(cbGancheira, [this] { cbGancheiraClick(); });
+    clique(chkBalancim, [this] { chkBalancimClick(); });
+    clique(ChkPesagemManual, [this] { ChkPesagemManualClick(); });
+    clique(CheckBox2, [this] { CheckBox2Click(); });
+    connect(b_Liga, &QCheckBox::clicked, this, [this](bool on) {
+        Executa([this, on] { on ? b_LigaOn() : b_LigaOff(); });
+    });
+    connect(cxRadioGroup1, &TGrupoOpcoes::editing, this, em([this] { cxRadioGroup1Editing(); }));
+    connect(cxRadioGroup1, &TGrupoOpcoes::clicked, this, em([this] { cxRadioGroup1Click(); }));
+    connect(cmbOrdemProducao, &QComboBox::activated, this, em([this] { cmbOrdemProducaoClick(); }));
+    connect(cmbBalanca, &QComboBox::activated, this, em([this] { cmbBalancaClick(); }));
+    connect(cmbRecipienteIndustrial, &QComboBox::activated, this, em([this] { cmbRecipienteIndustrialCloseUp(); }));
+    connect(&Timer1, &QTimer::timeout, this, em([this] { Timer1Timer(); }));
+    connect(balancas_, &station::ListaBalancas::pacote, this, [this](const QByteArray& p) { RecebePacote(p); });
+    connect(balancas_, &station::ListaBalancas::estadoMudou, this, [this] { AtualizaEstadoDispositivos(); });
+
+    SetOnExit(Edit2, em([this] { Edit2Exit(); }));
+    SetOnExit(Edit3, em([this] { Edit3Exit(); }));
+    SetOnExit(Edit4, em([this] { Edit4Exit(); }));
+    SetOnExit(Edit6, em([this] { Edit6Exit(); }));
+    SetOnExit(NumEdit1, em([this] { NumEdit1Exit(); }));
+    SetOnExit(edtTaraGancheira, em([this] { edtTaraGancheiraExit(); }));
+    SetOnExit(edtVaras, em([this] { edtVarasExit(); }));
+    SetOnExit(nEdtQtdManual, em([this] { nEdtQtdManualExit(); }));
+
+    // Numbers typed with a decimal comma are read as the operator meant.
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{NumEdit1, edtTaraGancheira, edtVaras, nEdtQtdManual}) {
+        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+            if (t.contains(QLatin1Char(','))) {
+                const int cursor = e->cursorPosition();
+                e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+                e->setCursorPosition(cursor);
+            }
+        });
+    }
+    ForcaCaixa(Edit6, CaixaTexto::Maiuscula);
+}
+
+int TF_PesagemDesossaDetalhe::Modo() const
+{
+    return cxRadioGroup1->ItemIndex();
+}
+
+station::Taras TF_PesagemDesossaDetalhe::TarasAtuais() const
+{
+    auto gramas = [](const TNumEdit* e) { return station::Gramas::DeQuilos(e->Value()); };
+    return {gramas(NumEdit1), gramas(edtTaraGancheira), estado_.vTaraTotalRecipiente, gramas(edtTaraBalancim)};
+}
+
+double TF_PesagemDesossaDetalhe::OrdemAtual() const
+{
+    return station::ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"));
+}
+
+double TF_PesagemDesossaDetalhe::TabelaAtual() const
+{
+    return station::ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"));
+}
+
+QString TF_PesagemDesossaDetalhe::PortaImpressora() const
+{
+    return impressora_->Porta();
+}
+
+station::InstantaneoPesagem TF_PesagemDesossaDetalhe::Instantaneo() const
+{
+    station::InstantaneoPesagem i;
+    i.modo = Modo();
+    i.formaEntrada = station::ValorModo(i.modo);
+    i.idOrdemProducao = OrdemAtual();
+    i.idTabelaPcp = TabelaAtual();
+    i.codigoProduto = Edit3->text().trimmed();
+    i.pesagemManual = ChkPesagemManual->isChecked();
+    if (i.modo == 1 || i.modo == 2 || i.pesagemManual) {
+        const auto digitado = station::Gramas::DeTexto(Edit2->text());
+        i.pesoDigitadoValido = digitado.has_value();
+        i.peso = digitado.value_or(station::Gramas());
+    } else {
+        i.peso = estado_.pesagem.Peso_Gravar;
+    }
+    i.unidades = station::ContaUnidades(cbGancheira->isChecked(), SpinGancheira->value(),
+                                        i.modo == 1 && !pnlQtdManual->isHidden(), nEdtQtdManual->Value());
+    i.taras = TarasAtuais();
+    i.taraCarretilhaProduto = estado_.tara_carretilha_produto;
+    i.taraGancheiraProduto = estado_.tara_gancheira_produto;
+    if (!pnlRecipienteIndustrial->isHidden()) {
+        i.idRecipienteIndustrial = cmbRecipienteIndustrial->currentData(Qt::UserRole + 1).toDouble();
+        i.pesoRecipiente = i.taras.recipiente - estado_.vTaraTotalVara;
+        i.varas = int(edtVaras->Value());
+        i.taraTotalVara = estado_.vTaraTotalVara;
+    }
+    i.unidade = estado_.unidade;
+    i.etiqueta = Edit6->text();
+    i.idParametroLote = estado_.id_parametro_lote;
+    i.idEspecie = DBLookupComboBox1->currentData().toDouble();
+    i.idTipificacao = DBLookupComboBox2->currentData().toDouble();
+    i.idQualidade = DBLookupComboBox3->currentData().toDouble();
+    i.idEnderecoAlmoxarifado = DBLookupComboBox4->currentData().toDouble();
+    i.numeroCarcaca = estado_.numero_carcaca;
+    i.novaPesagem = estado_.pesagem.Nova_Pesagem;
+    return i;
+}
+
+bool TF_PesagemDesossaDetalhe::KeyPreview(QWidget* target, QKeyEvent* event)
+{
+    const int tecla = event->key();
+    const bool funcao = (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F12) || tecla == Qt::Key_E;
+    if (funcao && station::Texto(lista_.Ordem(QStringLiteral("SITUACAO"))) != QLatin1String("A")) {
+        // F3 inside the product, lot and label fields is their own search.
+        if (tecla == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+            if (target == Edit3) {
+                Executa([this] {
+                    if (SpeedButton1->isEnabled())
+                        SpeedButton1Click();
+                });
+                return true;
+            }
+            if (target == Edit4) {
+                Executa([this] {
+                    if (SpeedButton12->isEnabled())
+                        SpeedButton12Click();
+                });
+                return true;
+            }
+            if (target == Edit6 && !btnOp->isHidden()) {
+                Executa([this] { btnOpClick(); });
+                return true;
+            }
+        }
+        const station::AcaoTecla acao = station::AcaoDaTecla(tecla, event->modifiers(), Modo(), false, false);
+        if (acao != station::AcaoTecla::Nenhuma) {
+            const auto mods = event->modifiers();
+            Executa([this, tecla, mods] { FormKeyDown(tecla, mods); });
+            return true;
+        }
+    }
+    return TCF_PesagemDesossaDetalhe::KeyPreview(target, event);
+}
+
+bool TF_PesagemDesossaDetalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit3 && event->type() == QEvent::FocusIn)
+        Executa([this] { Edit3Enter(); });
+    return TCF_PesagemDesossaDetalhe::eventFilter(watched, event);
+}
+
+void TF_PesagemDesossaDetalhe::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
+{
+    if (station::Texto(lista_.Ordem(QStringLiteral("SITUACAO"))) == QLatin1String("A"))
+        return;
+    auto podeFocar = [](QWidget* w) { return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus; };
+    using station::AcaoTecla;
+    switch (station::AcaoDaTecla(tecla, mods, Modo(), podeFocar(Edit4), podeFocar(Edit3))) {
+    case AcaoTecla::FocaLote: Edit4->setFocus(); break;
+    case AcaoTecla::FocaProduto: Edit3->setFocus(); break;
+    case AcaoTecla::Abrir: SpeedButton10Click(); break;
+    case AcaoTecla::Produto: SpeedButton9Click(); break;
+    case AcaoTecla::Especie: SpeedButton8Click(); break;
+    case AcaoTecla::Tipificacao: SpeedButton7Click(); break;
+    case AcaoTecla::Confirma: B_ConfirmaClick(); break;
+    case AcaoTecla::Qualidade: SpeedButton6Click(); break;
+    case AcaoTecla::Peso: SpeedButton5Click(); break;
+    case AcaoTecla::Gancheira: SpeedButton4Click(); break;
+    case AcaoTecla::Tara: SpeedButton2Click(); break;
+    case AcaoTecla::EstornaUltima: SpeedButton11Click(); break;
+    case AcaoTecla::EstornaEtiquetas: btnEstornarEtiquetasClick(); break;
+    case AcaoTecla::Lote: SpeedButton13Click(); break;
+    case AcaoTecla::Parar: b_pararClick(); break;
+    case AcaoTecla::Digitacao:
+        CheckBox2->setChecked(!CheckBox2->isChecked());
+        CheckBox2Click();
+        break;
+    case AcaoTecla::CodigoBarras: {
+        const auto codigo = ui::DialogService::instance().input(tr("Entrada da Desossa - Código de Barras"),
+                                                                 tr("Código de Barras:"));
+        if (codigo && !codigo->trimmed().isEmpty())
+            DataPacketLeitorPacket(nullptr, *codigo);
+        break;
+    }
+    case AcaoTecla::Nenhuma: break;
+    }
+}
+
+void TF_PesagemDesossaDetalhe::B_SairClick()
+{
+    close();
+}
+
+bool TF_PesagemDesossaDetalhe::FormCloseQuery()
+{
+    estado_.pesagem.Pesando = false;
+    return true;
+}
+
+void TF_PesagemDesossaDetalhe::FormClose()
+{
+    // Nothing queued runs on a closed station; its devices are released
+    // here, after the screen closed, not in the destructor.
+    fila_.Encerra();
+    espera_->Descarta();
+    Timer1.stop();
+    if (parametroPeriferico.TipoLeitor == QLatin1String("S") && ComPortLeitor)
+        frame::FechaDispositivo(ComPortLeitor.get());
+    balancas_->FechaTodos();
+}
+
+void TF_PesagemDesossaDetalhe::MensagemDialogo(const QString& texto, int tamanho)
+{
+    ExibeMensagem(texto, tamanho);
+}
+
+void TF_PesagemDesossaDetalhe::MensagemPainel(const QString& texto, int tamanho)
+{
+    TF_Mensagem mensagem(this);
+    mensagem.SetMensagemPainel(texto, tamanho);
+    mensagem.SpeedButton2->hide();
+    mensagem.SpeedButton3->hide();
+    ui::DialogService::instance().exec(mensagem);
+}
+
+void TF_PesagemDesossaDetalhe::TocarSom(int Tipo)
+{
+    (Tipo == 0 ? PlayerOK : PlayerErro)->Play();
+}
+
+void TF_PesagemDesossaDetalhe::Desarma()
+{
+    FechaLeitura();
+    // The box on the scale now belongs to nobody: it is taken only after
+    // the scale has been emptied.
+    estado_.pesagem.Nova_Pesagem = false;
+    estado_.unidade = station::UnidadeLida();
+    pnlMensagem->hide();
+}
+
+// ---- buttons whose work belongs to the later parts of the station ----
+
+void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject* sender)
+{
+    // A confirmation is the operator's activity for the stop control,
+    // whatever input led to it (a scale confirming by itself, a reader).
+    if (!pnlParar->isHidden())
+        production::SinalizaAtividade(this);
+    if (extensoes.confirma)
+        extensoes.confirma(*this, sender);
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton11Click()
+{
+    if (extensoes.estornaUltima)
+        extensoes.estornaUltima(*this);
+}
+
+void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
+{
+    if (extensoes.estornaEtiquetas)
+        extensoes.estornaEtiquetas(*this);
+}
+
+void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
+{
+    if (extensoes.retornaMateriaPrima && btnRetornarMateriaPrima->isEnabled())
+        extensoes.retornaMateriaPrima(*this);
+}
+
+void TF_PesagemDesossaDetalhe::btnOpClick()
+{
+    if (extensoes.palletAgrupado)
+        extensoes.palletAgrupado(*this);
+}
+
+void TF_PesagemDesossaDetalhe::b_pararClick()
+{
+    if (!pnlParar->isHidden())
+        lista_.AtivaParada(TabelaAtual());
+}
+
+void TF_PesagemDesossaDetalhe::b_ImpressoraClick()
+{
+    ui::DialogService::instance().exec(*impressora_);
+}
+
+void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
+{
+    labels::TF_ImpressaoEtiquetaInternaGRF grf(layoutsEmUso_, this);
+    ui::DialogService::instance().exec(grf);
+}
+
+void TF_PesagemDesossaDetalhe::B_ConfLeitorClick()
+{
+    // The serial reader is set up in the terminal parameters; its port is
+    // opened again with them, buffers cleared.
+    if (parametroPeriferico.TipoLeitor != QLatin1String("S") || !ComPortLeitor)
+        return;
+    frame::FechaDispositivo(ComPortLeitor.get());
+    frame::AbreLeitor(ComPortLeitor.get(), parametroPeriferico);
+    if (ComPortLeitor->isOpen())
+        ComPortLeitor->clearBuffers();
+    AtualizaEstadoDispositivos();
+}
+
+// The module's station factory: the station of the list's current order.
+QDialog* CriaPesagemDesossaDetalhe(QWidget* owner)
+{
+    TF_PesagemDesossa* lista = F_PesagemDesossa();
+    if (!lista)
+        return nullptr;
+    auto* contexto = new station::ContextoListaPesagem(*lista);
+    auto* estacao = new TF_PesagemDesossaDetalhe(*contexto, owner);
+    contexto->setParent(estacao);
+    return estacao;
+}
+
+} // namespace quelt::screens

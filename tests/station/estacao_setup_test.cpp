@@ -1,0 +1,278 @@
+// The station opened over the production entry list: setup, modes and
+// their switch, the configuration checks, the list opening the station.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QToolButton>
+#include <QToolButton>
+
+#include "screens/base/mensagem.h"
+#include "screens/production/controle_parada_producao.h"
+#include "screens/station/grupo_opcoes.h"
+#include "screens/station/lista_balancas.h"
+#include "screens/base/num_edit.h"
+#include "screens/station/core/valores.h"
+#include "tests/station/estacao_fixture.h"
+
+using namespace quelt;
+using namespace quelt::screens;
+using quelt::test::EstacaoTest;
+
+namespace {
+
+struct CasoModo {
+    const char* forma;   // the line's FORMA_ENTRADA_PADRAO (nullptr: none)
+    bool dataAbate;      // the order has a slaughter date
+    int modo;
+};
+
+class ModoPadrao : public EstacaoTest, public ::testing::WithParamInterface<CasoModo> {};
+
+TEST_P(ModoPadrao, FromTheLineAndTheOrdersSlaughterDate)
+{
+    const CasoModo c = GetParam();
+    exec(c.forma ? QStringLiteral("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = '%1'").arg(c.forma)
+                 : QStringLiteral("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = NULL"));
+    if (c.dataAbate)
+        exec("UPDATE quelt_pcp.ordem_producao SET data_abate = current_date - 1");
+    auto& e = abre();
+    EXPECT_EQ(e.Modo(), c.modo);
+    // What each mode shows.
+    EXPECT_EQ(!e.Panel9->isHidden(), c.modo == 0 || c.modo == 3);
+    EXPECT_EQ(!e.Panel_Etiqueta->isHidden(), c.modo >= 2);
+    EXPECT_EQ(!e.pnlQtdManual->isHidden(), c.modo == 1);
+    EXPECT_EQ(!e.Panel_Enderecamento->isHidden(), c.modo <= 1);
+    EXPECT_EQ(!e.cmbBalanca->isHidden(), c.modo == 0 || c.modo == 3);
+    EXPECT_EQ(e.SpeedButton10->isEnabled(), c.modo == 0);
+    EXPECT_EQ(e.B_Confirma->isEnabled(), c.modo == 1);
+    EXPECT_EQ(e.Edit2->isReadOnly(), c.modo != 1);
+    EXPECT_TRUE(e.Estado().pesagem.Nova_Pesagem);
+    EXPECT_FALSE(e.Estado().pesagem.Pesando);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ModoPadrao,
+                         ::testing::Values(CasoModo{nullptr, false, 0}, CasoModo{"B", false, 0},
+                                           CasoModo{"M", false, 1}, CasoModo{"L", false, 2},
+                                           CasoModo{"A", false, 3}, CasoModo{nullptr, true, 2},
+                                           CasoModo{"M", true, 2}, CasoModo{"A", true, 3}),
+                         [](const auto& info) {
+                             return std::string("Forma") + (info.param.forma ? info.param.forma : "Nula") +
+                                    (info.param.dataAbate ? "ComAbate" : "SemAbate");
+                         });
+
+TEST_F(EstacaoTest, OpensOnTheListsOrderWithItsNumberTotalsAndWeighings)
+{
+    exec(R"(INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, sequencial_produto,
+                                                    forma_entrada)
+            VALUES (1, 2, 1, 12.5, 1002, 'M'), (2, 2, 2, 13.25, 1002, NULL))");
+    auto& e = abre(2);
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Detalhes Entrada Produção"));
+    EXPECT_EQ(e.OrdemAtual(), 2);
+    EXPECT_EQ(e.cmbOrdemProducao->currentData().toDouble(), 2);
+    EXPECT_EQ(e.txtOrdemProducao->text(), "1");
+    EXPECT_EQ(e.Edit1->text(), "3");
+    ASSERT_EQ(e.modeloGrid->rowCount(), 2);
+    EXPECT_EQ(e.modeloGrid->index(0, 2).data().toString(), "0002");
+    EXPECT_EQ(e.modeloGrid->index(0, 3).data().toString(), "13.250");
+    EXPECT_EQ(e.modeloGrid->index(0, 7).data().toString(), QStringLiteral("Balança"));
+    EXPECT_EQ(e.modeloGrid->index(1, 7).data().toString(), "Manual");
+    EXPECT_TRUE(e.SpeedButton11->isEnabled());
+    // The plan's totals: order 1 (100 kg of a 20 kg product = 5 pieces),
+    // order 2 (4 pieces of 25 kg) and order 3 (60 kg of 30 kg = 2 pieces).
+    EXPECT_EQ(e.totalOrdem.quantidadeRegistrada->text(), "0002");
+    EXPECT_EQ(e.totalOrdem.quantidadeProduzir->text(), "0011");
+    EXPECT_EQ(e.totalOrdem.pesoProduzir->text(), "260.00");
+    EXPECT_EQ(e.totalOrdem.pesoRegistrado->text(), "25.75");
+    EXPECT_EQ(e.totalProduto.pesoProduzir->text(), "100.00");
+    EXPECT_EQ(e.totalProduto.quantidadeRestante->text(), "0002");
+    EXPECT_FALSE(e.totalDia.painel->isHidden());
+    // The station's decimal point does not stay behind for the list.
+    e.close();
+    estacao.reset();
+    EXPECT_EQ(text::formatSettings().decimalSeparator, QLatin1Char(','));
+}
+
+TEST_F(EstacaoTest, SwitchingTheOrderMovesTheListAndShowsTheOtherOrdersWeighings)
+{
+    exec("INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso) VALUES (1, 2, 7, 10)");
+    auto& e = abre(1);
+    EXPECT_EQ(e.modeloGrid->rowCount(), 0);
+    e.Edit3->setText("1001");
+    e.cmbOrdemProducao->setCurrentIndex(e.cmbOrdemProducao->findData(2.0));
+    e.cmbOrdemProducaoClick();
+    EXPECT_EQ(station::ValorNumero(lista->PesagemDesossa(), "ID_ORDEM_PRODUCAO"), 2);
+    EXPECT_EQ(e.Edit1->text(), "8");
+    EXPECT_EQ(e.modeloGrid->rowCount(), 1);
+    EXPECT_TRUE(e.Edit3->text().isEmpty());
+}
+
+TEST_F(EstacaoTest, ManualModeOnlyForEmployeesAllowedToWeighByHand)
+{
+    exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'M'");
+    exec("UPDATE quelt_rh.funcionario SET pesagem_desossa_manual = 0");
+    auto& e = abre();
+    EXPECT_EQ(e.Modo(), 0);
+    EXPECT_FALSE(e.cxRadioGroup1->ItemEnabled(1));
+}
+
+TEST_F(EstacaoTest, EmployeeRightsAreThoseOfTheUserItselfNotOfLookAlikeNames)
+{
+    const QString usuario = valor("SELECT session_user");
+    if (!usuario.contains('_'))
+        GTEST_SKIP() << "the test user's name has no '_' to stand for another character";
+    // Only a look-alike user (the "_" of the name standing for any
+    // character) holds the rights.
+    QString parecido = usuario;
+    parecido.replace('_', 'X');
+    exec(QStringLiteral("UPDATE quelt_rh.funcionario SET username = '%1'").arg(parecido));
+    exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'M'");
+    auto& e = abre();
+    EXPECT_EQ(e.Modo(), 0);
+    EXPECT_FALSE(e.cxRadioGroup1->ItemEnabled(1));
+    EXPECT_EQ(e.Funcionario().permiteManual, 0);
+}
+
+TEST_F(EstacaoTest, MissingConfigurationOfTheModeIsToldWithTheTerminalName)
+{
+    // A serial scale without a port, a network scale without an address,
+    // a serial reader without a port.
+    exec("UPDATE quelt_pcp.parametro_balanca SET terminal_sem_porta_serial = 0, tipo_leitor = 'S'");
+    exec("UPDATE quelt_pcp.parametro_balanca_item SET porta = NULL");
+    dialogs.thenButton(ui::DialogButton::Ok).thenButton(ui::DialogButton::Ok);
+    auto& e = abre();
+    // The reader is opened first and its port told missing, then the mode's check.
+    EXPECT_EQ(textos(), (QStringList{
+                            "Porta de Comunicação parametrizada \"\" não existe ou está indisponível.",
+                            "Terminal: TERMINAL_ESTACAO. É necessário configurar a porta da Balança em Parâmetros de Produção!!"}));
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[1].kind, ui::DialogKind::Error);
+
+    dialogs.thenButton(ui::DialogButton::Ok);
+    e.cxRadioGroup1->SetItemIndex(2);
+    e.cxRadioGroup1Click();
+    EXPECT_EQ(textos().last(),
+              QStringLiteral("Terminal: TERMINAL_ESTACAO. É necessário configurar a porta do Leitor em Parâmetros de Produção!!"));
+
+    exec("UPDATE quelt_pcp.parametro_balanca_item SET comunicacao = 'I', ip = NULL");
+    dialogs.thenButton(ui::DialogButton::Ok);
+    e.cxRadioGroup1->SetItemIndex(0);
+    e.cxRadioGroup1Click();
+    EXPECT_EQ(textos().last(),
+              QStringLiteral("Terminal: TERMINAL_ESTACAO. É necessário configurar o IP da Balança em Parâmetros de Produção!!"));
+}
+
+TEST_F(EstacaoTest, ATerminalWithoutScalesIsWarnedAndOneScaleLeavesTheSelectorDisabled)
+{
+    exec("DELETE FROM quelt_pcp.parametro_balanca_item");
+    dialogs.thenButton(ui::DialogButton::Ok);
+    auto& e = abre();
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_EQ(textos()[0], QStringLiteral("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
+    EXPECT_EQ(e.cmbBalanca->count(), 0);
+    EXPECT_EQ(e.Balancas().Tamanho(), 0u);
+}
+
+TEST_F(EstacaoTest, TheScaleSelectorIsDisabledWithOneItemAndLists)
+{
+    auto& e = abre();
+    EXPECT_EQ(e.cmbBalanca->count(), 1);
+    EXPECT_FALSE(e.cmbBalanca->isEnabled());
+    EXPECT_EQ(e.cmbBalanca->currentText(), QStringLiteral("Genérica - TTYNENHUMA"));
+}
+
+class Parada : public ControleParadaProducao {
+public:
+    QList<double> ativadas;
+    double tabela = 0;
+    void gerenciarParada(production::TPrograma, double) override {}
+    void atualizaLinhaProducao(double) override {}
+    void setIdTabelaPCP(double id) override { tabela = id; }
+    void ativaParadaProducao() override { ativadas << tabela; }
+};
+
+TEST_F(EstacaoTest, KeysCallTheirButtonsAndDoNothingOnAClosedOrder)
+{
+    exec("UPDATE quelt_pcp.parametros SET utiliza_controle_paradas = 1");
+    auto& e = abre();
+    auto parada = std::make_unique<Parada>();
+    Parada* p = parada.get();
+    lista->SetControleParadaProducao(std::move(parada));
+    EXPECT_FALSE(e.pnlParar->isHidden());
+
+    // F1 opens the reading, F1 again closes it.
+    QTest::keyClick(e.Edit3, Qt::Key_F1);
+    EXPECT_TRUE(e.Estado().pesagem.Pesando);
+    EXPECT_EQ(e.SpeedButton10->text(), "F1-E&ncerrar");
+    QTest::keyClick(e.Edit3, Qt::Key_F1);
+    EXPECT_FALSE(e.Estado().pesagem.Pesando);
+    EXPECT_EQ(e.SpeedButton10->text(), "F1-&Abrir");
+    // Alt+F12 signals a stop of the order's plan.
+    QTest::keyClick(e.Edit3, Qt::Key_F12, Qt::AltModifier);
+    EXPECT_EQ(p->ativadas, (QList<double>{1}));
+    // F12 alone switches label typing.
+    const bool digitacao = e.CheckBox2->isChecked();
+    QTest::keyClick(e.Edit3, Qt::Key_F12);
+    EXPECT_NE(e.CheckBox2->isChecked(), digitacao);
+
+    // A closed order ("A"): keys do nothing.
+    exec("UPDATE quelt_pcp.ordem_producao SET situacao = 'A'");
+    lista->B_Localiza->click();  // the list reads the order again
+    lista->MoveParaOrdem(1);
+    QTest::keyClick(e.Edit3, Qt::Key_F1);
+    EXPECT_FALSE(e.Estado().pesagem.Pesando);
+    QTest::keyClick(e.Edit3, Qt::Key_F12, Qt::AltModifier);
+    EXPECT_EQ(p->ativadas.size(), 1);
+}
+
+TEST_F(EstacaoTest, ShiftCtrlEAsksForACodeInTheReaderModes)
+{
+    exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'L'");
+    QStringList lidos;
+    TF_PesagemDesossaDetalhe::SetExtensoes(test::Extensao(
+        &TF_PesagemDesossaDetalhe::Extensoes::leitura,
+        [&](TF_PesagemDesossaDetalhe&, QObject*, const QString& codigo) { lidos << codigo; }));
+    auto& e = abre();
+    dialogs.thenText("  7891234567890 ").thenText("   ");
+    QTest::keyClick(e.Edit3, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(e.Edit3, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[0].caption, QStringLiteral("Entrada da Desossa - Código de Barras"));
+    EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Código de Barras:"));
+    EXPECT_EQ(lidos, (QStringList{"  7891234567890 "}));
+    EXPECT_EQ(e.Edit6->text(), "7891234567890");
+}
+
+TEST_F(EstacaoTest, TheListsStartButtonOpensTheStationOnTheSelectedOrder)
+{
+    lista = std::make_unique<TF_PesagemDesossa>();
+    lista->show();
+    QCoreApplication::processEvents();
+    lista->MoveParaOrdem(2);
+    // The module's factory reads the module's list; the test's list stands in.
+    static TF_PesagemDesossa* listaDoTeste = nullptr;
+    listaDoTeste = lista.get();
+    screens::SetEstacaoPesagemFactory([](QWidget* owner) -> QDialog* {
+        auto* contexto = new station::ContextoListaPesagem(*listaDoTeste);
+        auto* e = new TF_PesagemDesossaDetalhe(*contexto, owner);
+        contexto->setParent(e);
+        return e;
+    });
+    double ordemMostrada = 0;
+    dialogs.thenShownScreen([&](QDialog& tela) {
+        auto& e = dynamic_cast<TF_PesagemDesossaDetalhe&>(tela);
+        ordemMostrada = e.OrdemAtual();
+        e.B_Sair->click();
+    });
+    lista->btnIniciar->click();
+    screens::SetEstacaoPesagemFactory(nullptr);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].screenName, "F_PesagemDesossaDetalhe");
+    EXPECT_EQ(ordemMostrada, 2);
+}
+
+} // namespace
