@@ -156,13 +156,18 @@ LANGUAGE sql STABLE AS $$ SELECT 1::numeric $$;
 
 -- ---- quarters ---------------------------------------------------------------------
 
--- Records an automatic quarter of one carcass side.
+-- The automatic quartering of a carcass side, after the station wrote the
+-- quarter and its stock unit (the record block of the weighing): nothing is
+-- left to generate in this database, so it only insists that the quarter it
+-- is told about exists, which catches a call made before the quarter row.
 CREATE OR REPLACE FUNCTION pkg_quarteio.gerar_quarteio_automatico(
     p_id_registro_abate numeric, p_banda numeric, p_id_quarteio numeric, p_sequencial_produto numeric) RETURNS void
-LANGUAGE sql AS $$
-    INSERT INTO quelt_pcp.quarteio (id_quarteio, id_registro_abate, banda, sequencial_produto, origem,
-                                    data_movimentacao, usuario_criacao)
-    VALUES (p_id_quarteio, p_id_registro_abate, p_banda, p_sequencial_produto, 'A', localtimestamp(0), session_user);
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM quelt_pcp.quarteio q WHERE q.id_quarteio = p_id_quarteio) THEN
+        RAISE EXCEPTION 'Quarteio % não existe', p_id_quarteio;
+    END IF;
+END
 $$;
 
 -- Marks the automatic quarters of a carcass side as reversed.
@@ -173,12 +178,16 @@ LANGUAGE sql AS $$
      WHERE id_registro_abate = p_id_registro_abate AND banda = p_banda AND origem = 'A' AND data_estorno IS NULL;
 $$;
 
--- 1 when the product is quartered automatically: products listed in the
--- setting pkg_regra_quarteio_automatico.produtos (comma separated), else 0.
+-- 1 when the product is quartered automatically (it has a row in the rule
+-- table below), else 0. A table, not a session setting, so every terminal
+-- gets the same answer.
+CREATE TABLE IF NOT EXISTS quelt_pcp.regra_quarteio_automatico (
+    sequencial_produto numeric PRIMARY KEY
+);
 CREATE OR REPLACE FUNCTION pkg_regra_quarteio_automatico.produto_quarteio_automatico(p_sequencial_produto numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN p_sequencial_produto::text = ANY (string_to_array(
-                    coalesce(current_setting('pkg_regra_quarteio_automatico.produtos', true), ''), ','))
+    SELECT CASE WHEN EXISTS (SELECT 1 FROM quelt_pcp.regra_quarteio_automatico r
+                              WHERE r.sequencial_produto = p_sequencial_produto)
                 THEN 1 ELSE 0 END::numeric
 $$;
 
@@ -198,9 +207,17 @@ LANGUAGE sql AS $$
      WHERE id_parametro_balanca_item = p_id_parametro_balanca_item;
 $$;
 
--- Complementary record of a weighing: nothing to add in this database.
+-- Complementary (hide) record of a weighing: this database keeps no hide
+-- records, so nothing is added; a weighing that does not exist (yet) is an
+-- error, which catches a call made before the weighing row.
 CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.inserir_registro_capote(p_id_pesagem_desossa numeric) RETURNS void
-LANGUAGE sql AS $$ SELECT $$;
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM quelt_pec.pesagem_desossa p WHERE p.id_pesagem_desossa = p_id_pesagem_desossa) THEN
+        RAISE EXCEPTION 'Pesagem % não existe', p_id_pesagem_desossa;
+    END IF;
+END
+$$;
 
 -- Writes one weighing row, numbered on in its order, for every stock unit
 -- of the pallet that has no weighing yet, under the first order of the plan
@@ -238,16 +255,7 @@ BEGIN
 END
 $$;
 
--- 1 when the slaughter lot's destination may not be used for the order
--- (listed in quelt_pec.destino_abate_motivo with desclassifica = 1), else 0.
-CREATE OR REPLACE FUNCTION quelt_pec.desclassifica_destino_abate(p_id_lote_abate numeric, p_id_ordem_producao numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN EXISTS (
-               SELECT 1 FROM quelt_pec.lote_abate la
-                 JOIN quelt_pec.destino_abate_motivo m ON m.id_destino_abate = la.id_destino_abate
-                WHERE la.id_lote_abate = p_id_lote_abate AND m.desclassifica = 1)
-           THEN 1 ELSE 0 END::numeric
-$$;
+-- quelt_pec.desclassifica_destino_abate: 301_station_validation.sql.
 
 -- Refreshes a sales-order item after its lots change: nothing to refresh here.
 CREATE OR REPLACE FUNCTION pkg_item_pedido_lote.atualiza_item_pedido(p_sequencial_item_pedido numeric) RETURNS void

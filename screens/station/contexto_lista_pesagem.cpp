@@ -57,6 +57,11 @@ int ContextoListaPesagem::LocalProducao() const
     return lista_.LocalProducao;
 }
 
+bool ContextoListaPesagem::UsandoLocalProducao() const
+{
+    return lista_.UsandoLocalProducao;
+}
+
 double ContextoListaPesagem::NumeroDecimais() const
 {
     return lista_.numero_decimais;

@@ -25,6 +25,7 @@ public:
     QString NomeTerminal() const override;
     QString AliasTerminal() const override;
     int LocalProducao() const override;
+    bool UsandoLocalProducao() const override;
     double NumeroDecimais() const override;
     bool ParametroBalancaCarregado() const override;
     bool MoveParaOrdem(double idOrdemProducao) override;

@@ -24,6 +24,8 @@ public:
     virtual QString NomeTerminal() const = 0;
     virtual QString AliasTerminal() const = 0;
     virtual int LocalProducao() const = 0;
+    // The weighings are recorded with the production place.
+    virtual bool UsandoLocalProducao() const = 0;
     // Implied decimals of the terminal's fixed-layout scale strings.
     virtual double NumeroDecimais() const = 0;
     // The terminal has a parameter row.

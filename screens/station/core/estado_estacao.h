@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "screens/station/core/gramas.h"
 #include "screens/station/core/leitura_balanca.h"
+#include "screens/station/core/unidade_materia_prima.h"
 
 namespace quelt::station {
 
@@ -18,6 +20,8 @@ struct UnidadeLida {
     int banda = 0;
     int tipo_peca = 0;
     QString CodBarra;  // the label code being processed
+    std::optional<LoteEntrada> loteEntrada;      // the box of the label (Q_LoteEntrada)
+    std::optional<RegistroAbate> registroAbate;  // the carcass of the label (Q_RegistroAbate)
 };
 
 // What the weighing station keeps while it is open, apart from its
@@ -77,12 +81,25 @@ struct EstadoEstacao {
     bool vLendoPalletAgrupadoPorLote = false;
     bool ValidandoPallet = false;
     double id_tabela_pcp_tendal = 0;
+    bool LeuEtiquetaRastreabilidade = false;
+    bool LeuProdutoCompostoBalanca = false;
+    QString UltimaTag;                   // the last RFID tag read
+    bool pesouRFID = false;
+    double minimoMesesCronologia = 0;    // the carcass's age range, months
+    double maximoMesesCronologia = 0;
+    QString v_mensagens_motivos;
+    QString v_tipo_recepcao;
+    int sobraProducao = 0;
 
     // Outcome of the last validation or confirmation.
     bool v_erro = false;
     bool erroUSB = false;
     bool PermiteGravar = false;
     bool Cancelou = false;
+    QString Mensagem;                    // the weighing log row's text (250 characters at most)
+    // A confirmation's write failed: the box is still there to confirm again,
+    // by the operator (automatic confirmation waits for F5 meanwhile).
+    bool gravacaoFalhou = false;
 };
 
 } // namespace quelt::station

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "screens/station/core/estado_estacao.h"
 #include "screens/station/core/gramas.h"
@@ -39,6 +40,25 @@ struct InstantaneoPesagem {
     double numeroCarcaca = 0;
     bool pesagemManual = false;    // ChkPesagemManual
     bool novaPesagem = false;      // Nova_Pesagem when it started
+
+    // The screen as the confirmation's checks see it.
+    QString descricaoProduto;      // Label13
+    bool gancheira = false;        // cbGancheira
+    int pecasGancheira = 1;        // SpinGancheira
+    bool digitacaoEtiqueta = false;  // CheckBox2 ("F12 - Manual ")
+    bool painelEtiquetaVisivel = false;  // Panel_Etiqueta
+    bool etiquetaPodeFocar = false;      // Edit6 can take the focus
+    bool confirmaHabilitado = true;      // B_Confirma
+    bool especieVisivel = true;          // pnlDadosEspecie
+    bool recipienteVisivel = false;      // pnlRecipienteIndustrial with a container chosen
+    bool quantidadeManualVisivel = false;  // pnlQtdManual
+    QString numeroLote;                  // Edit4
+    double restantes = 0;                // Restantes of the order totals (Q_Total)
+    double qtdeRestanteProduto = 0;      // QTDE_RESTANTE_PRODUTO
+    // The hook rack's labels when it is read label by label (the label
+    // reading list is open); empty otherwise.
+    bool listaEtiquetasAberta = false;
+    std::vector<EtiquetaGancheira> etiquetasGancheira;
 };
 
 } // namespace quelt::station

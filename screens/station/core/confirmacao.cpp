@@ -1,0 +1,313 @@
+#include "screens/station/core/confirmacao.h"
+
+#include <QCoreApplication>
+#include <exception>
+#include <optional>
+
+#include "platform/core/app_error.h"
+#include "platform/sql/database.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
+#include "platform/text/format_float.h"
+#include "screens/station/core/contexto_confirmacao.h"
+#include "screens/station/core/dados_confirmacao.h"
+#include "screens/station/core/estado_estacao.h"
+#include "screens/station/core/etiqueta_caixa.h"
+#include "screens/station/core/gravacao_pesagem.h"
+#include "screens/station/core/instantaneo.h"
+#include "screens/station/core/regras_estacao.h"
+#include "screens/station/core/validacao.h"
+
+namespace quelt::station {
+namespace {
+
+QString tr(const char* texto)
+{
+    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", texto);
+}
+
+QString textoDoErro(const std::exception& e)
+{
+    if (auto* a = dynamic_cast<const AppError*>(&e))
+        return a->message();
+    if (auto* s = dynamic_cast<const sql::SqlError*>(&e))
+        return s->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+QString peso(double quilos)
+{
+    return text::FormatFloat(QStringLiteral("##,##0.00"), quilos);
+}
+
+// How the write phase ended, before anything is shown.
+struct FimEscrita {
+    enum class Tipo { Gravada, Recusada, Abortada, Erro } tipo = Tipo::Gravada;
+    ResultadoGravacao gravacao;
+    std::vector<Recusa> avisos;
+    int etiquetas = 0;
+    bool etiquetasEscritas = false;
+    QString erro;
+    bool incerto = false;
+};
+
+} // namespace
+
+Confirmacao::Confirmacao(DadosConfirmacao& dados, EstadoEstacao& estado, const ContextoConfirmacao& contexto,
+                         TelaEstacao& tela)
+    : dados_(dados), estado_(estado), contexto_(contexto), tela_(tela)
+{
+}
+
+SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
+{
+    SaidaConfirmacao saida;
+    const int modo = caixa.modo;
+    const bool leitor = ModoLeitor(modo);
+    const CondicoesEstacao condicoes{modo, caixa.digitacaoEtiqueta, contexto_.tipoLeitor};
+    // Only the label read in a reader mode is this box's raw material: in
+    // the scale and manual modes nothing is consumed but a new quarter's unit.
+    UnidadeLida unidade = leitor ? caixa.unidade : UnidadeLida();
+    // This confirmation's failures are its own, not an earlier one's.
+    estado_.v_erro = false;
+
+    auto recusa = [&](const Recusa& r) {
+        AplicaRecusa(r, tela_, estado_, condicoes);
+        saida.resultado = ResultadoConfirmacao::Recusada;
+        return saida;
+    };
+    auto dialogo = [](const QString& texto, int tamanho, bool som, MarcasFalha marcas,
+                      std::vector<EfeitoTela> efeitos = {}) {
+        Recusa r;
+        r.mensagem = MensagemEstacao{FormaMensagem::Dialogo, texto, tamanho, som, {}, {}};
+        r.marcas = marcas;
+        r.efeitos = std::move(efeitos);
+        return r;
+    };
+    const MarcasFalha marcas = MarcasConfirmacao();
+    const MarcasFalha usb{true, true, false, false};
+
+    const FatosConfirmacao fatos = dados_.LeFatos(caixa.codigoProduto, caixa.idOrdemProducao, caixa.idTabelaPcp,
+                                                  contexto_.idTabelaPcpLista, contexto_.idFamilia);
+    Validacao validacao(dados_, estado_, unidade, contexto_, condicoes, caixa.idOrdemProducao, tela_);
+
+    // 2.
+    if (!validacao.ValidaProdutoRecepcao(fatos)) {
+        saida.resultado = ResultadoConfirmacao::Recusada;
+        return saida;
+    }
+    // 3.
+    estado_.PermiteGravar = true;
+    // 4.
+    if (!validacao.ValidaFamiliaProduto(caixa.codigoProduto, fatos)) {
+        AplicaMarcas(usb, estado_, condicoes);
+        saida.resultado = ResultadoConfirmacao::Recusada;
+        return saida;
+    }
+    // 5. The order still open.
+    if (contexto_.idTabelaPcpLista != 0 && fatos.situacaoTabela == QLatin1String("C"))
+        return recusa(dialogo(tr("Operação não Permitida! Ordem de Produção já conclúida! "), 27, true, marcas));
+    // 6. The label is read first.
+    if ((caixa.etiquetaPodeFocar || !estado_.leitor_usb) && caixa.etiqueta.trimmed().isEmpty() &&
+        caixa.painelEtiquetaVisivel)
+        return recusa(dialogo(tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "),
+                              27, true, marcas));
+    // 7. A hanging-rail pallet.
+    if (estado_.vLendoPalletTendal) {
+        if (ConfirmaPalletTendal)
+            ConfirmaPalletTendal(caixa.etiqueta, caixa.peso);
+        saida.resultado = ResultadoConfirmacao::Pallet;
+        return saida;
+    }
+    // 8. A traceability label in the reader-and-scale mode.
+    if (!estado_.LeuEtiquetaRastreabilidade && !estado_.LeuProdutoCompostoBalanca &&
+        !estado_.vLendoPalletAgrupadoPorLote && modo == 3 && contexto_.utilizaQuebraFrioDesossa == 0)
+        return recusa(dialogo(tr("É necessário informar o codigo de barras de rastreabilidade para a forma entrada "
+                                 "Leitor/Balança!"),
+                              27, true, usb));
+    // 9.
+    if (estado_.LeuProdutoCompostoBalanca && modo != 3)
+        return recusa(dialogo(tr("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro "
+                                 "com produto composto!"),
+                              27, true, marcas));
+    // 10.
+    if (caixa.codigoProduto.trimmed().isEmpty())
+        return recusa(dialogo(tr("É necessário informar o produto!"), 27, true, usb));
+    // 11.
+    if (!caixa.confirmaHabilitado) {
+        saida.resultado = ResultadoConfirmacao::Ignorada;
+        return saida;
+    }
+    // 12.
+    if (modo < 0 || modo > 3)
+        return recusa(dialogo(tr("Informe a \"Forma de Entrada\" para continuar !"), 20, true,
+                              MarcasFalha{true, false, false, false}));
+    // 13.
+    if (leitor) {
+        if (!validacao.ValidaExigenciasDestino(QString::number(unidade.banda))) {
+            estado_.v_erro = true;
+            saida.resultado = ResultadoConfirmacao::Recusada;
+            return saida;
+        }
+        if (!validacao.ValidaDataAbateLote()) {
+            estado_.v_erro = true;
+            saida.resultado = ResultadoConfirmacao::Recusada;
+            return saida;
+        }
+    }
+    // 14, 15.
+    estado_.Mensagem.clear();
+    const Gramas pesoCaixa = caixa.pesoDigitadoValido ? caixa.peso : Gramas();
+    const int unidades = caixa.unidades;
+    // 16. The pieces left to weigh.
+    const bool industrializado = contexto_.origem == QLatin1String("I");
+    if (((unidades > caixa.qtdeRestanteProduto && !industrializado) || (caixa.restantes <= 0 && industrializado)) &&
+        (contexto_.exigeProdutoMateriaPrimaOP == 1 || estado_.versaoControleEstoque == 2)) {
+        std::vector<EfeitoTela> efeitos;
+        if (estado_.lendo_gancheira) {
+            estado_.erroEtqGancheira = true;
+            efeitos.push_back(EfeitoTela::LimpaCampoEtiqueta);
+        }
+        estado_.pesagem.Pesando = false;
+        return recusa(dialogo(tr("Operação não Permitida! Quantidade de peças esgotada! "), 27, false,
+                              MarcasFalha{true, false, true, false}, efeitos));
+    }
+    // 17. A pallet grouped by lot.
+    if (estado_.vLendoPalletAgrupadoPorLote) {
+        if (ConfirmaPalletAgrupadoPorLote)
+            ConfirmaPalletAgrupadoPorLote(caixa.etiqueta, pesoCaixa);
+        saida.resultado = ResultadoConfirmacao::Pallet;
+        return saida;
+    }
+    // 18.
+    const Gramas media = MediaTruncada(pesoCaixa, unidades);
+    if (contexto_.parametroBalanca && estado_.arquivo_balanca.isEmpty())
+        estado_.pesagem.par.Reseta();
+    // 19. Yield control: a lot the user may use.
+    if (estado_.utiliza_rendimento == 1 && contexto_.origem != QLatin1String("T")) {
+        const QString log = TextoLogPesagem(0, estado_.numero_carcaca, media);
+        auto semLote = [&](const QString& texto, int tamanho) {
+            Recusa r;
+            r.mensagem = MensagemEstacao{FormaMensagem::Registrada, texto, tamanho, true, {}, log};
+            r.marcas = marcas;
+            r.efeitos = {EfeitoTela::FechaPesagem, EfeitoTela::FocaLote};
+            return recusa(r);
+        };
+        if (caixa.numeroLote.trimmed().isEmpty())
+            return semLote(tr("É necessário informar o Lote!!!"), 20);
+        if (!dados_.LotePermitido(contexto_.codigoEmpresa, caixa.idEspecie, caixa.idParametroLote, contexto_.idFamilia,
+                                  estado_.utiliza_rendimento))
+            return semLote(tr("Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de "
+                              "Lote!!!"),
+                           12);
+        if (modo != 2 && unidade.loteEntrada)
+            unidade.loteEntrada = dados_.LeLoteEntrada(contexto_.codigoEmpresa, unidade.loteEntrada->numeroCaixa);
+    }
+    // 20. The product's reference weight and its limits.
+    estado_.PesoMedioProduto = fatos.pesoBruto;
+    estado_.PesoMinimo = Gramas::DeQuilos(contexto_.limitePesoMinimo * fatos.pesoBruto.quilos() / 100.0);
+    estado_.PesoMinimoBalanca = estado_.PesoMinimo;
+    const Gramas maximo =
+        fatos.pesoBruto + Gramas::DeQuilos(contexto_.limitePesoMaximo * fatos.pesoBruto.quilos() / 100.0);
+    // 21. The weight range, for a weight read from the scale.
+    if (ModoBalanca(modo) && !(caixa.gancheira && caixa.pecasGancheira != 1) &&
+        (media < estado_.PesoMinimo || media > maximo)) {
+        tela_.Aplica(EfeitoTela::FechaPesagem);
+        estado_.Mensagem = (QStringLiteral("PESO INVÁLIDO -") + TextoLogPesagem(fatos.idPesagemDesossa,
+                                                                                 estado_.numero_carcaca, media))
+                               .left(250);
+        const QString texto =
+            media < estado_.PesoMinimo
+                ? tr("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(peso(media.quilos()), peso(estado_.PesoMinimo.quilos()))
+                : tr("Peso Inválido !!! %1 acima do peso máximo %2").arg(peso(media.quilos()), peso(maximo.quilos()));
+        tela_.Exibe(MensagemEstacao{FormaMensagem::Registrada, texto, 16, true, {}, estado_.Mensagem});
+        AplicaMarcas(usb, estado_, condicoes);
+        estado_.PermiteGravar = !estado_.Cancelou;
+    } else {
+        estado_.PermiteGravar = true;
+    }
+    // 22. Go or no-go.
+    if (!(caixa.novaPesagem || caixa.pesagemManual) || !estado_.PermiteGravar || media <= Gramas(0)) {
+        estado_.numero_carcaca = dados_.NumeroPesagem(caixa.idOrdemProducao);
+        saida.resultado = ResultadoConfirmacao::NaoGravada;
+        return saida;
+    }
+
+    // 23-25. The write phase: every unit, then the labels, then the commit.
+    estado_.pesagem.InicioConfirmacao(pesoCaixa);
+    FimEscrita fim;
+    bool commitEmCurso = false;
+    try {
+        sql::Transaction tx(dados_.DB());
+        GravacaoPesagem gravacao(dados_, estado_, contexto_);
+        fim.gravacao = gravacao.Grava(caixa, unidade, fatos, unidades);
+        if (fim.gravacao.fim == FimGravacao::Recusada) {
+            fim.tipo = FimEscrita::Tipo::Recusada;
+        } else if (fim.gravacao.fim == FimGravacao::Abortada) {
+            fim.tipo = FimEscrita::Tipo::Abortada;
+        } else {
+            // 24. The labels, composed in full before any byte goes out.
+            EtiquetaCaixa etiqueta(dados_.DB(), contexto_);
+            if (fatos.imprimeEtiquetaDestino == 1)
+                etiqueta.ImprimeEtiquetaDestino(fatos, unidade.registroAbate);
+            if (contexto_.localizaOpSaidProdCodbarra == 1)
+                etiqueta.ImprimeEtiquetaLinha(caixa.idOrdemProducao);
+            fim.avisos = etiqueta.Avisos();
+            fim.etiquetas = etiqueta.Etiquetas();
+            etiqueta.Escreve(contexto_.portaImpressora);
+            fim.etiquetasEscritas = etiqueta.Etiquetas() > 0;
+            commitEmCurso = true;
+            tx.Commit();
+        }
+    } catch (const sql::ConnectionError& e) {
+        fim.tipo = FimEscrita::Tipo::Erro;
+        fim.erro = textoDoErro(e);
+        // Lost while committing, the box may have been kept or not.
+        fim.incerto = commitEmCurso;
+    } catch (const std::exception& e) {
+        fim.tipo = FimEscrita::Tipo::Erro;
+        fim.erro = textoDoErro(e);
+    }
+
+    saida.idsPesagem = fim.gravacao.idsPesagem;
+    saida.ultimoNumero = fim.gravacao.ultimoNumero;
+    // Nothing this box wrote survives anything but a success: the station
+    // goes on from the numbers the database holds.
+    if (fim.tipo != FimEscrita::Tipo::Gravada && dados_.DB().Connected() && !dados_.DB().TransactionFailed())
+        estado_.numero_carcaca = dados_.NumeroPesagem(caixa.idOrdemProducao);
+
+    switch (fim.tipo) {
+    case FimEscrita::Tipo::Gravada:
+        saida.resultado = ResultadoConfirmacao::Gravada;
+        saida.etiquetas = fim.etiquetas;
+        tela_.Aplica(EfeitoTela::PesoConfirmado);
+        for (const Recusa& aviso : fim.avisos)
+            AplicaRecusa(aviso, tela_, estado_, condicoes);
+        return saida;
+    case FimEscrita::Tipo::Recusada:
+        return recusa(*fim.gravacao.recusa);
+    case FimEscrita::Tipo::Abortada:
+        AplicaRecusa(*fim.gravacao.recusa, tela_, estado_, condicoes);
+        fim.erro = tr("Operação cancelada");
+        break;
+    case FimEscrita::Tipo::Erro:
+        break;
+    }
+    // 26. The failure box; the owner of a hook rack's or pallet's
+    // transaction learns from the marks that this unit failed.
+    QString texto = fim.erro + QLatin1Char('\r');
+    if (fim.etiquetasEscritas && fim.incerto)
+        texto += tr("A conexão com o banco de dados caiu ao gravar a caixa: confira se ela foi gravada antes de usar as "
+                    "etiquetas impressas!") +
+                 QLatin1Char('\r');
+    else if (fim.etiquetasEscritas)
+        texto += tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!") + QLatin1Char('\r');
+    texto += tr("Problemas ao confirmar processo. Processo cancelado!");
+    tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, QStringLiteral(".:: Erro ::."), {}});
+    AplicaMarcas(MarcasFalha{true, false, false, true}, estado_, condicoes);
+    saida.resultado = ResultadoConfirmacao::Falhou;
+    saida.desfechoIncerto = fim.incerto;
+    return saida;
+}
+
+} // namespace quelt::station

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "screens/station/core/gramas.h"
+
+class QString;
+
+namespace quelt::station {
+
+class DadosConfirmacao;
+class TelaEstacao;
+struct ContextoConfirmacao;
+struct EstadoEstacao;
+struct InstantaneoPesagem;
+
+// What a confirmation came to.
+enum class ResultadoConfirmacao {
+    Gravada,     // the box's rows are written (committed, or joined to the owner's transaction) and its labels printed
+    NaoGravada,  // nothing to write: no new weighing, the weight refused or not above zero
+    Recusada,    // a check refused the box, before or during the write: nothing is written
+    Falhou,      // an error undid the write: nothing is written, the operator saw why
+    Ignorada,    // the confirm button was disabled
+    Pallet,      // the box is a pallet's: its own confirmation ran
+};
+
+struct SaidaConfirmacao {
+    ResultadoConfirmacao resultado = ResultadoConfirmacao::NaoGravada;
+    std::vector<double> idsPesagem;  // the weighings written (or tried, when the commit failed)
+    double ultimoNumero = 0;         // NUMERO of the last weighing written
+    int etiquetas = 0;               // labels written to the printer
+    // The connection was lost while committing: whether the box was kept is
+    // unknown until it is looked up again.
+    bool desfechoIncerto = false;
+};
+
+// The checks and the write of a confirmed box, without widgets: the
+// station's B_ConfirmaClick runs it between its own first and closing
+// steps, and the stress driver and the benchmark run the very same code.
+//
+// It runs the checks in order (messages shown through the TelaEstacao as
+// they are met), takes the go or no-go decision, then writes every unit of
+// the box, composes its labels and writes them to the printer inside one
+// transaction (a savepoint of the caller's when a hook rack or pallet owns
+// one), and commits. Any refusal inside the write, any error, a label that
+// cannot be composed or written, undo everything the box wrote; what went
+// wrong is shown once the transaction is over, never while it holds locks.
+// The caller's failure marks are set on every way nothing was written.
+class Confirmacao {
+public:
+    Confirmacao(DadosConfirmacao& dados, EstadoEstacao& estado, const ContextoConfirmacao& contexto, TelaEstacao& tela);
+
+    // The pallet flows of the scan flow take over a box of a pallet being
+    // read (the hanging-rail pallet, the pallet grouped by lot): label
+    // code and weight.
+    std::function<void(const QString& etiqueta, Gramas peso)> ConfirmaPalletTendal;
+    std::function<void(const QString& etiqueta, Gramas peso)> ConfirmaPalletAgrupadoPorLote;
+
+    SaidaConfirmacao Confirma(const InstantaneoPesagem& caixa);
+
+private:
+    DadosConfirmacao& dados_;
+    EstadoEstacao& estado_;
+    const ContextoConfirmacao& contexto_;
+    TelaEstacao& tela_;
+};
+
+} // namespace quelt::station

@@ -1,0 +1,419 @@
+#include "screens/station/core/dados_confirmacao.h"
+
+#include "platform/sql/database.h"
+#include "platform/sql/query.h"
+#include "screens/station/core/confirmacao_queries.h"
+#include "screens/station/core/estacao_queries.h"
+#include "screens/station/core/valores.h"
+
+namespace quelt::station {
+namespace {
+
+using Q = ConfirmacaoQueries;
+
+// Weights reach the database as kilograms with three decimals.
+QString quilos(Gramas g)
+{
+    return g.Texto();
+}
+
+// Binds of one statement, each with one type whatever its value, so a
+// prepared statement is not prepared again when a value comes and goes.
+class Vinculo {
+public:
+    explicit Vinculo(sql::Query& q) : q_(q) {}
+
+    void numero(const char* nome, std::optional<double> v)
+    {
+        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        v ? p.SetAsFloat(*v) : p.Clear(sql::ParamType::Float);
+    }
+    void numero(const char* nome, double v) { q_.ParamByName(QLatin1String(nome)).SetAsFloat(v); }
+    void peso(const char* nome, std::optional<Gramas> g)
+    {
+        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        g ? p.SetAsString(quilos(*g)) : p.Clear(sql::ParamType::Text);
+    }
+    void texto(const char* nome, const QString& v)
+    {
+        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        v.isEmpty() ? p.Clear(sql::ParamType::Text) : p.SetAsString(v);
+    }
+    void inteiro(const char* nome, qint64 v) { q_.ParamByName(QLatin1String(nome)).SetAsInteger(v); }
+    void data(const char* nome, const QDate& d)
+    {
+        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        d.isValid() ? p.SetAsDateTime(QDateTime(d, QTime(0, 0))) : p.Clear(sql::ParamType::DateTime);
+    }
+
+private:
+    sql::Query& q_;
+};
+
+std::optional<double> naoZero(double v)
+{
+    return v != 0 ? std::optional<double>(v) : std::nullopt;
+}
+
+QVariant dataDe(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    const QDateTime dt = v.toDateTime();
+    return dt.isValid() ? QVariant(dt.date()) : QVariant();
+}
+
+} // namespace
+
+DadosConfirmacao::DadosConfirmacao(sql::Database& db)
+    : db_(&db),
+      fatos_(std::make_unique<sql::Query>(db)),
+      principalGrava_(std::make_unique<sql::Query>(db)),
+      capote_(std::make_unique<sql::Query>(db))
+{
+    fatos_->SetSQL(Q::FatosConfirmacao());
+    principalGrava_->SetSQL(Q::PrincipalGrava());
+    capote_->SetSQL(Q::PesagemCapote());
+    // Run for every box all day long.
+    fatos_->Prepare();
+    principalGrava_->Prepare();
+    capote_->Prepare();
+}
+
+DadosConfirmacao::~DadosConfirmacao() = default;
+
+FatosConfirmacao DadosConfirmacao::LeFatos(const QString& codigoProduto, double idOrdemProducao, double idTabelaPcp,
+                                           double idTabelaPcpLista, double idFamilia)
+{
+    sql::Query& q = *fatos_;
+    q.Close();
+    Vinculo v(q);
+    v.texto("CODIGO_PRODUTO", codigoProduto.trimmed());
+    v.numero("ID_ORDEM_PRODUCAO", idOrdemProducao);
+    v.numero("ID_TABELA_PCP", idTabelaPcp);
+    v.numero("ID_TABELA_PCP_LISTA", idTabelaPcpLista);
+    v.numero("ID_FAMILIA", idFamilia);
+    q.Open();
+    FatosConfirmacao f;
+    f.recepcoes = ValorTexto(q, QStringLiteral("RECEPCOES"));
+    f.produtoRecepcionado = ValorNumero(q, QStringLiteral("PRODUTO_RECEPCIONADO")) == 1;
+    f.situacaoTabela = ValorTexto(q, QStringLiteral("SITUACAO_TABELA"));
+    f.produtoEncontrado = !Valor(q, QStringLiteral("SEQUENCIAL_PRODUTO")).isNull();
+    f.sequencialProduto = ValorNumero(q, QStringLiteral("SEQUENCIAL_PRODUTO"));
+    f.pesoBruto = Gramas::DeQuilos(ValorNumero(q, QStringLiteral("PESO_BRUTO")));
+    f.diasValidade = int(ValorNumero(q, QStringLiteral("DIAS_VALIDADE")));
+    f.itemSobra = ValorNumero(q, QStringLiteral("ITEM_SOBRA")) == 1;
+    f.naFamilia = ValorNumero(q, QStringLiteral("NA_FAMILIA")) == 1;
+    f.quarteioAutomatico = int(ValorNumero(q, QStringLiteral("QUARTEIO_AUTOMATICO")));
+    f.idPesagemDesossa = ValorNumero(q, QStringLiteral("ID_PESAGEM_DESOSSA"));
+    f.imprimeEtiquetaDestino = int(ValorNumero(q, QStringLiteral("IMPRIME_ETIQUETA")));
+    f.layoutDestino = Valor(q, QStringLiteral("LAYOUT_DESTINO"));
+    f.ativoDestino = Valor(q, QStringLiteral("ATIVO_DESTINO"));
+    q.Close();
+    return f;
+}
+
+std::optional<double> DadosConfirmacao::RegistroQuarteio(double idRegistroAbate, int tipoPeca, int banda,
+                                                         const QString& numeroCaixa)
+{
+    // Neither half can match without a carcass or a box number: no query.
+    if (idRegistroAbate == 0 && numeroCaixa.trimmed().isEmpty())
+        return std::nullopt;
+    sql::Query q(*db_);
+    q.SetSQL(Q::RegistroQuarteio());
+    Vinculo v(q);
+    v.numero("ID_REGISTRO_ABATE", naoZero(idRegistroAbate));
+    v.numero("TIPO_PECA", double(tipoPeca));
+    v.numero("BANDA", double(banda));
+    v.texto("NUMERO_CAIXA", numeroCaixa.trimmed());
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return ValorNumero(q, QStringLiteral("ID_LOTE_ENTRADA"));
+}
+
+NovoQuarteio DadosConfirmacao::LeNovoQuarteio(double sequencialProduto, int pecas, double idLinhaProducao)
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::NovoQuarteio());
+    Vinculo v(q);
+    v.numero("SEQUENCIAL_PRODUTO", sequencialProduto);
+    v.numero("QUANTIDADE_PECAS", double(pecas));
+    v.numero("ID_LINHA_PRODUCAO", idLinhaProducao);
+    q.Open();
+    NovoQuarteio n;
+    n.idQuarteio = ValorNumero(q, QStringLiteral("ID_QUARTEIO"));
+    n.idLoteEntrada = ValorNumero(q, QStringLiteral("ID_LOTE_ENTRADA"));
+    n.sequenciaNumeroCaixa = ValorNumero(q, QStringLiteral("NUMERO_CAIXA_SEQUENCIA"));
+    n.taraEmbalagem = ValorNumero(q, QStringLiteral("TARA_EMBALAGEM"));
+    n.taraTotal = Valor(q, QStringLiteral("TARA_TOTAL"));
+    n.pesoEmbalagem = ValorNumero(q, QStringLiteral("PESO_EMBALAGEM"));
+    n.diasValidade = int(ValorNumero(q, QStringLiteral("DIAS_VALIDADE")));
+    n.formatoNumeroCaixa = ValorTexto(q, QStringLiteral("FORMATO_NUMERO_CAIXA"));
+    n.imprimeEmpresa = ValorNumero(q, QStringLiteral("IMPRIME_EMPRESA")) == 1;
+    n.sif = ValorTexto(q, QStringLiteral("SIF"));
+    n.codigoFabrica = ValorTexto(q, QStringLiteral("CODIGO_FABRICA"));
+    return n;
+}
+
+bool DadosConfirmacao::LotePermitido(double codigoEmpresa, double idEspecieGado, double idParametroLote,
+                                     double idFamilia, int utilizaRendimento)
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::Lote());
+    Vinculo v(q);
+    v.numero("CODIGO_EMPRESA", codigoEmpresa);
+    v.numero("ID_ESPECIE_GADO", idEspecieGado);
+    v.numero("ID_PARAMETRO_LOTE", idParametroLote);
+    v.numero("ID_FAMILIA", idFamilia);
+    v.inteiro("UTILIZA_RENDIMENTO", utilizaRendimento);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool DadosConfirmacao::ProdutoDaFamiliaRendimento(const QString& codigoProduto, int tipoPeca)
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::ParametroRendimento());
+    Vinculo v(q);
+    v.texto("CODIGO_PRODUTO", codigoProduto.trimmed());
+    v.inteiro("TIPO_PECA", tipoPeca);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool DadosConfirmacao::ProdutoDaFamilia(double idFamilia, const QString& codigoProduto)
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::Familia());
+    Vinculo v(q);
+    v.numero("ID_FAMILIA", idFamilia);
+    v.texto("CODIGO_PRODUTO", codigoProduto.trimmed());
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool DadosConfirmacao::JaExpedido(double idRegistroAbate, int banda, int tipoPeca, double codigoEmpresa,
+                                  double idLoteEntrada)
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::JaExpedido());
+    Vinculo v(q);
+    v.numero("ID_REGISTRO_ABATE", idRegistroAbate);
+    v.numero("BANDA", double(banda));
+    v.numero("TIPO_PECA", double(tipoPeca));
+    v.numero("CODIGO_EMPRESA", codigoEmpresa);
+    v.numero("ID_LOTE_ENTRADA", idLoteEntrada);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+double DadosConfirmacao::ProximoIdPesagem()
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::ProximoIdPesagem());
+    q.Open();
+    return ValorNumero(q, QStringLiteral("SEQUENCIAL"));
+}
+
+double DadosConfirmacao::NumeroPesagem(double idOrdemProducao)
+{
+    sql::Query q(*db_);
+    q.SetSQL(EstacaoQueries::NumeroPesagem());
+    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    q.Open();
+    const QVariant numero = Valor(q, QStringLiteral("NUMERO"));
+    return numero.isNull() ? 1 : Numero(numero) + 1;
+}
+
+double DadosConfirmacao::PrincipalGrava(const ValoresPrincipalGrava& x)
+{
+    sql::Query& q = *principalGrava_;
+    q.Close();
+    Vinculo v(q);
+    v.numero("ID_PESAGEM_DESOSSA", x.idPesagemDesossa);
+    v.numero("ID_ORDEM_PRODUCAO", x.idOrdemProducao);
+    v.numero("SEQUENCIAL_PRODUTO", x.sequencialProduto);
+    v.peso("PESO", x.peso);
+    v.texto("USUARIO", x.usuario);
+    v.texto("FORMA_ENTRADA", x.formaEntrada);
+    v.texto("NOME_TERMINAL", x.nomeTerminal);
+    v.inteiro("APLICA_INICIO_DIA", x.aplicaInicioDia ? 1 : 0);
+    v.texto("HORA_INICIO_DIA", x.horaInicioDia);
+    v.numero("ID_PARAMETRO_LOTE", x.idParametroLote);
+    v.numero("ID_LOCAL_PRODUCAO", x.idLocalProducao);
+    v.numero("ID_LOTE_ENTRADA", x.idLoteEntrada);
+    v.inteiro("CONSOME_DISPONIVEL", x.consomeDisponivel ? 1 : 0);
+    v.numero("ID_ENDERECO_ALMOXARIFADO", x.idEnderecoAlmoxarifado);
+    v.numero("ID_REGISTRO_ABATE", x.idRegistroAbate);
+    v.texto("ETIQUETA_RASTREABILIDADE", x.etiquetaRastreabilidade);
+    v.numero("BANDA", x.banda ? std::optional<double>(*x.banda) : std::nullopt);
+    v.numero("ID_QUALIDADE_CARCACA", x.idQualidadeCarcaca);
+    v.numero("ID_TIPIFICACAO_GADO", x.idTipificacaoGado);
+    v.numero("ID_ESPECIE_GADO", x.idEspecieGado);
+    v.peso("TARA_GANCHEIRA", x.taraGancheira);
+    v.peso("TARA_CARRETILHA", x.taraCarretilha);
+    v.peso("TARA_GANCHEIRA_PRODUTO", x.taraGancheiraProduto);
+    v.peso("TARA_CARRETILHA_PRODUTO", x.taraCarretilhaProduto);
+    v.peso("TARA_BALANCIM", x.taraBalancim);
+    v.numero("ID_RECIPIENTE_INDUSTRIAL", x.idRecipienteIndustrial);
+    v.peso("PESO_RECIPIENTE", x.pesoRecipiente);
+    v.numero("QTDE_VARA", x.qtdeVara);
+    v.peso("TARA_TOTAL_VARA", x.taraTotalVara);
+    v.numero("ATUALIZA_TARA_GANCHEIRA", double(x.atualizaTaraGancheira));
+
+    const bool quarteio = x.insereQuarteio == 1 && x.quarteio;
+    v.numero("INSERE_QUARTEIO", quarteio ? 1.0 : 0.0);
+    v.numero("ID_QUARTEIO", quarteio ? std::optional<double>(x.quarteio->idQuarteio) : std::nullopt);
+    v.numero("ID_LOTE_ENTRADA_NOVO", quarteio ? std::optional<double>(x.quarteio->idLoteEntrada) : std::nullopt);
+    v.texto("NUMERO_CAIXA", quarteio ? x.numeroCaixa : QString());
+    v.numero("CODIGO_ALMOXARIFADO", quarteio ? std::optional<double>(x.codigoAlmoxarifado) : std::nullopt);
+    v.numero("ID_CARCACA_PESAGEM", x.idCarcacaPesagem);
+    v.peso("TARA", quarteio ? std::optional<Gramas>(x.tara) : std::nullopt);
+    v.numero("ID_LINHA_PRODUCAO", x.idLinhaProducao);
+    v.texto("FORMA_PESAGEM", quarteio ? QStringLiteral("Q") : QString());
+    v.numero("TIPO_PECA", double(x.tipoPeca));
+    v.texto("TIPO_MOVIMENTO", quarteio ? x.tipoMovimento : QString());
+    v.texto("ESPECIE_MOVIMENTO", quarteio ? x.especieMovimento : QString());
+    v.data("DATA_VALIDADE", quarteio ? x.dataValidade : QDate());
+    v.numero("QUANTIDADE", quarteio ? std::optional<double>(1) : std::nullopt);
+    v.texto("TIPO_EMBALAGEM", quarteio ? QStringLiteral("1") : QString());
+    v.numero("TARA_EMBALAGEM", quarteio ? std::optional<double>(x.quarteio->taraEmbalagem) : std::nullopt);
+    v.numero("TARA_TOTAL", quarteio && !x.quarteio->taraTotal.isNull()
+                               ? std::optional<double>(Numero(x.quarteio->taraTotal))
+                               : std::nullopt);
+    v.numero("TARA_CAIXA", quarteio ? std::optional<double>(x.quarteio->pesoEmbalagem) : std::nullopt);
+    v.texto("CODIGO_SIF", quarteio ? x.quarteio->sif : QString());
+    v.numero("ID_TABELA_PCP_TENDAL", x.idTabelaPcpTendal);
+    v.numero("ID_ENDERECO_ALMOXARIFADO_ABATE", std::nullopt);
+
+    const bool composto = x.produtoComposto == 1 && x.composto;
+    v.numero("PRODUTO_COMPOSTO", composto ? 1.0 : 0.0);
+    const LoteEntrada c = composto ? *x.composto : LoteEntrada();
+    v.numero("ID_LOTE_ENTRADA_COMPOSTO", composto ? std::optional<double>(c.idLoteEntrada) : std::nullopt);
+    v.texto("ESPECIE_MOVIMENTO_COMPOSICAO", c.especieMovimento);
+    v.texto("NUMERO_CAIXA_COMPOSICAO", c.numeroCaixa);
+    v.texto("TIPO_MOVIMENTO_COMPOSICAO", c.tipoMovimento);
+    v.peso("PESO_COMPOSICAO", composto ? std::optional<Gramas>(c.peso) : std::nullopt);
+    v.numero("ID_PARAMETRO_LOTE_COMPOSICAO", composto ? naoZero(c.idParametroLote) : std::nullopt);
+    v.numero("QUANTIDADE_COMPOSICAO", composto ? std::optional<double>(c.quantidade) : std::nullopt);
+    v.numero("ID_LINHA_PRODUCAO_COMPOSICAO", composto ? naoZero(c.idLinhaProducao) : std::nullopt);
+    v.numero("CODIGO_ALMOXARIFADO_COMPOSICAO", composto ? naoZero(c.codigoAlmoxarifado) : std::nullopt);
+
+    q.Open();
+    const double numero = ValorNumero(q, QStringLiteral("NUMERO"));
+    q.Close();
+    return numero;
+}
+
+void DadosConfirmacao::PesagemCapote(double idPesagemDesossa)
+{
+    sql::Query& q = *capote_;
+    q.Close();
+    q.ParamByName(QStringLiteral("P_ID_PESAGEM_DESOSSA")).SetAsFloat(idPesagemDesossa);
+    q.Open();
+    q.Close();
+}
+
+void DadosConfirmacao::GravaLog(double idPesagemDesossa, const QDate& data, const QString& usuario,
+                                const QString& descricao, double idOrdemProducao)
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::GravaLog());
+    Vinculo v(q);
+    v.numero("ID_PESAGEM_DESOSSA", naoZero(idPesagemDesossa));
+    q.ParamByName(QStringLiteral("DATA")).SetAsDate(data);
+    v.texto("USERNAME", usuario);
+    v.texto("DESCRICAO", descricao.left(200));
+    v.texto("LIBERACAO", QStringLiteral("1"));
+    v.numero("ID_ORDEM_PRODUCAO", idOrdemProducao);
+    q.ExecSQL();
+}
+
+void DadosConfirmacao::AtualizaOrdemProducao(double idOrdemProducao)
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::AtualizaOrdemProducao());
+    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    q.ExecSQL();
+}
+
+std::optional<LoteEntrada> DadosConfirmacao::LeLoteEntrada(double codigoEmpresa, const QString& numeroCaixa)
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::LoteEntrada());
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
+    q.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsString(numeroCaixa.trimmed());
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    auto n = [&](const char* c) { return ValorNumero(q, QLatin1String(c)); };
+    auto t = [&](const char* c) { return ValorTexto(q, QLatin1String(c)); };
+    auto val = [&](const char* c) { return Valor(q, QLatin1String(c)); };
+    LoteEntrada l;
+    l.idLoteEntrada = n("ID_LOTE_ENTRADA");
+    l.numeroCaixa = t("NUMERO_CAIXA");
+    l.sequencialProduto = n("SEQUENCIAL_PRODUTO");
+    l.codigoProduto = t("CODIGO_PRODUTO");
+    l.descProduto = t("DESC_PRODUTO");
+    l.especieMovimento = t("ESPECIE_MOVIMENTO");
+    l.tipoMovimento = t("TIPO_MOVIMENTO");
+    l.peso = Gramas::DeQuilos(n("PESO"));
+    l.idParametroLote = n("ID_PARAMETRO_LOTE");
+    l.quantidade = n("QUANTIDADE");
+    l.idLinhaProducao = n("ID_LINHA_PRODUCAO");
+    l.codigoAlmoxarifado = n("CODIGO_ALMOXARIFADO");
+    l.idEnderecoAlmoxarifado = n("ID_ENDERECO_ALMOXARIFADO");
+    l.idItemTabelaPcp = val("ID_ITEM_TABELA_PCP");
+    l.idItemRecepcaoProduto = val("ID_ITEM_RECEPCAO_PRODUTO");
+    l.idQuarteio = val("ID_QUARTEIO");
+    l.dataAbate = dataDe(val("DATA_ABATE"));
+    l.codigoSif = t("CODIGO_SIF");
+    l.procedencia = t("PROCEDENCIA");
+    l.produtoComposto = n("PRODUTO_COMPOSTO") == 1;
+    l.liberado = int(n("LIBERADO"));
+    l.expedido = int(n("EXPEDIDO"));
+    l.cancelado = int(n("CANCELADO"));
+    l.apuracaoQuantidadeExpedida = int(n("APURACAO_QUANTIDADE_EXPEDIDA"));
+    l.tipoClassificacao = t("TIPO_CLASSIFICACAO");
+    return l;
+}
+
+std::optional<RegistroAbate> DadosConfirmacao::LeRegistroAbate(double idCarcacaPesagem,
+                                                               std::optional<double> idLoteEntrada,
+                                                               const QString& banda)
+{
+    sql::Query q(*db_);
+    q.SetSQL(Q::RegistroAbate());
+    Vinculo v(q);
+    v.numero("ID_CARCACA_PESAGEM", idCarcacaPesagem);
+    v.numero("ID_LOTE_ENTRADA", idLoteEntrada);
+    v.texto("BANDA", banda);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    auto n = [&](const char* c) { return ValorNumero(q, QLatin1String(c)); };
+    auto t = [&](const char* c) { return ValorTexto(q, QLatin1String(c)); };
+    RegistroAbate r;
+    r.idRegistroAbate = n("ID_REGISTRO_ABATE");
+    r.idCarcacaPesagem = n("ID_CARCACA_PESAGEM");
+    r.idLoteAbate = n("ID_LOTE_ABATE");
+    r.idDestinoProcedencia = Valor(q, QStringLiteral("ID_DESTINO_PROCEDENCIA"));
+    r.numeroLote = t("NUMERO_LOTE");
+    r.sequencia = n("SEQUENCIA");
+    r.loteEtiqueta = t("LOTE_ETIQUETA");
+    r.dia = t("DIA");
+    r.idadeMinima = n("IDADE_MINIMA");
+    r.idadeMaxima = n("IDADE_MAXIMA");
+    r.classificacaoChileA = t("CLASSIFICACAO_CHILE_A");
+    r.classificacaoChileB = t("CLASSIFICACAO_CHILE_B");
+    r.dataAbate = dataDe(Valor(q, QStringLiteral("DATA_ABATE")));
+    r.sequenciaAbate = t("SEQUENCIA_ABATE");
+    r.idEspecie = n("ID_ESPECIE");
+    r.idTipificacao = n("ID_TIPIFICACAO");
+    r.idQualidade = n("ID_QUALIDADE");
+    r.resultadoClassificacao = t("RESULTADO_CLASSIFICACAO");
+    return r;
+}
+
+} // namespace quelt::station

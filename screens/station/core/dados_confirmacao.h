@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+#include "screens/station/core/gramas.h"
+#include "screens/station/core/unidade_materia_prima.h"
+
+namespace quelt::sql {
+class Database;
+class Query;
+}
+
+namespace quelt::station {
+
+// What a confirmation reads before it writes (one round trip).
+struct FatosConfirmacao {
+    QString recepcoes;               // the order's receptions, ", "-joined; empty when none
+    bool produtoRecepcionado = false;
+    QString situacaoTabela;          // the list plan's SITUACAO
+    bool produtoEncontrado = false;
+    double sequencialProduto = 0;
+    Gramas pesoBruto;                // the product's reference weight
+    int diasValidade = 0;
+    bool itemSobra = false;          // the plan's order of the product asks for leftover raw material
+    bool naFamilia = false;          // the product's material is a raw material of the order's family
+    int quarteioAutomatico = 0;      // 1: the product is quartered automatically
+    double idPesagemDesossa = 0;     // the weighing id drawn for the box
+    int imprimeEtiquetaDestino = 0;
+    QVariant layoutDestino;          // null when the destinations name none
+    QVariant ativoDestino;
+};
+
+// A new quarter's ids, box number parts and packaging tares.
+struct NovoQuarteio {
+    double idQuarteio = 0;
+    double idLoteEntrada = 0;
+    double sequenciaNumeroCaixa = 0;
+    double taraEmbalagem = 0;        // individual x pieces + collective
+    QVariant taraTotal;              // quelt_ven.peso_bruto_produto(product, 0, 1, 1)
+    double pesoEmbalagem = 0;
+    int diasValidade = 0;
+    QString formatoNumeroCaixa;
+    bool imprimeEmpresa = false;
+    QString sif;
+    QString codigoFabrica;
+};
+
+// Every value of the record block of one unit. Each is bound on every
+// execution, a missing one as null, so nothing one unit bound is left over
+// for the next.
+struct ValoresPrincipalGrava {
+    double idPesagemDesossa = 0;
+    double idOrdemProducao = 0;
+    double sequencialProduto = 0;
+    Gramas peso;
+    QString usuario;
+    QString formaEntrada;
+    QString nomeTerminal;
+    bool aplicaInicioDia = false;
+    QString horaInicioDia;
+    std::optional<double> idParametroLote;
+    std::optional<double> idLocalProducao;
+    std::optional<double> idLoteEntrada;
+    bool consomeDisponivel = false;
+    std::optional<double> idEnderecoAlmoxarifado;
+    std::optional<double> idRegistroAbate;
+    QString etiquetaRastreabilidade;     // empty: null
+    std::optional<int> banda;
+    std::optional<double> idQualidadeCarcaca;
+    std::optional<double> idTipificacaoGado;
+    std::optional<double> idEspecieGado;
+    std::optional<Gramas> taraGancheira;
+    Gramas taraCarretilha;
+    Gramas taraGancheiraProduto;
+    Gramas taraCarretilhaProduto;
+    Gramas taraBalancim;
+    std::optional<double> idRecipienteIndustrial;
+    std::optional<Gramas> pesoRecipiente;
+    std::optional<double> qtdeVara;
+    std::optional<Gramas> taraTotalVara;
+    int atualizaTaraGancheira = 0;
+
+    // The automatic quarter (insereQuarteio = 1).
+    int insereQuarteio = 0;
+    std::optional<NovoQuarteio> quarteio;
+    QString numeroCaixa;
+    double codigoAlmoxarifado = 0;
+    std::optional<double> idCarcacaPesagem;
+    Gramas tara;
+    double idLinhaProducao = 0;
+    int tipoPeca = 0;
+    QString tipoMovimento;
+    QString especieMovimento;
+    QDate dataValidade;
+    std::optional<double> idTabelaPcpTendal;
+
+    // The composite product read from another producer's label.
+    int produtoComposto = 0;
+    std::optional<LoteEntrada> composto;
+};
+
+// The station's reads and writes of a confirmation, on one connection. The
+// statements run over and over are prepared once per object.
+class DadosConfirmacao {
+public:
+    explicit DadosConfirmacao(sql::Database& db);
+    ~DadosConfirmacao();
+    DadosConfirmacao(const DadosConfirmacao&) = delete;
+    DadosConfirmacao& operator=(const DadosConfirmacao&) = delete;
+
+    sql::Database& DB() const { return *db_; }
+
+    FatosConfirmacao LeFatos(const QString& codigoProduto, double idOrdemProducao, double idTabelaPcp,
+                             double idTabelaPcpLista, double idFamilia);
+    // Q_RegistroQuarteio: the first live unit of an existing quarter.
+    std::optional<double> RegistroQuarteio(double idRegistroAbate, int tipoPeca, int banda, const QString& numeroCaixa);
+    NovoQuarteio LeNovoQuarteio(double sequencialProduto, int pecas, double idLinhaProducao);
+    bool LotePermitido(double codigoEmpresa, double idEspecieGado, double idParametroLote, double idFamilia,
+                       int utilizaRendimento);
+    bool ProdutoDaFamiliaRendimento(const QString& codigoProduto, int tipoPeca);
+    bool ProdutoDaFamilia(double idFamilia, const QString& codigoProduto);
+    bool JaExpedido(double idRegistroAbate, int banda, int tipoPeca, double codigoEmpresa, double idLoteEntrada);
+    double ProximoIdPesagem();
+    // Q_NumeroPesagem: the order's highest NUMERO + 1, or 1.
+    double NumeroPesagem(double idOrdemProducao);
+    // Q_PrincipalGrava: records one unit; the weighing's NUMERO.
+    double PrincipalGrava(const ValoresPrincipalGrava& v);
+    // Q_PesagemCapote.
+    void PesagemCapote(double idPesagemDesossa);
+    void GravaLog(double idPesagemDesossa, const QDate& data, const QString& usuario, const QString& descricao,
+                  double idOrdemProducao);
+    void AtualizaOrdemProducao(double idOrdemProducao);
+
+    // The station's datasets of the label read.
+    std::optional<LoteEntrada> LeLoteEntrada(double codigoEmpresa, const QString& numeroCaixa);
+    std::optional<RegistroAbate> LeRegistroAbate(double idCarcacaPesagem, std::optional<double> idLoteEntrada,
+                                                 const QString& banda);
+
+private:
+    sql::Database* db_;
+    std::unique_ptr<sql::Query> fatos_;
+    std::unique_ptr<sql::Query> principalGrava_;
+    std::unique_ptr<sql::Query> capote_;
+};
+
+} // namespace quelt::station

@@ -1,0 +1,302 @@
+#include "screens/station/core/gravacao_pesagem.h"
+
+#include <QCoreApplication>
+#include <set>
+
+#include "frame/shared_routines.h"
+#include "labels/numero_caixa.h"
+#include "platform/sql/database.h"
+#include "platform/text/format_float.h"
+#include "screens/station/core/contexto_confirmacao.h"
+#include "screens/station/core/dados_confirmacao.h"
+#include "screens/station/core/estado_estacao.h"
+#include "screens/station/core/instantaneo.h"
+#include "screens/station/core/regras_estacao.h"
+#include "screens/station/core/valores.h"
+
+namespace quelt::station {
+namespace {
+
+QString tr(const char* texto)
+{
+    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", texto);
+}
+
+Recusa painel(const QString& texto, MarcasFalha marcas, std::vector<EfeitoTela> efeitos = {})
+{
+    Recusa r;
+    r.mensagem = MensagemEstacao{FormaMensagem::Painel, texto, 20, true, {}, {}};
+    r.marcas = marcas;
+    r.efeitos = std::move(efeitos);
+    return r;
+}
+
+Recusa registrada(const QString& texto, int tamanho, const QString& log, MarcasFalha marcas,
+                  std::vector<EfeitoTela> efeitos)
+{
+    Recusa r;
+    r.mensagem = MensagemEstacao{FormaMensagem::Registrada, texto, tamanho, true, {}, log};
+    r.marcas = marcas;
+    r.efeitos = std::move(efeitos);
+    return r;
+}
+
+std::optional<double> naoZero(double v)
+{
+    return v != 0 ? std::optional<double>(v) : std::nullopt;
+}
+
+// The piece-type family texts of the yield check (none for other types).
+QString textoFamiliaPeca(int tipoPeca)
+{
+    switch (tipoPeca) {
+    case 1: return tr(" não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!");
+    case 2: return tr(" não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!");
+    case 3: return tr(" não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!");
+    default: return {};
+    }
+}
+
+} // namespace
+
+QString TextoLogPesagem(double idPesagem, double numero, Gramas peso)
+{
+    return QStringLiteral(" ID_PESAGEM: %1 NÚMERO: %2 PESO: %3 ")
+        .arg(text::FloatToStr(idPesagem), text::FloatToStr(numero), text::FloatToStr(peso.quilos()));
+}
+
+GravacaoPesagem::GravacaoPesagem(DadosConfirmacao& dados, EstadoEstacao& estado, const ContextoConfirmacao& contexto)
+    : dados_(dados), estado_(estado), contexto_(contexto)
+{
+}
+
+ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, UnidadeLida& unidade,
+                                         const FatosConfirmacao& fatos, int unidades)
+{
+    ResultadoGravacao resultado;
+    const int modo = caixa.modo;
+    const bool leitor = ModoLeitor(modo);
+    const std::vector<Gramas> pesos = DivideEmUnidades(caixa.peso, unidades);
+    const Gramas media = MediaTruncada(caixa.peso, unidades);
+    const bool lista = modo == 3 && caixa.pecasGancheira > 1 && caixa.listaEtiquetasAberta;
+    const bool quarteioAutomatico = fatos.quarteioAutomatico == 1;
+    std::set<double> consumidos;  // the units this box has consumed so far
+    double idPesagem = fatos.idPesagemDesossa;
+
+    auto para = [&](FimGravacao fim, Recusa r) {
+        resultado.fim = fim;
+        resultado.recusa = std::move(r);
+        return resultado;
+    };
+
+    for (int i = 1; i <= unidades; ++i) {
+        ValoresPrincipalGrava v;
+        const EtiquetaGancheira* etiqueta = nullptr;
+        if (lista) {
+            for (const EtiquetaGancheira& e : caixa.etiquetasGancheira)
+                if (e.idEtiqueta == i)
+                    etiqueta = &e;
+        }
+
+        // 1. An existing quarter of the carcass side and piece, or of the box read.
+        std::optional<double> quarteioExistente =
+            dados_.RegistroQuarteio(unidade.id_registro_abate, unidade.tipo_peca, unidade.banda, unidade.CodBarra);
+        // 3.
+        if (unidade.id_lote_entrada == 0) {
+            if (quarteioExistente)
+                unidade.id_lote_entrada = *quarteioExistente;
+            else if (leitor && unidade.loteEntrada)
+                unidade.id_lote_entrada = unidade.loteEntrada->idLoteEntrada;
+        }
+        // 4. The quarter rule.
+        if (!quarteioExistente && quarteioAutomatico && estado_.vFormaMovimentacao != QLatin1String("S")) {
+            NovoQuarteio novo = dados_.LeNovoQuarteio(fatos.sequencialProduto, unidades, contexto_.idLinhaProducao);
+            v.insereQuarteio = 1;
+            v.numeroCaixa = labels::FormatarNumeroCaixa(novo.sequenciaNumeroCaixa, novo.formatoNumeroCaixa,
+                                                       novo.imprimeEmpresa, novo.codigoFabrica);
+            if (estado_.LeuProdutoCompostoBalanca && unidade.loteEntrada) {
+                v.produtoComposto = 1;
+                v.composto = unidade.loteEntrada;
+            }
+            v.dataValidade = contexto_.dataProducao.addDays(novo.diasValidade);
+            if (!novo.taraTotal.isNull() && Numero(novo.taraTotal) < 0)
+                return para(FimGravacao::Recusada,
+                            painel(tr("Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do "
+                                      "produto as embalagens cadastradas, embalagem individual e coletiva!"),
+                                   MarcasFalha{}));
+            v.quarteio = novo;
+            ++resultado.quarteios;
+        }
+        // 5.
+        v.sequencialProduto = fatos.sequencialProduto;
+        v.idPesagemDesossa = idPesagem;
+        v.idOrdemProducao = caixa.idOrdemProducao;
+        v.usuario = estado_.Usuario_conectado;
+        v.formaEntrada = caixa.formaEntrada;
+        // 6. Tares.
+        if (caixa.taras.gancheira < Gramas(0))
+            return para(FimGravacao::Recusada, painel(tr("Valor da tara gancheira não pode ser menor que zero!"),
+                                                      MarcasFalha{}, {EfeitoTela::FocaTaraGancheira}));
+        if (caixa.taras.carretilha < Gramas(0))
+            return para(FimGravacao::Recusada, painel(tr("Valor da tara carretilha não pode ser menor que zero!"),
+                                                      MarcasFalha{}, {EfeitoTela::FocaTaraCarretilha}));
+        v.taraCarretilha = caixa.taras.carretilha;
+        v.taraBalancim = caixa.taras.balancim;
+        v.taraCarretilhaProduto = caixa.taraCarretilhaProduto;
+        v.taraGancheiraProduto = caixa.taraGancheiraProduto;
+        if (unidades <= 1)
+            v.taraGancheira = caixa.taras.gancheira;
+        // 7.
+        v.idRegistroAbate = leitor ? naoZero(unidade.id_registro_abate) : std::nullopt;
+        v.peso = pesos[std::size_t(i - 1)];
+        if (unidade.banda == 1 || unidade.banda == 2)
+            v.banda = unidade.banda;
+        v.idCarcacaPesagem = naoZero(unidade.id_carcaca_pesagem);
+        // 8. A hook rack read label by label, or the station's own entries.
+        if (etiqueta) {
+            v.sequencialProduto = etiqueta->sequencialProduto;
+            v.idOrdemProducao = etiqueta->idOrdemProducao;
+            if (caixa.especieVisivel) {
+                v.idQualidadeCarcaca = naoZero(etiqueta->idQualidadeCarcaca);
+                v.idTipificacaoGado = naoZero(etiqueta->idTipificacaoGado);
+                v.idEspecieGado = naoZero(etiqueta->idEspecieGado);
+            }
+            v.etiquetaRastreabilidade = etiqueta->codbarEtiqueta;
+            v.idCarcacaPesagem = naoZero(etiqueta->idCarcacaPesagem);
+            v.idRegistroAbate = naoZero(etiqueta->idRegistroAbate);
+            v.banda = etiqueta->banda == 1 || etiqueta->banda == 2 ? std::optional<int>(etiqueta->banda) : std::nullopt;
+            v.atualizaTaraGancheira = 1;
+            v.taraGancheira = Gramas(caixa.taras.gancheira.valor() / unidades);
+            if (auto existente = dados_.RegistroQuarteio(etiqueta->idRegistroAbate, unidade.tipo_peca, etiqueta->banda,
+                                                         etiqueta->codbarEtiqueta))
+                unidade.id_lote_entrada = *existente;
+            if (estado_.utiliza_rendimento == 1 &&
+                !dados_.LotePermitido(contexto_.codigoEmpresa, etiqueta->idEspecieGado, caixa.idParametroLote,
+                                      contexto_.idFamilia, estado_.utiliza_rendimento)) {
+                Recusa r;
+                r.mensagem = MensagemEstacao{FormaMensagem::Dialogo,
+                                             tr("Lote Informado não permitido para o usuário ou Espécie de Gado código "
+                                                "%1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!")
+                                                 .arg(text::FloatToStr(etiqueta->idEspecieGado)),
+                                             20, true, {}, {}};
+                r.marcas = MarcasConfirmacao();
+                return para(FimGravacao::Abortada, r);
+            }
+        } else {
+            if (caixa.especieVisivel) {
+                v.idEspecieGado = naoZero(caixa.idEspecie);
+                v.idTipificacaoGado = naoZero(caixa.idTipificacao);
+                v.idQualidadeCarcaca = naoZero(caixa.idQualidade);
+            }
+            if (leitor)
+                v.etiquetaRastreabilidade = caixa.etiqueta.trimmed();
+        }
+        // 9. The storage address.
+        if ((modo == 0 || modo == 1) && caixa.idEnderecoAlmoxarifado != 0)
+            v.idEnderecoAlmoxarifado = caixa.idEnderecoAlmoxarifado;
+        else if (leitor && unidade.id_endereco_almoxarifado != 0)
+            v.idEnderecoAlmoxarifado = unidade.id_endereco_almoxarifado;
+        else if (caixa.idEnderecoAlmoxarifado != 0)
+            v.idEnderecoAlmoxarifado = caixa.idEnderecoAlmoxarifado;
+        // 10. The unit consumed: the label's in the reader modes, else only
+        // the quarter's own new unit.
+        if (!leitor)
+            unidade.id_lote_entrada = 0;
+        if (leitor && unidade.id_lote_entrada != 0)
+            v.idLoteEntrada = unidade.id_lote_entrada;
+        else if (v.quarteio)
+            v.idLoteEntrada = v.quarteio->idLoteEntrada;
+        const bool novoDoQuarteio = v.quarteio && v.idLoteEntrada == v.quarteio->idLoteEntrada;
+        if (v.idLoteEntrada && !novoDoQuarteio && !consumidos.count(*v.idLoteEntrada)) {
+            v.consomeDisponivel = true;
+            consumidos.insert(*v.idLoteEntrada);
+        }
+        // 11.
+        if (contexto_.usandoLocalProducao)
+            v.idLocalProducao = double(contexto_.localProducao);
+        // 12. Yield control.
+        if (estado_.utiliza_rendimento == 1) {
+            const QString log = TextoLogPesagem(idPesagem, estado_.numero_carcaca, media);
+            if (modo == 3 && unidade.tipo_peca != 0) {
+                if (!dados_.ProdutoDaFamiliaRendimento(caixa.codigoProduto, unidade.tipo_peca)) {
+                    std::vector<EfeitoTela> efeitos;
+                    MarcasFalha marcas{true, false, false, false};
+                    if (caixa.digitacaoEtiqueta && contexto_.tipoLeitor == QLatin1String("L")) {
+                        marcas.erroUSBSempre = true;
+                        efeitos.push_back(EfeitoTela::HabilitaFocaEtiqueta);
+                    }
+                    return para(FimGravacao::Recusada,
+                                registrada(tr("O produto %1 - %2").arg(caixa.codigoProduto, caixa.descricaoProduto) +
+                                               textoFamiliaPeca(unidade.tipo_peca),
+                                           14, log, marcas, efeitos));
+                }
+            } else if (contexto_.idFamilia != 0 && contexto_.operacao != QLatin1String("R") &&
+                       estado_.vFormaMovimentacao != QLatin1String("S") &&
+                       (!unidade.loteEntrada || unidade.loteEntrada->idItemTabelaPcp.isNull()) &&
+                       !dados_.ProdutoDaFamilia(contexto_.idFamilia, caixa.codigoProduto)) {
+                return para(FimGravacao::Recusada,
+                            registrada(tr("Produto não permitido porque não pertence à Família %1!").arg(contexto_.descFamilia),
+                                       12, log, MarcasConfirmacao(), {EfeitoTela::FechaPesagem, EfeitoTela::FocaLote}));
+            }
+            v.aplicaInicioDia = true;
+            v.horaInicioDia = contexto_.horaInicioDia;
+            v.idParametroLote = caixa.idParametroLote;
+        }
+        // 13.
+        v.nomeTerminal = estado_.nomeTerminal;
+        // 14. A quarter of this carcass side already shipped.
+        if (unidade.id_registro_abate != 0) {
+            const double lido = leitor && unidade.loteEntrada ? unidade.loteEntrada->idLoteEntrada : 0;
+            if (dados_.JaExpedido(unidade.id_registro_abate, unidade.banda, unidade.tipo_peca, contexto_.codigoEmpresa,
+                                  lido)) {
+                std::vector<EfeitoTela> efeitos;
+                if (caixa.digitacaoEtiqueta)
+                    efeitos.push_back(EfeitoTela::LimpaCampoEtiqueta);
+                return para(FimGravacao::Recusada,
+                            painel(tr("Esta etiqueta ja foi expedida no sistema!!"), MarcasConfirmacao(), efeitos));
+            }
+        }
+        // 15. The RFID tag read is free again.
+        if (estado_.utiliza_rfid && !estado_.UltimaTag.isEmpty() && estado_.UltimaTag != QLatin1String("0")) {
+            frame::VinculaTagRFID(dados_.DB(), estado_.UltimaTag, contexto_.codigoEmpresa, 0, 0, 0, 0);
+            estado_.pesouRFID = true;
+        }
+        // 16. The industrial container.
+        if (caixa.recipienteVisivel && caixa.idRecipienteIndustrial != 0) {
+            v.idRecipienteIndustrial = caixa.idRecipienteIndustrial;
+            v.pesoRecipiente = caixa.pesoRecipiente;
+        }
+        v.qtdeVara = double(caixa.varas);
+        v.taraTotalVara = caixa.taraTotalVara;
+        // 17.
+        if (quarteioAutomatico)
+            v.idEnderecoAlmoxarifado = naoZero(contexto_.idEnderecoAlmoxarifadoLinha);
+        // 18.
+        v.idTabelaPcpTendal = naoZero(estado_.id_tabela_pcp_tendal);
+
+        // The quarter's own columns.
+        if (v.quarteio) {
+            v.codigoAlmoxarifado = contexto_.codigoAlmoxarifadoProducao;
+            v.tara = caixa.taras.Total();
+            v.idLinhaProducao = contexto_.idLinhaProducao;
+            v.tipoPeca = unidade.tipo_peca;
+            v.tipoMovimento = contexto_.tipoMovQuarteioEntrada;
+            v.especieMovimento = contexto_.especieRelacionadaQuarteio;
+        } else {
+            v.idLinhaProducao = contexto_.idLinhaProducao;
+            v.tipoPeca = unidade.tipo_peca;
+        }
+
+        // 19. The record block, the hide record and the number of the next weighing.
+        resultado.ultimoNumero = dados_.PrincipalGrava(v);
+        dados_.PesagemCapote(idPesagem);
+        resultado.idsPesagem.push_back(idPesagem);
+        estado_.numero_carcaca = resultado.ultimoNumero + 1;
+        // 20.
+        if (i < unidades)
+            idPesagem = dados_.ProximoIdPesagem();
+    }
+    return resultado;
+}
+
+} // namespace quelt::station

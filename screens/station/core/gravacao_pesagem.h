@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "screens/station/core/gramas.h"
+#include "screens/station/core/mensagem_estacao.h"
+
+namespace quelt::station {
+
+class DadosConfirmacao;
+struct ContextoConfirmacao;
+struct EstadoEstacao;
+struct FatosConfirmacao;
+struct InstantaneoPesagem;
+struct UnidadeLida;
+
+// The weighing log text of a logged message: " ID_PESAGEM: <id> NÚMERO:
+// <number> PESO: <weight> " (numbers in the plain float text form).
+QString TextoLogPesagem(double idPesagem, double numero, Gramas peso);
+
+// How the unit loop ended.
+enum class FimGravacao {
+    Gravada,   // every unit has its rows
+    Recusada,  // a check refused a unit: the caller rolls the whole box back and shows `recusa`
+    Abortada,  // the lot of a hook-rack label is not allowed: rolled back as a failure after `recusa`
+};
+
+struct ResultadoGravacao {
+    FimGravacao fim = FimGravacao::Gravada;
+    std::optional<Recusa> recusa;
+    std::vector<double> idsPesagem;   // the weighing ids written, in order
+    double ultimoNumero = 0;          // NUMERO of the last weighing written
+    int quarteios = 0;                // automatic quarters written
+};
+
+// The unit loop of a confirmed box: one weighing row per unit, with the
+// automatic quarter, the tare checks, the storage address, the yield
+// checks, the already-shipped test, the RFID release and the record block
+// (Q_PrincipalGrava, then Q_PesagemCapote) per unit. It runs inside the
+// caller's transaction and shows nothing: a refusal comes back for the
+// caller to show once the transaction is over.
+class GravacaoPesagem {
+public:
+    GravacaoPesagem(DadosConfirmacao& dados, EstadoEstacao& estado, const ContextoConfirmacao& contexto);
+
+    // `caixa`: the box as the confirmation took it; `unidade`: the label
+    // read, as the checks left it; `fatos`: what the confirmation read;
+    // `unidades`: N; the first weighing id is fatos' (drawn already).
+    ResultadoGravacao Grava(const InstantaneoPesagem& caixa, UnidadeLida& unidade, const FatosConfirmacao& fatos,
+                            int unidades);
+
+private:
+    DadosConfirmacao& dados_;
+    EstadoEstacao& estado_;
+    const ContextoConfirmacao& contexto_;
+};
+
+} // namespace quelt::station

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "screens/station/core/gramas.h"
+
+namespace quelt::station {
+
+// The live stock unit of a box number (Q_LoteEntrada's current row): the
+// raw-material box read at the station.
+struct LoteEntrada {
+    double idLoteEntrada = 0;
+    QString numeroCaixa;
+    double sequencialProduto = 0;
+    QString codigoProduto;
+    QString descProduto;
+    QString especieMovimento;
+    QString tipoMovimento;
+    Gramas peso;
+    double idParametroLote = 0;
+    double quantidade = 0;
+    double idLinhaProducao = 0;
+    double codigoAlmoxarifado = 0;
+    double idEnderecoAlmoxarifado = 0;
+    QVariant idItemTabelaPcp;        // null when the box is not of a plan item
+    QVariant idItemRecepcaoProduto;  // null when the box was not received
+    QVariant idQuarteio;             // null when the box is not a quarter
+    QVariant dataAbate;              // QDate or null
+    QString codigoSif;
+    QString procedencia;
+    bool produtoComposto = false;    // the reception item names an origin product
+    int liberado = 0;
+    int expedido = 0;
+    int cancelado = 0;
+    int apuracaoQuantidadeExpedida = 0;
+    QString tipoClassificacao;
+};
+
+// The slaughter record of a carcass (Q_RegistroAbate's first row).
+struct RegistroAbate {
+    double idRegistroAbate = 0;
+    double idCarcacaPesagem = 0;
+    double idLoteAbate = 0;
+    QVariant idDestinoProcedencia;  // the origin market; null when unknown
+    QString numeroLote;
+    double sequencia = 0;
+    QString loteEtiqueta;           // the slaughter sequence with the mask '0000'
+    QString dia;                    // the day number, or the ear tag without one
+    double idadeMinima = 0;         // months
+    double idadeMaxima = 0;
+    QString classificacaoChileA;
+    QString classificacaoChileB;
+    QVariant dataAbate;             // QDate or null
+    QString sequenciaAbate;
+    double idEspecie = 0;
+    double idTipificacao = 0;
+    double idQualidade = 0;
+    QString resultadoClassificacao;
+};
+
+// One label of a hook rack read label by label (a row of the label reading
+// list): the piece it names and where it goes.
+struct EtiquetaGancheira {
+    int idEtiqueta = 0;                 // 1-based position in the list
+    QString codbarEtiqueta;
+    double sequencialProduto = 0;
+    double idOrdemProducao = 0;
+    double idQualidadeCarcaca = 0;
+    double idTipificacaoGado = 0;
+    double idEspecieGado = 0;
+    double idCarcacaPesagem = 0;
+    double idEnderecoAlmoxarifado = 0;
+    double idRegistroAbate = 0;         // 0: none
+    int banda = 0;
+};
+
+} // namespace quelt::station

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "screens/station/core/mensagem_estacao.h"
+
+namespace quelt::station {
+
+class DadosConfirmacao;
+struct ContextoConfirmacao;
+struct EstadoEstacao;
+struct FatosConfirmacao;
+struct UnidadeLida;
+
+// The destination rules of an order (Q_VerificaDestino's one row).
+struct ExigenciasDestino {
+    int dataAbate = 0;            // equal slaughter dates required
+    int ph = 0;
+    int tempoMaturacao = 0;
+    int classificadoAbate = 0;
+    int imprimeEtiqueta = 0;
+    QDate dataAbateOp;            // the order's slaughter date, 01/01/1900 when none
+    QVariant layout;
+    QVariant ativo;
+    double qtdeTempoMaturacao = 0;
+    int modeloRastreabilidade = 0;
+    int exigenciaCronologia = 0;
+    double mesMinimoCronologia = 0;
+    double mesMaximoCronologia = 99;
+    double minimoPh = 0;
+    double maximoPh = 99;
+    double minimoPhMaturado = 0;
+    double maximoPhMaturado = 99;
+    int ordemExportacao = 0;
+};
+
+// What the failure marks depend on besides the state: the entry mode, the
+// typing check box and the terminal's kind of reader.
+struct CondicoesEstacao {
+    int modo = 0;
+    bool digitacaoEtiqueta = false;  // CheckBox2
+    QString tipoLeitor;
+};
+
+// Applies a refusal: its message (the error sound first when it has one),
+// its marks under their conditions, then its screen effects in order.
+void AplicaRecusa(const Recusa& recusa, TelaEstacao& tela, EstadoEstacao& estado, const CondicoesEstacao& condicoes);
+void AplicaMarcas(const MarcasFalha& marcas, EstadoEstacao& estado, const CondicoesEstacao& condicoes);
+
+// What validarEtiqueta decided for the screen (the box of a pallet label).
+struct EtiquetaValidada {
+    bool aceita = false;
+    QString codigoProduto;      // Edit3 and Label13 get the box's product unless kept
+    QString descricaoProduto;
+    bool mantemProduto = false;
+    std::optional<QString> pesoExibido;  // Edit2 shows the box weight
+    std::optional<int> modo;             // the entry mode the order item chooses (second generation)
+};
+
+// The order a carcass label leads to (ValidaCarcacaOrdem).
+struct OrdemCarcaca {
+    double idOrdemProducao = 0;
+    double idTabelaPcp = 0;
+    QString codigoProduto;
+};
+
+// The label and carcass checks. Each refusal is shown by the check itself,
+// once, with its message and size, and sets the marks it names; the caller
+// learns the outcome from the result. They change no database rows.
+class Validacao {
+public:
+    // `unidade`: the raw-material label the checks are about (the station's,
+    // or the snapshot a confirmation works on); `idOrdemProducao`: the
+    // station's current order.
+    Validacao(DadosConfirmacao& dados, EstadoEstacao& estado, UnidadeLida& unidade, const ContextoConfirmacao& contexto,
+              const CondicoesEstacao& condicoes, double idOrdemProducao, TelaEstacao& tela);
+
+    bool ValidaProdutoRecepcao(const FatosConfirmacao& fatos);
+    bool ValidaFamiliaProduto(const QString& codigoProduto, const FatosConfirmacao& fatos);
+    bool ValidaExigenciasDestino(const QString& lado);
+    bool ValidaDataAbateLote();
+    bool ExigeMesmaDataAbate();
+    bool CaixaSemQuarteioAbate(const QString& numeroCaixa);
+    QString DesclassificacaoLoteAbate(double idLoteAbate, double idOrdemProducao);
+    // Nothing when the carcass's order was not found (a refusal may have
+    // been shown; v_erro tells).
+    std::optional<OrdemCarcaca> ValidaCarcacaOrdem(double sequencialProduto, double idRegistroAbate);
+    // False after showing the origins allowed for the order.
+    bool ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoAbate);
+    // The box of a pallet label (CodBarra of the unit).
+    EtiquetaValidada validarEtiqueta(const QString& codigoProdutoAtual);
+
+    ExigenciasDestino LeExigenciasDestino();
+
+private:
+    void recusa(const Recusa& r);
+    Recusa recusaDialogo(const QString& texto, int tamanho, bool som, MarcasFalha marcas);
+
+    DadosConfirmacao& dados_;
+    EstadoEstacao& estado_;
+    UnidadeLida& unidade_;
+    const ContextoConfirmacao& contexto_;
+    CondicoesEstacao condicoes_;
+    double idOrdemProducao_;
+    TelaEstacao& tela_;
+};
+
+} // namespace quelt::station
