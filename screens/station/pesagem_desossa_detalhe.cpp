@@ -27,6 +27,7 @@
 #include "screens/base/sounds.h"
 #include "screens/station/contexto_lista_pesagem.h"
 #include "screens/station/core/contexto_lista.h"
+#include "screens/station/core/dados_confirmacao.h"
 #include "screens/station/core/espera_decodificacao.h"
 #include "screens/station/core/valores.h"
 #include "screens/production/detector_ocioso.h"
@@ -56,6 +57,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(station::ContextoLista& lista
     : TCF_PesagemDesossaDetalhe(parent),
       lista_(lista),
       dados_(std::make_unique<station::DadosEstacao>(sql::Database::Shared())),
+      dadosConfirmacao_(std::make_unique<station::DadosConfirmacao>(sql::Database::Shared())),
       fila_([this](const std::exception_ptr& e) { frame::HandleException(this, e); })
 {
     FormCreate();
@@ -83,6 +85,8 @@ void TF_PesagemDesossaDetalhe::FormCreate()
     PlayerErro = new TMediaPlayer(ArquivoSomErro(), this);
     Timer1.setSingleShot(true);
     Timer1.setInterval(3000);
+    esperaBalanca_.setSingleShot(true);
+    esperaBalanca_.setInterval(3000);
     Label8->setText(QStringLiteral("0"));
     SpeedButton10->setProperty("abrir", true);
     estado_.id_tabela_pcp_tendal = 0;
@@ -132,6 +136,7 @@ void TF_PesagemDesossaDetalhe::conecta()
     connect(cmbBalanca, &QComboBox::activated, this, em([this] { cmbBalancaClick(); }));
     connect(cmbRecipienteIndustrial, &QComboBox::activated, this, em([this] { cmbRecipienteIndustrialCloseUp(); }));
     connect(&Timer1, &QTimer::timeout, this, em([this] { Timer1Timer(); }));
+    connect(&esperaBalanca_, &QTimer::timeout, this, em([this] { FimEsperaBalanca(); }));
     connect(balancas_, &station::ListaBalancas::pacote, this, [this](const QByteArray& p) { RecebePacote(p); });
     connect(balancas_, &station::ListaBalancas::estadoMudou, this, [this] { AtualizaEstadoDispositivos(); });
 
@@ -219,6 +224,19 @@ station::InstantaneoPesagem TF_PesagemDesossaDetalhe::Instantaneo() const
     i.idEnderecoAlmoxarifado = DBLookupComboBox4->currentData().toDouble();
     i.numeroCarcaca = estado_.numero_carcaca;
     i.novaPesagem = estado_.pesagem.Nova_Pesagem;
+    i.descricaoProduto = Label13->text();
+    i.gancheira = cbGancheira->isChecked();
+    i.pecasGancheira = SpinGancheira->value();
+    i.digitacaoEtiqueta = CheckBox2->isChecked();
+    i.painelEtiquetaVisivel = !Panel_Etiqueta->isHidden();
+    i.etiquetaPodeFocar = !Edit6->isHidden() && Edit6->isEnabled() && Edit6->focusPolicy() != Qt::NoFocus;
+    i.confirmaHabilitado = B_Confirma->isEnabled();
+    i.especieVisivel = !pnlDadosEspecie->isHidden();
+    i.recipienteVisivel = !pnlRecipienteIndustrial->isHidden();
+    i.quantidadeManualVisivel = !pnlQtdManual->isHidden();
+    i.numeroLote = Edit4->text();
+    i.restantes = totais_.Restantes();
+    i.qtdeRestanteProduto = totais_.QtdeRestanteProduto();
     return i;
 }
 
@@ -355,16 +373,6 @@ void TF_PesagemDesossaDetalhe::Desarma()
 }
 
 // ---- buttons whose work belongs to the later parts of the station ----
-
-void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject* sender)
-{
-    // A confirmation is the operator's activity for the stop control,
-    // whatever input led to it (a scale confirming by itself, a reader).
-    if (!pnlParar->isHidden())
-        production::SinalizaAtividade(this);
-    if (extensoes.confirma)
-        extensoes.confirma(*this, sender);
-}
 
 void TF_PesagemDesossaDetalhe::SpeedButton11Click()
 {

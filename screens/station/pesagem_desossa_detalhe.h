@@ -10,11 +10,13 @@
 #include "devices/balanca.h"
 #include "frame/terminal_parametros.h"
 #include "platform/text/format_settings.h"
+#include "screens/production/mensagens_pesagem_desossa.h"
 #include "screens/station/core/dados_estacao.h"
 #include "screens/station/core/estado_estacao.h"
 #include "screens/station/core/fila_entrada.h"
 #include "screens/station/core/instantaneo.h"
 #include "screens/station/core/leitura_balanca.h"
+#include "screens/station/core/mensagem_estacao.h"
 #include "screens/station/core/regras_estacao.h"
 #include "screens/station/core/taras.h"
 #include "screens/station/tcf_pesagem_desossa_detalhe.h"
@@ -27,8 +29,13 @@ class SerialLink;
 }
 namespace quelt::station {
 class ContextoLista;
+class DadosConfirmacao;
 class EsperaDecodificacao;
 class ListaBalancas;
+class Validacao;
+struct ContextoConfirmacao;
+struct CondicoesEstacao;
+struct SaidaConfirmacao;
 }
 
 namespace quelt::screens {
@@ -46,7 +53,9 @@ class TMediaPlayer;
 // never dropped. Handlers keep their original names and can be called
 // directly (tests, the later parts of the station); what they decide and
 // read lives in the widget-free classes of screens/station/core.
-class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe {
+class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe,
+                                 public EstacaoPesagemMensagem,
+                                 public station::TelaEstacao {
     Q_OBJECT
 public:
     // `lista`: the production entry list the station reads while it runs.
@@ -56,6 +65,7 @@ public:
     station::EstadoEstacao& Estado() { return estado_; }
     const station::EstadoEstacao& Estado() const { return estado_; }
     station::DadosEstacao& Dados() { return *dados_; }
+    station::DadosConfirmacao& DadosConfirmacao() { return *dadosConfirmacao_; }
     station::FilaEntrada& Fila() { return fila_; }
     station::ListaBalancas& Balancas() { return *balancas_; }
     devices::TBalanca& objBalanca() { return objBalanca_; }
@@ -133,9 +143,37 @@ public:
     void DataPacketLeitorPacket(QObject* sender, const QString& str);
     void Edit6Exit();
 
-    // Buttons whose work belongs to the confirmation, the scan flow, the
-    // reversal, the returns and the stop control; see the .cpp.
+    // Confirmation (pesagem_desossa_detalhe_confirmacao.cpp). One runs at a
+    // time: a press, a scale packet or a confirming exit that arrives while
+    // one runs does nothing (it would write the same box twice).
     void B_ConfirmaClick(QObject* sender = nullptr);
+    bool Confirmando() const { return confirmando_; }
+    void TestaNumeracaoPecas();
+    // The weighing log row of a closed logged message (the weighing message form).
+    void GravaLog() override;
+    void SetCancelou(bool cancelou) override { estado_.Cancelou = cancelou; }
+    // The context a confirmation or a check works in, as the list and the
+    // terminal stand now.
+    station::ContextoConfirmacao ContextoConfirmacao() const;
+    // Messages held back while a transaction was open (a hook rack's or a
+    // pallet's): shown now, in order. The owner of such a transaction calls
+    // it once the transaction ended.
+    void MostraAvisosPendentes();
+
+    // Label and carcass checks on the label read (pesagem_desossa_detalhe_validacao.cpp).
+    bool ValidaExigenciasDestino(const QString& lado);
+    bool ValidaDataAbateLote();
+    bool ExigeMesmaDataAbate();
+    void ValidaCarcacaOrdem(double sequencialProduto, double idRegistroAbate);
+    bool ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoAbate);
+    void validarEtiqueta();
+
+    // What the confirmation and the checks ask of the screen (TelaEstacao).
+    void Exibe(const station::MensagemEstacao& mensagem) override;
+    void Aplica(station::EfeitoTela efeito) override;
+
+    // Buttons whose work belongs to the scan flow, the reversal, the
+    // returns and the stop control; see the .cpp.
     void SpeedButton11Click();
     void btnEstornarEtiquetasClick();
     void b_pararClick();
@@ -155,6 +193,13 @@ public:
         std::function<void(TF_PesagemDesossaDetalhe&)> retornaMateriaPrima;                // "&Retornar Matéria-Prima"
         std::function<void(TF_PesagemDesossaDetalhe&)> palletAgrupado;                     // btnOp
         std::function<bool(TF_PesagemDesossaDetalhe&)> leituraEtiquetasAberta;             // the label reading window is open
+        // The labels of the hook rack read label by label (the label reading window's rows).
+        std::function<std::vector<station::EtiquetaGancheira>(TF_PesagemDesossaDetalhe&)> etiquetasGancheira;
+        // A confirmation's closing step: the label reading window goes.
+        std::function<void(TF_PesagemDesossaDetalhe&)> liberaLeituraEtiquetas;
+        // The pallet confirmations (label code, weight of the box).
+        std::function<void(TF_PesagemDesossaDetalhe&, const QString&, station::Gramas)> confirmaPalletTendal;
+        std::function<void(TF_PesagemDesossaDetalhe&, const QString&, station::Gramas)> confirmaPalletAgrupadoPorLote;
     };
     static void SetExtensoes(Extensoes extensoes);
     static const Extensoes& Extensao();
@@ -163,7 +208,7 @@ public:
     void MensagemDialogo(const QString& texto, int tamanho);
     // The message screen's top panel at size 20, only its first button.
     void MensagemPainel(const QString& texto, int tamanho = 20);
-    void TocarSom(int Tipo);
+    void TocarSom(int Tipo) override;
     // Everything about the box in front of the operator is forgotten:
     // the reading closes, the read unit and its ids are cleared and the
     // message panel hides, so a refused box is never weighed afterwards.
@@ -226,6 +271,18 @@ private:
     void cbGancheiraAlterada(bool manterTaraAnunciada);
     void AlternaGancheira(bool peloBotao);
 
+    // Confirmation (pesagem_desossa_detalhe_confirmacao.cpp).
+    void ConfirmaCaixa(QObject* sender);
+    void FechamentoEscrita();
+    void CaudaConfirmacao(const station::InstantaneoPesagem& caixa);
+    void FimComum();
+    void EsperaBalanca(bool pesandoDepois);
+    void FimEsperaBalanca();
+    void MostraMensagem(const station::MensagemEstacao& mensagem);
+    station::CondicoesEstacao Condicoes() const;
+    void AplicaRecusa(const station::Recusa& recusa);
+    std::unique_ptr<station::Validacao> ValidacaoDaEtiqueta(station::ContextoConfirmacao& contexto);
+
     // Totals (pesagem_desossa_detalhe_totais.cpp).
     void MostraTotais();
     void PreencheGrid();
@@ -233,6 +290,7 @@ private:
 
     station::ContextoLista& lista_;
     std::unique_ptr<station::DadosEstacao> dados_;
+    std::unique_ptr<station::DadosConfirmacao> dadosConfirmacao_;
     station::EstadoEstacao estado_;
     station::FilaEntrada fila_;
     station::Funcionario funcionario_;
@@ -249,6 +307,12 @@ private:
     std::vector<double> layoutsEmUso_;
     text::FormatSettings formatoAnterior_;
     bool gancheiraEmCurso_ = false;   // the hook-rack option handler is running
+    bool confirmando_ = false;        // B_ConfirmaClick is running
+    // The request/response scale's pause after a confirmation (it blocked
+    // the screen for three seconds; here only confirmations wait).
+    QTimer esperaBalanca_;
+    bool pesandoAposEspera_ = false;
+    std::vector<station::MensagemEstacao> avisosPendentes_;
     bool configurada_ = false;        // setup ran
 };
 

@@ -195,7 +195,8 @@ void TF_PesagemDesossaDetalhe::AceitaPeso()
 {
     Edit2->setText(estado_.pesagem.Peso_Gravar.Texto());
     B_Confirma->setEnabled(true);
-    if (CheckBox1->isChecked()) {
+    // After a write that failed, the box waits for the operator's F5.
+    if (CheckBox1->isChecked() && !estado_.gravacaoFalhou) {
         B_ConfirmaClick();
     } else if (CheckBox2->isChecked() && station::ModoLeitor(Modo()) &&
                parametroPeriferico.TipoLeitor == QLatin1String("L")) {

@@ -285,6 +285,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
             AplicaRecusa(aviso, tela_, estado_, condicoes);
         return saida;
     case FimEscrita::Tipo::Recusada:
+        saida.recusadaNaEscrita = true;
         return recusa(*fim.gravacao.recusa);
     case FimEscrita::Tipo::Abortada:
         AplicaRecusa(*fim.gravacao.recusa, tela_, estado_, condicoes);

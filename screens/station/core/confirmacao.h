@@ -30,6 +30,9 @@ struct SaidaConfirmacao {
     std::vector<double> idsPesagem;  // the weighings written (or tried, when the commit failed)
     double ultimoNumero = 0;         // NUMERO of the last weighing written
     int etiquetas = 0;               // labels written to the printer
+    // Recusada: the refusal came inside the write (a unit refused), after
+    // the box was taken.
+    bool recusadaNaEscrita = false;
     // The connection was lost while committing: whether the box was kept is
     // unknown until it is looked up again.
     bool desfechoIncerto = false;
