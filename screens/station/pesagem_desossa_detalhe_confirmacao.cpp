@@ -109,7 +109,9 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
                                          {}});
         } else {
             estado_.pesagem.Nova_Pesagem = true;
-            estado_.pesagem.Pesando = false;
+            // The scale's answer is read (a closed reading would leave it
+            // undecoded and record the weight read before).
+            estado_.pesagem.Pesando = true;
             if (auto* porta = qobject_cast<serial::SerialLink*>(balancas_->Atual());
                 porta && porta->isOpen() && parametroPeriferico.ComandoLeituraPrix > 0)
                 porta->write(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));

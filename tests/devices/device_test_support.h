@@ -67,10 +67,18 @@ public:
         port_.write(data);
         port_.waitForBytesWritten(1000);
     }
+    // Everything the module side wrote so far.
+    QByteArray received()
+    {
+        port_.waitForReadyRead(10);
+        received_ += port_.readAll();
+        return received_;
+    }
 
 private:
     QSerialPort port_;
     bool ok_ = false;
+    QByteArray received_;
 };
 
 // The scale simulator of tools/, started with the given arguments; ready()

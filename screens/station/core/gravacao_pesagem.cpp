@@ -244,11 +244,13 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         }
         // 13.
         v.nomeTerminal = estado_.nomeTerminal;
-        // 14. A quarter of this carcass side already shipped.
-        if (unidade.id_registro_abate != 0) {
+        // 14. A quarter of this carcass side already shipped: the carcass
+        // of this unit's own label when the hook rack is read label by label.
+        const double registro = etiqueta ? etiqueta->idRegistroAbate : unidade.id_registro_abate;
+        const int banda = etiqueta ? etiqueta->banda : unidade.banda;
+        if (registro != 0) {
             const double lido = leitor && unidade.loteEntrada ? unidade.loteEntrada->idLoteEntrada : 0;
-            if (dados_.JaExpedido(unidade.id_registro_abate, unidade.banda, unidade.tipo_peca, contexto_.codigoEmpresa,
-                                  lido)) {
+            if (dados_.JaExpedido(registro, banda, unidade.tipo_peca, contexto_.codigoEmpresa, lido)) {
                 std::vector<EfeitoTela> efeitos;
                 if (caixa.digitacaoEtiqueta)
                     efeitos.push_back(EfeitoTela::LimpaCampoEtiqueta);

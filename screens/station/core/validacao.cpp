@@ -121,7 +121,8 @@ bool Validacao::ValidaProdutoRecepcao(const FatosConfirmacao& fatos)
 
 bool Validacao::ValidaFamiliaProduto(const QString& codigoProduto, const FatosConfirmacao& fatos)
 {
-    if (estado_.versaoControleEstoque != 1)
+    // A family check needs a family: an order without one takes any product.
+    if (estado_.versaoControleEstoque != 1 || contexto_.idFamilia == 0)
         return true;
     const bool rendimentoComFamilia = estado_.utiliza_rendimento == 1 && contexto_.idFamilia != 0;
     if (!rendimentoComFamilia && fatos.itemSobra)
