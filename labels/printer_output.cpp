@@ -53,7 +53,7 @@ void EnviarTextoPorta(const QString& texto, const QString& porta)
             QString erro;
             if (!ImprimirRaw(QStringLiteral("Generic"), texto.toUtf8(), &erro))
                 throw print::PrintError(print::PrintStage::Spooler, erro);
-        } else if (porta == QLatin1String("TSPRN")) {
+        } else if (porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN")) {
             print::PrintTextOnCurrentPrinter(texto);
         } else {
             print::WriteToDevice(porta, texto.toUtf8() + "\r\n");

@@ -13,7 +13,8 @@ enum class ResultadoEnvio {
 };
 
 // Sends one label text to a destination: "GENERIC" (any case) a raw spooler
-// job to a queue whose name contains "Generic", "TSPRN" the current printer,
+// job to a queue whose name contains "Generic", "TSPRN" or "PRN" the current
+// printer (as for a label file),
 // anything else a device or file (the text in UTF-8 and CR LF). A blank
 // text sends nothing. Failures throw AppError: "Problemas ao abrir conexão
 // com a porta <porta> da impressora !", or, when the device did not take the

@@ -95,6 +95,9 @@ TEST_F(LabelTest, DestinationsOfOneLabelText)
               QStringLiteral("Problemas ao abrir conexão com a porta /nonexistent/x da impressora !"));
     EXPECT_EQ(errorOf([&] { EnviarTextoPorta(QStringLiteral("^XA^XZ"), QStringLiteral("generic")); }),
               QStringLiteral("Problemas ao abrir conexão com a porta generic da impressora !"));
+    // "PRN" is the current printer, as for a label file, never a file of that name
+    errorOf([&] { EnviarTextoPorta(QStringLiteral("^XA^XZ"), QStringLiteral("PRN")); });
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("PRN"))));
 }
 
 TEST_F(LabelTest, NothingPrintedIsNeverReportedAsPrinted)
