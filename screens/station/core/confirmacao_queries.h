@@ -25,6 +25,13 @@ struct ConfirmacaoQueries {
     static QString GravaLog();
     static QString AtualizaOrdemProducao();
     static QString ProximoIdPesagem();
+    // An order, its line and its company's parameters as the production
+    // entry list shows them (a station without the list screen).
+    static QString OrdemLista();
+    static QString LinhaLista();
+    static QString ParametrosLista();
+    // The configuration a station reads at setup, and the session's user.
+    static QString ConfiguracaoEstacao();
     // The station's datasets of the label read.
     static QString LoteEntrada();
     static QString RegistroAbate();

@@ -1,0 +1,238 @@
+// quelt-station-stress: several weighing stations confirming boxes into one
+// production order at the same time, through the station's own
+// confirmation (each station a process with its own connection), and a
+// check that every box confirmed is there exactly once.
+//
+//   quelt-station-stress [--db CONNINFO] [--order ID] --stations N --boxes M [--kill-every K]
+//
+// With --kill-every K, every K confirmations the backend of a random
+// station is terminated from a connection of the driver's own
+// (pg_terminate_backend); the station connects again and goes on.
+// Without --order the demo's stress order (kDemoOrder, db/demo) is used.
+//
+// Prints one JSON line: order, confirmed, refused, failed, reconnects, and
+// what the check found (numbers, duplicates, missing, partial, verified).
+// Exit status: 0 verified, 1 the check failed, 2 bad usage, 3 no database.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/sql/command_line_conninfo.h"
+#include "platform/sql/database.h"
+#include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
+#include "tools/station_stress/posto_carga.h"
+#include "tools/station_stress/verificacao_carga.h"
+
+using namespace quelt;
+
+namespace {
+
+// The demo order kept for stress runs (db/demo/630_station_stress.sql).
+constexpr double kDemoOrder = 6301;
+
+QTextStream& err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+int usage(QCommandLineParser& parser, const QString& problem)
+{
+    err() << problem << "\n\n" << parser.helpText();
+    err().flush();
+    return 2;
+}
+
+// A station process and what it reported.
+struct Posto {
+    std::unique_ptr<QProcess> processo;
+    QByteArray pendente;
+    QString pid;
+    bool terminou = false;
+    int reconexoes = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quelt-station-stress"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Stations confirming boxes into one order at the same time, and the check of what was recorded."));
+    parser.addHelpOption();
+    const QCommandLineOption dbOpt(QStringLiteral("db"),
+                                   QStringLiteral("libpq connection string without a password (default: the PG* environment)."),
+                                   QStringLiteral("CONNINFO"));
+    const QCommandLineOption orderOpt(QStringLiteral("order"),
+                                      QStringLiteral("Production order (default: the demo's stress order)."), QStringLiteral("ID"));
+    const QCommandLineOption stationsOpt(QStringLiteral("stations"), QStringLiteral("Stations confirming at once."), QStringLiteral("N"));
+    const QCommandLineOption boxesOpt(QStringLiteral("boxes"), QStringLiteral("Boxes each station confirms."), QStringLiteral("M"));
+    const QCommandLineOption killOpt(QStringLiteral("kill-every"),
+                                     QStringLiteral("Terminate a random station's backend every K confirmations."), QStringLiteral("K"));
+    QCommandLineOption workerOpt(QStringLiteral("worker"), QStringLiteral("(internal) run as station number N."),
+                                       QStringLiteral("N"));
+    QCommandLineOption labelOpt(QStringLiteral("label-port"), QStringLiteral("(internal) the station's label port."),
+                                      QStringLiteral("PATH"));
+    workerOpt.setFlags(QCommandLineOption::HiddenFromHelp);
+    labelOpt.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({dbOpt, orderOpt, stationsOpt, boxesOpt, killOpt, workerOpt, labelOpt});
+    parser.process(app);
+
+    std::vector<std::pair<QString, QString>> conexao;
+    if (parser.isSet(dbOpt)) {
+        sql::CommandLineConninfo c = sql::ReadCommandLineConninfo(parser.value(dbOpt));
+        if (c.check != sql::ConninfoCheck::Valid)
+            return usage(parser, QStringLiteral("--db: ") + c.message);
+        conexao = std::move(c.keywords);
+    }
+    bool ok = true;
+    const double ordem = parser.isSet(orderOpt) ? parser.value(orderOpt).toDouble(&ok) : kDemoOrder;
+    if (!ok || ordem <= 0)
+        return usage(parser, QStringLiteral("--order wants an order id"));
+    bool okCaixas = false;
+    const int caixas = parser.value(boxesOpt).toInt(&okCaixas);
+    if (!okCaixas || caixas < 1)
+        return usage(parser, QStringLiteral("--boxes M is required (M >= 1)"));
+
+    if (parser.isSet(workerOpt)) {
+        tools::PostoCarga posto;
+        posto.conexao = conexao;
+        posto.idOrdemProducao = ordem;
+        posto.numero = parser.value(workerOpt).toInt();
+        posto.caixas = caixas;
+        posto.portaEtiqueta = parser.value(labelOpt);
+        return tools::ExecutaPosto(posto);
+    }
+
+    bool okPostos = false;
+    const int postos = parser.value(stationsOpt).toInt(&okPostos);
+    if (!okPostos || postos < 1)
+        return usage(parser, QStringLiteral("--stations N is required (N >= 1)"));
+    int intervaloQueda = 0;
+    if (parser.isSet(killOpt)) {
+        intervaloQueda = parser.value(killOpt).toInt(&ok);
+        if (!ok || intervaloQueda < 1)
+            return usage(parser, QStringLiteral("--kill-every wants K >= 1"));
+    }
+
+    // The driver's own connection keeps the login role: terminating a
+    // station's backend needs its rights, not the module's role.
+    sql::Database db(QStringLiteral("Carga"));
+    try {
+        db.OpenWith(conexao);
+    } catch (const sql::SqlError& e) {
+        err() << "database: " << e.message() << '\n';
+        return 3;
+    }
+    QTemporaryDir etiquetas;
+    std::vector<Posto> processos(static_cast<std::size_t>(postos));
+    tools::ResultadoCarga resultado;
+    int confirmacoes = 0;
+    bool quedaRecusada = false;
+    QString argumentoDb;
+    if (parser.isSet(dbOpt))
+        argumentoDb = parser.value(dbOpt);
+
+    auto derruba = [&] {
+        std::vector<std::size_t> vivos;
+        for (std::size_t i = 0; i < processos.size(); ++i)
+            if (!processos[i].terminou && !processos[i].pid.isEmpty())
+                vivos.push_back(i);
+        if (vivos.empty())
+            return;
+        Posto& alvo = processos[vivos[QRandomGenerator::global()->bounded(int(vivos.size()))]];
+        try {
+            sql::Query q(db);
+            q.SetSQL(QStringLiteral("SELECT PG_TERMINATE_BACKEND(CAST(:PID AS INTEGER)) AS FEITO"));
+            q.ParamByName(QStringLiteral("PID")).SetAsString(alvo.pid);
+            q.Open();
+        } catch (const sql::SqlError& e) {
+            // A run that cannot kill is not the run that was asked for.
+            err() << "pg_terminate_backend: " << e.message() << '\n';
+            intervaloQueda = 0;
+            quedaRecusada = true;
+        }
+        alvo.pid.clear();  // until it reports its new connection
+    };
+
+    auto le = [&](Posto& p) {
+        p.pendente += p.processo->readAllStandardOutput();
+        qsizetype fim;
+        while ((fim = p.pendente.indexOf('\n')) >= 0) {
+            const QString l = QString::fromUtf8(p.pendente.left(fim)).trimmed();
+            p.pendente.remove(0, fim + 1);
+            const QString tipo = l.section(QLatin1Char(' '), 0, 0);
+            const QString valor = l.section(QLatin1Char(' '), 1);
+            if (tipo == QLatin1String("PID")) {
+                p.pid = valor;
+                continue;
+            }
+            if (tipo == QLatin1String("DONE")) {
+                p.reconexoes = valor.toInt();
+                continue;
+            }
+            if (tipo == QLatin1String("OK"))
+                resultado.confirmadas.push_back(valor.toDouble());
+            else if (tipo == QLatin1String("FAILED"))
+                resultado.falhas.push_back(valor.toDouble());
+            else if (tipo == QLatin1String("REFUSED"))
+                ++resultado.recusadas;
+            else
+                continue;
+            ++confirmacoes;
+            if (intervaloQueda > 0 && confirmacoes % intervaloQueda == 0)
+                derruba();
+        }
+    };
+
+    for (int i = 0; i < postos; ++i) {
+        Posto& p = processos[std::size_t(i)];
+        p.processo = std::make_unique<QProcess>();
+        p.processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList argumentos{QStringLiteral("--worker"), QString::number(i + 1), QStringLiteral("--order"),
+                               QString::number(qint64(ordem)), QStringLiteral("--boxes"), QString::number(caixas),
+                               QStringLiteral("--label-port"), etiquetas.filePath(QStringLiteral("estacao-%1.txt").arg(i + 1))};
+        if (!argumentoDb.isEmpty())
+            argumentos << QStringLiteral("--db") << argumentoDb;
+        p.processo->start(QCoreApplication::applicationFilePath(), argumentos);
+    }
+    int falhasDeProcesso = 0;
+    for (;;) {
+        bool todos = true;
+        for (Posto& p : processos) {
+            if (p.terminou)
+                continue;
+            p.processo->waitForReadyRead(20);
+            le(p);
+            if (p.processo->state() == QProcess::NotRunning) {
+                le(p);
+                p.terminou = true;
+                if (p.processo->exitStatus() != QProcess::NormalExit || p.processo->exitCode() != 0)
+                    ++falhasDeProcesso;
+                resultado.reconexoes += p.reconexoes;
+            } else {
+                todos = false;
+            }
+        }
+        if (todos)
+            break;
+    }
+
+    tools::VerificaCarga(db, ordem, resultado);
+    resultado.verificado = resultado.verificado && falhasDeProcesso == 0 && !quedaRecusada &&
+                           int(resultado.confirmadas.size() + resultado.falhas.size()) + resultado.recusadas ==
+                               postos * caixas;
+    QTextStream(stdout) << tools::JsonCarga(ordem, resultado) << '\n';
+    return resultado.verificado ? 0 : 1;
+}

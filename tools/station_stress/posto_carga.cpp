@@ -1,0 +1,145 @@
+#include "tools/station_stress/posto_carga.h"
+
+#include <QTextStream>
+#include <QThread>
+#include <memory>
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include "frame/shared_routines.h"
+#include "platform/sql/database.h"
+#include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
+#include "screens/station/core/estacao_sem_tela.h"
+
+namespace quelt::tools {
+namespace {
+
+QTextStream& saida()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+void linha(const QString& texto)
+{
+    saida() << texto << '\n';
+    saida().flush();
+}
+
+QString id(double v)
+{
+    return QString::number(qint64(v));
+}
+
+// The station's connection, opened as the module opens its own.
+struct Conexao {
+    std::unique_ptr<sql::Database> db;
+    std::unique_ptr<station::EstacaoSemTela> estacao;
+};
+
+bool conecta(Conexao& c, const PostoCarga& posto)
+{
+    c.estacao.reset();
+    c.db = std::make_unique<sql::Database>(QStringLiteral("Posto%1").arg(posto.numero));
+    c.db->AfterConnect = &frame::PreparaSessaoModulo;
+    try {
+        c.db->OpenWith(posto.conexao);
+        sql::Query pid(*c.db);
+        pid.SetSQL(QStringLiteral("SELECT PG_BACKEND_PID() AS PID"));
+        pid.Open();
+        c.estacao = std::make_unique<station::EstacaoSemTela>(*c.db, posto.idOrdemProducao,
+                                                              QStringLiteral("STRESS-%1").arg(posto.numero),
+                                                              posto.portaEtiqueta);
+        linha(QStringLiteral("PID %1").arg(pid.FieldByName(QStringLiteral("PID")).AsString()));
+        return true;
+    } catch (const sql::SqlError& e) {
+        QTextStream(stderr) << "station " << posto.numero << ": " << e.message() << '\n';
+        c.estacao.reset();
+        c.db.reset();
+        return false;
+    }
+}
+
+bool pesagemExiste(sql::Database& db, double idPesagem)
+{
+    sql::Query q(db);
+    q.SetSQL(QStringLiteral("SELECT 1 AS EXISTE FROM QUELT_PEC.PESAGEM_DESOSSA WHERE ID_PESAGEM_DESOSSA = :ID"));
+    q.ParamByName(QStringLiteral("ID")).SetAsFloat(idPesagem);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+} // namespace
+
+int ExecutaPosto(const PostoCarga& posto)
+{
+    // A station never outlives the run that started it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    Conexao c;
+    int reconexoes = 0;
+    std::vector<double> incertas;  // commits whose outcome went with the connection
+
+    auto reconecta = [&] {
+        for (int tentativa = 0; tentativa < 200; ++tentativa) {
+            if (!conecta(c, posto)) {
+                QThread::msleep(50);
+                continue;
+            }
+            ++reconexoes;
+            // What a lost commit did is known once connected again (unless
+            // this connection is lost too: then on the next one).
+            try {
+                std::vector<QString> linhas;
+                for (double pesagem : incertas)
+                    linhas.push_back((pesagemExiste(*c.db, pesagem) ? QStringLiteral("OK ") : QStringLiteral("FAILED ")) +
+                                     id(pesagem));
+                for (const QString& l : linhas)
+                    linha(l);
+                incertas.clear();
+                return true;
+            } catch (const sql::SqlError&) {
+                c.estacao.reset();
+            }
+        }
+        return false;
+    };
+
+    if (!conecta(c, posto))
+        return 3;
+    for (int i = 0; i < posto.caixas; ++i) {
+        if (!c.estacao && !reconecta())
+            return 3;
+        // Boxes of 10 kg to 10.996 kg.
+        const station::Gramas peso(10000 + (posto.numero * 7919 + i * 104729) % 997);
+        try {
+            const station::SaidaConfirmacao s = c.estacao->ConfirmaBalanca(peso);
+            const double pesagem = s.idsPesagem.empty() ? 0 : s.idsPesagem.front();
+            switch (s.resultado) {
+            case station::ResultadoConfirmacao::Gravada:
+                linha(QStringLiteral("OK ") + id(pesagem));
+                break;
+            case station::ResultadoConfirmacao::Falhou:
+                if (s.desfechoIncerto)
+                    incertas.push_back(pesagem);
+                else
+                    linha(QStringLiteral("FAILED ") + id(pesagem));
+                break;
+            default:
+                linha(QStringLiteral("REFUSED"));
+                break;
+            }
+        } catch (const sql::SqlError&) {
+            // A check's read failed before anything was written.
+            linha(QStringLiteral("FAILED 0"));
+        }
+        if (!c.db->Connected())
+            c.estacao.reset();
+    }
+    if (!incertas.empty() && !reconecta())
+        return 3;
+    linha(QStringLiteral("DONE %1").arg(reconexoes));
+    return 0;
+}
+
+} // namespace quelt::tools

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace quelt::tools {
+
+// One station of the stress run, in a process of its own: confirms `caixas`
+// boxes into the order through the station's confirmation, on its own
+// connection, and reports each outcome on stdout, one line each:
+//   "PID <backend pid>"  after every (re)connection
+//   "OK <weighing id>"   the box is recorded (for an uncertain commit, once found)
+//   "REFUSED"            a check refused the box
+//   "FAILED <id>"        nothing was recorded (0 when no id was drawn)
+//   "DONE <reconnects>"  at the end
+// A lost connection is opened again; a commit whose outcome was lost with
+// the connection is looked up once connected again.
+struct PostoCarga {
+    std::vector<std::pair<QString, QString>> conexao;
+    double idOrdemProducao = 0;
+    int numero = 0;     // this station's number (terminal "STRESS-<numero>")
+    int caixas = 0;
+    QString portaEtiqueta;
+};
+
+int ExecutaPosto(const PostoCarga& posto);
+
+} // namespace quelt::tools

@@ -1,0 +1,77 @@
+#include "tools/station_stress/verificacao_carga.h"
+
+#include <QStringList>
+
+#include "platform/sql/database.h"
+#include "platform/sql/query.h"
+#include "tools/station_stress/verificacao_queries.h"
+
+namespace quelt::tools {
+namespace {
+
+QString arranjo(const std::vector<double>& ids)
+{
+    QStringList partes;
+    for (double id : ids)
+        if (id != 0)
+            partes << QString::number(qint64(id));
+    return QLatin1Char('{') + partes.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+int inteiro(sql::Query& q, const char* coluna)
+{
+    return int(q.FieldByName(QLatin1String(coluna)).AsInteger());
+}
+
+} // namespace
+
+void VerificaCarga(sql::Database& db, double idOrdemProducao, ResultadoCarga& r)
+{
+    sql::Query numeros(db);
+    numeros.SetSQL(VerificacaoQueries::NumerosDaOrdem());
+    numeros.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    numeros.Open();
+    r.pesagens = inteiro(numeros, "PESAGENS");
+    r.duplicadas = inteiro(numeros, "REPETIDOS");
+
+    auto presentes = [&](const std::vector<double>& ids, int& repetidas) {
+        sql::Query q(db);
+        q.SetSQL(VerificacaoQueries::PesagensPresentes());
+        q.ParamByName(QStringLiteral("IDS")).SetAsString(arranjo(ids));
+        q.Open();
+        repetidas += inteiro(q, "REPETIDAS");
+        return inteiro(q, "PRESENTES");
+    };
+    r.ausentes = int(r.confirmadas.size()) - presentes(r.confirmadas, r.duplicadas);
+    r.fantasmas = presentes(r.falhas, r.duplicadas);
+
+    sql::Query incompletas(db);
+    incompletas.SetSQL(VerificacaoQueries::PesagensIncompletas());
+    incompletas.ParamByName(QStringLiteral("IDS")).SetAsString(arranjo(r.confirmadas));
+    incompletas.Open();
+    sql::Query quarteios(db);
+    quarteios.SetSQL(VerificacaoQueries::QuarteiosSemPesagem());
+    quarteios.Open();
+    r.parciais = inteiro(incompletas, "INCOMPLETAS") + inteiro(quarteios, "SEM_PESAGEM");
+    r.verificado = r.duplicadas == 0 && r.ausentes == 0 && r.fantasmas == 0 && r.parciais == 0;
+}
+
+QString JsonCarga(double idOrdemProducao, const ResultadoCarga& r)
+{
+    return QStringLiteral("{\"order\":%1,\"confirmed\":%2,\"refused\":%3,\"failed\":%4,\"reconnects\":%5,"
+                          "\"weighings\":%6,\"duplicates\":%7,\"missing\":%8,\"failed_present\":%9,\"partial\":%10,"
+                          "\"verified\":%11}")
+        .arg(qint64(idOrdemProducao))
+        .arg(r.confirmadas.size())
+        .arg(r.recusadas)
+        .arg(r.falhas.size())
+        .arg(r.reconexoes)
+        .arg(r.pesagens)
+        .arg(r.duplicadas)
+        .arg(r.ausentes)
+        .arg(r.fantasmas)
+        .arg(r.parciais)
+        .arg(r.verificado ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+} // namespace quelt::tools

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace quelt::sql {
+class Database;
+}
+
+namespace quelt::tools {
+
+// What the stations of a stress run reported, and what the check found.
+struct ResultadoCarga {
+    std::vector<double> confirmadas;  // weighing ids reported recorded
+    std::vector<double> falhas;       // weighing ids reported not recorded (0: none drawn)
+    int recusadas = 0;
+    int reconexoes = 0;
+
+    int pesagens = 0;     // weighings of the order
+    int duplicadas = 0;   // numbers taken twice in the order, ids found twice
+    int ausentes = 0;     // boxes reported recorded that are not there
+    int fantasmas = 0;    // boxes reported failed that are there
+    int parciais = 0;     // a weighing without its consumption or quarter, a quarter without its weighing
+    bool verificado = false;
+};
+
+// Checks the order's rows against what was reported: every box reported
+// recorded is there exactly once, none reported failed is, the order's
+// numbers are all distinct, and no box is recorded in part.
+void VerificaCarga(sql::Database& db, double idOrdemProducao, ResultadoCarga& resultado);
+
+// The run's one JSON line.
+QString JsonCarga(double idOrdemProducao, const ResultadoCarga& resultado);
+
+} // namespace quelt::tools
