@@ -13,6 +13,7 @@
 #include "screens/station/core/dados_confirmacao.h"
 #include "screens/station/core/estado_estacao.h"
 #include "screens/station/core/etiqueta_caixa.h"
+#include "screens/station/core/formato_estacao.h"
 #include "screens/station/core/gravacao_pesagem.h"
 #include "screens/station/core/instantaneo.h"
 #include "screens/station/core/regras_estacao.h"
@@ -37,7 +38,7 @@ QString textoDoErro(const std::exception& e)
 
 QString peso(double quilos)
 {
-    return text::FormatFloat(QStringLiteral("##,##0.00"), quilos);
+    return text::FormatFloat(QStringLiteral("##,##0.00"), quilos, FormatoEstacao());
 }
 
 // How the write phase ended, before anything is shown.

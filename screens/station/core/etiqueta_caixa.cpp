@@ -8,6 +8,7 @@
 #include "platform/text/format_float.h"
 #include "screens/station/core/contexto_confirmacao.h"
 #include "screens/station/core/dados_confirmacao.h"
+#include "screens/station/core/formato_estacao.h"
 #include "screens/station/core/valores.h"
 
 namespace quelt::station {
@@ -41,7 +42,7 @@ void EtiquetaCaixa::ImprimeEtiquetaDestino(const FatosConfirmacao& fatos, const 
         {QStringLiteral("DATA_ABATE"), dataAbate},
         {QStringLiteral("DIA"), registro ? QVariant(registro->dia) : QVariant()},
     };
-    const QString id = fatos.layoutDestino.isNull() ? QString() : text::FloatToStr(Numero(fatos.layoutDestino));
+    const QString id = fatos.layoutDestino.isNull() ? QString() : text::FloatToStr(Numero(fatos.layoutDestino), FormatoEstacao());
     compoe(fatos.layoutDestino, fatos.ativoDestino,
            tr("É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"), id, vinculos);
 }
@@ -89,7 +90,7 @@ void EtiquetaCaixa::compoe(const QVariant& idLayout, const QVariant& ativo, cons
     const QStringList linhas = labels::LinhasLayoutEstacao(db_, layout, vincular);
     if (linhas.isEmpty()) {
         avisos_.push_back(aviso(tr("A caixa foi gravada sem etiqueta: o Layout (%1) não retornou dados para imprimir!")
-                                    .arg(text::FloatToStr(id)),
+                                    .arg(text::FloatToStr(id, FormatoEstacao())),
                                 false));
         return;
     }

@@ -10,6 +10,7 @@
 #include "screens/station/core/contexto_confirmacao.h"
 #include "screens/station/core/dados_confirmacao.h"
 #include "screens/station/core/estado_estacao.h"
+#include "screens/station/core/formato_estacao.h"
 #include "screens/station/core/instantaneo.h"
 #include "screens/station/core/regras_estacao.h"
 #include "screens/station/core/valores.h"
@@ -62,7 +63,8 @@ QString textoFamiliaPeca(int tipoPeca)
 QString TextoLogPesagem(double idPesagem, double numero, Gramas peso)
 {
     return QStringLiteral(" ID_PESAGEM: %1 NÚMERO: %2 PESO: %3 ")
-        .arg(text::FloatToStr(idPesagem), text::FloatToStr(numero), text::FloatToStr(peso.quilos()));
+        .arg(text::FloatToStr(idPesagem, FormatoEstacao()), text::FloatToStr(numero, FormatoEstacao()),
+             text::FloatToStr(peso.quilos(), FormatoEstacao()));
 }
 
 GravacaoPesagem::GravacaoPesagem(DadosConfirmacao& dados, EstadoEstacao& estado, const ContextoConfirmacao& contexto)
@@ -177,7 +179,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
                 r.mensagem = MensagemEstacao{FormaMensagem::Dialogo,
                                              tr("Lote Informado não permitido para o usuário ou Espécie de Gado código "
                                                 "%1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!")
-                                                 .arg(text::FloatToStr(etiqueta->idEspecieGado)),
+                                                 .arg(text::FloatToStr(etiqueta->idEspecieGado, FormatoEstacao())),
                                              20, true, {}, {}};
                 r.marcas = MarcasConfirmacao();
                 return para(FimGravacao::Abortada, r);

@@ -10,6 +10,7 @@
 #include "screens/station/core/dados_confirmacao.h"
 #include "screens/station/core/estacao_queries.h"
 #include "screens/station/core/estado_estacao.h"
+#include "screens/station/core/formato_estacao.h"
 #include "screens/station/core/regras_estacao.h"
 #include "screens/station/core/validacao_queries.h"
 #include "screens/station/core/valores.h"
@@ -47,7 +48,7 @@ QString dataTexto(const QVariant& d)
 
 QString numero(double v)
 {
-    return text::FloatToStr(v);
+    return text::FloatToStr(v, FormatoEstacao());
 }
 
 QDate data(const QVariant& v)
