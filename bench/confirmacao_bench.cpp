@@ -1,0 +1,140 @@
+// One box confirmed in the scale mode, from the confirmation call to its
+// rows committed and its label written to a file, through the station's
+// confirmation (without the screen): time per box (its median as a
+// counter) and database round trips per box, beside one bare INSERT and
+// COMMIT of a weighing row on the same connection. Goals: at most 12 round
+// trips and a median of at most 10 ms per box on the local socket.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bench/support/bench_main.h"
+#include "platform/sql/database.h"
+#include "platform/sql/query.h"
+#include "platform/sql/transaction.h"
+#include "screens/station/core/estacao_sem_tela.h"
+
+namespace {
+
+constexpr int kOrdem = 7701;
+constexpr int kOrdemInsercao = 7702;
+
+quelt::sql::Database& database()
+{
+    static std::unique_ptr<quelt::sql::Database> db = [] {
+        const char* name = std::getenv("QUELT_BENCH_DATABASE");
+        auto d = std::make_unique<quelt::sql::Database>(QStringLiteral("Bench"));
+        d->OpenWith({{QStringLiteral("dbname"), QString::fromUtf8(name ? name : "quelt_bench")}});
+        // A line with an entry label, a plan of today and two orders of a
+        // product of 20 kg (boxes of 2 to 30 kg are in range).
+        d->ExecuteDirect(QStringLiteral(R"(
+DELETE FROM quelt_pec.pesagem_desossa WHERE id_ordem_producao IN (7701, 7702);
+DELETE FROM quelt_pcp.ordem_producao WHERE id_ordem_producao IN (7701, 7702);
+DELETE FROM quelt_pcp.tabela_pcp WHERE id_tabela_pcp = 77;
+DELETE FROM quelt_pcp.linha_producao WHERE id_linha_producao = 77;
+DELETE FROM quelt_ven.layout_exp_campo WHERE id_layout_exp_registro IN (7701, 7702);
+DELETE FROM quelt_ven.layout_exp_registro WHERE id_layout_exp = 77;
+DELETE FROM quelt_ven.layout_exp WHERE id_layout_exp = 77;
+INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (77, 'Bench') ON CONFLICT DO NOTHING;
+DELETE FROM quelt_pcp.parametros WHERE id_parametros = 77;
+INSERT INTO quelt_pcp.parametros (id_parametros, codigo_empresa, limite_peso_minimo, limite_peso_maximo)
+VALUES (77, 77, 10, 50);
+INSERT INTO quelt.config_quelt (versao_controle_estoque, utiliza_rendimento)
+SELECT 1, 0 WHERE NOT EXISTS (SELECT 1 FROM quelt.config_quelt);
+INSERT INTO quelt_ven.produto (sequencial_produto, codigo_produto, descricao, peso_bruto)
+VALUES (7701, '7701', 'Dianteiro', 20) ON CONFLICT DO NOTHING;
+INSERT INTO quelt_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql)
+VALUES (77, 'Entrada', 1, 0, 'select pd.numero as "NUMERO", pd.peso as "PESO" from quelt_pec.pesagem_desossa pd
+  where pd.id_ordem_producao = :ID_ORDEM_PRODUCAO order by pd.id_pesagem_desossa desc limit 1');
+INSERT INTO quelt_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo)
+VALUES (7701, 77, 1, 0), (7702, 77, 2, 0);
+INSERT INTO quelt_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, conteudo, nome)
+VALUES (770101, 7701, 1, 'C', NULL, 'CAIXA ', 'r'), (770102, 7701, 2, 'V', 'FM00000', 'NUMERO', 'n'),
+       (770201, 7702, 1, 'V', 'FM990D000', 'PESO', 'p'), (770202, 7702, 2, 'C', NULL, ' KG', 'u');
+INSERT INTO quelt_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo,
+    localiza_op_said_prod_codbarra, id_layout_etq_entrada_desossa)
+VALUES (77, 77, 'Desossa', 1, 'D', 1, 77);
+INSERT INTO quelt_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao, operacao, situacao,
+    origem)
+VALUES (77, 77, 77, current_date, 'N', 'A', 'P');
+INSERT INTO quelt_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, data, sequencial_produto,
+    quantidade, codigo_unidade_medida, situacao)
+VALUES (7701, 77, 77, current_date, 7701, 1000000, 'KG', 'P'), (7702, 77, 77, current_date, 7701, 1000000, 'KG', 'P');
+)"));
+        return d;
+    }();
+    return *db;
+}
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void ConfirmaCaixaComEtiqueta(benchmark::State& state)
+{
+    QTemporaryDir pasta;
+    quelt::sql::Database& db = database();
+    quelt::station::EstacaoSemTela estacao(db, kOrdem, QStringLiteral("BENCH"), pasta.filePath(QStringLiteral("etiqueta.txt")));
+    std::vector<double> tempos;
+    quint64 idas = 0;
+    qint64 gramas = 12000;
+    for (auto _ : state) {
+        const quint64 antes = db.RoundTrips();
+        const auto inicio = std::chrono::steady_clock::now();
+        const auto saida = estacao.ConfirmaBalanca(quelt::station::Gramas(gramas++));
+        const auto fim = std::chrono::steady_clock::now();
+        idas += db.RoundTrips() - antes;
+        tempos.push_back(std::chrono::duration<double, std::milli>(fim - inicio).count());
+        if (saida.resultado != quelt::station::ResultadoConfirmacao::Gravada || saida.etiquetas != 1) {
+            state.SkipWithError("the box was not recorded with its label");
+            break;
+        }
+    }
+    state.counters["round_trips"] = benchmark::Counter(double(idas) / double(std::max<std::size_t>(tempos.size(), 1)));
+    state.counters["median_ms"] = mediana(tempos);
+}
+BENCHMARK(ConfirmaCaixaComEtiqueta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void InsercaoSimples(benchmark::State& state)
+{
+    quelt::sql::Database& db = database();
+    quelt::sql::Query q(db);
+    q.SetSQL(QStringLiteral("INSERT INTO QUELT_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, NUMERO, PESO) "
+                            "VALUES (NEXTVAL('QUELT_PEC.SQ_PESAGEM_DESOSSA'), :ORDEM, :NUMERO, 12.5)"));
+    q.Prepare();
+    std::vector<double> tempos;
+    quint64 idas = 0;
+    static qint64 numero = 1;  // the benchmark runs this function more than once
+    for (auto _ : state) {
+        const quint64 antes = db.RoundTrips();
+        const auto inicio = std::chrono::steady_clock::now();
+        quelt::sql::Transaction tx(db);
+        q.ParamByName(QStringLiteral("ORDEM")).SetAsInteger(kOrdemInsercao);
+        q.ParamByName(QStringLiteral("NUMERO")).SetAsInteger(numero++);
+        q.ExecSQL();
+        tx.Commit();
+        tempos.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+        idas += db.RoundTrips() - antes;
+    }
+    state.counters["round_trips"] = benchmark::Counter(double(idas) / double(std::max<std::size_t>(tempos.size(), 1)));
+    state.counters["median_ms"] = mediana(tempos);
+}
+BENCHMARK(InsercaoSimples)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+const bool razao = [] {
+    quelt::bench::RegisterRatio("confirmed box / bare INSERT + COMMIT", "ConfirmaCaixaComEtiqueta/min_time:2.000",
+                                "InsercaoSimples/min_time:1.000", 20.0);
+    return true;
+}();
+
+} // namespace
