@@ -24,11 +24,14 @@ QString PesagemDesossaQueries::Linha()
 
 QString PesagemDesossaQueries::LinhaPadrao()
 {
+    // The company's first deboning line: the same one every time, whatever
+    // order the rows happen to lie in.
     return QStringLiteral(R"(SELECT L.ID_LINHA_PRODUCAO
   FROM QUELT_PCP.LINHA_PRODUCAO L
  WHERE L.CODIGO_EMPRESA = :codigo_empresa
    AND L.TIPO_PROCESSO = 'D'
-   AND QUELT.PERMISSAO_EMPRESA(L.CODIGO_EMPRESA) = 1)");
+   AND QUELT.PERMISSAO_EMPRESA(L.CODIGO_EMPRESA) = 1
+ ORDER BY L.ID_LINHA_PRODUCAO)");
 }
 
 QString PesagemDesossaQueries::Processo()
