@@ -122,8 +122,9 @@ bool Validacao::ValidaProdutoRecepcao(const FatosConfirmacao& fatos)
 
 bool Validacao::ValidaFamiliaProduto(const QString& codigoProduto, const FatosConfirmacao& fatos)
 {
-    // A family check needs a family: an order without one takes any product.
-    if (estado_.versaoControleEstoque != 1 || contexto_.idFamilia == 0)
+    // A family check needs a family and a product: an order without a
+    // family takes any product, and a missing product is told as such later.
+    if (estado_.versaoControleEstoque != 1 || contexto_.idFamilia == 0 || codigoProduto.trimmed().isEmpty())
         return true;
     const bool rendimentoComFamilia = estado_.utiliza_rendimento == 1 && contexto_.idFamilia != 0;
     if (!rendimentoComFamilia && fatos.itemSobra)

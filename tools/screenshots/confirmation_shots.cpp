@@ -1,0 +1,130 @@
+// Confirming a box at the demo terminal's station: "Peso Confirmado!", and
+// every kind of message a refused or failed confirmation shows.
+#include "tools/screenshots/confirmation_shots.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "labels/screens/port_dialogs.h"
+#include "platform/sql/database.h"
+#include "platform/ui/dialog_service.h"
+#include "screens/base/num_edit.h"
+#include "screens/production/pesagem_desossa.h"
+#include "screens/station/contexto_lista_pesagem.h"
+#include "screens/station/pesagem_desossa_detalhe.h"
+
+namespace quelt::tools {
+
+using screens::TF_PesagemDesossaDetalhe;
+
+namespace {
+
+// Draws each message the confirmation shows under the name given for it;
+// a standard box is drawn as the real one would look.
+class Fotografo : public ui::DialogResponder {
+public:
+    Fotografo(const std::function<void(QWidget&, const QString&)>& salva)
+        : salva_(salva), anterior_(ui::DialogService::instance().setResponder(this))
+    {
+    }
+    ~Fotografo() override { ui::DialogService::instance().setResponder(anterior_); }
+
+    QString proximo;
+
+    ui::DialogAnswer answer(const ui::DialogRequest& request) override
+    {
+        if (!proximo.isEmpty()) {
+            if (request.screen) {
+                salva_(*request.screen, proximo);
+                request.screen->hide();
+            } else {
+                QMessageBox caixa(QMessageBox::Critical, request.caption, request.text, QMessageBox::Ok);
+                salva_(caixa, proximo);
+            }
+            proximo.clear();
+        }
+        return {ui::DialogButton::Ok, {}, 0};
+    }
+
+private:
+    std::function<void(QWidget&, const QString&)> salva_;
+    ui::DialogResponder* anterior_;
+};
+
+void confirma(TF_PesagemDesossaDetalhe& e, qint64 gramas)
+{
+    e.Estado().pesagem.Peso_Gravar = station::Gramas(gramas);
+    e.Estado().pesagem.Nova_Pesagem = true;
+    e.B_Confirma->setEnabled(true);
+    e.B_ConfirmaClick();
+}
+
+} // namespace
+
+void FotografaConfirmacao(const std::function<void(QWidget&, const QString&)>& salva)
+{
+    Fotografo fotografo(salva);
+    sql::Database& db = sql::Database::Shared();
+    // The demo line asks for its entry label (a layout of the demo).
+    db.ExecuteDirect(QStringLiteral("UPDATE quelt_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1, "
+                                    "id_layout_etq_entrada_desossa = 9002 WHERE id_linha_producao = 1"));
+    auto estacao = [&](const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos) {
+        screens::TF_PesagemDesossa lista;
+        lista.resize(1366, 768);
+        lista.show();
+        QCoreApplication::processEvents();
+        if (!lista.MoveParaOrdem(7))
+            return;  // the demo's order weighed on the scale
+        station::ContextoListaPesagem contexto(lista);
+        TF_PesagemDesossaDetalhe e(contexto);
+        e.resize(1366, 768);
+        e.show();
+        QCoreApplication::processEvents();
+        e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1->setEditText(QStringLiteral("/dev/null"));
+        e.NumEdit1->SetValue(0);
+        e.Executa([&e] { e.NumEdit1Exit(); });
+        e.Edit3->setText(QStringLiteral("1002"));
+        e.Executa([&e] { e.Edit3Exit(); });
+        fotos(e);
+        e.close();
+    };
+
+    estacao([&](TF_PesagemDesossaDetalhe& e) {
+        // A box recorded and its label printed.
+        confirma(e, 18450);
+        salva(e, QStringLiteral("TF_PesagemDesossaDetalhe_peso_confirmado"));
+
+        // A weight above the product's maximum: the logged weighing message.
+        fotografo.proximo = QStringLiteral("TF_MensagensPesagemDesossa_peso_invalido");
+        confirma(e, 45000);
+
+        // The label cannot be written: everything is undone, the failure box.
+        e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1->setEditText(
+            QStringLiteral("/nonexistent/etiqueta.txt"));
+        fotografo.proximo = QStringLiteral("Erro_confirmacao_etiqueta");
+        confirma(e, 18450);
+
+        // No product: the message screen's multi-line message.
+        e.Edit3->clear();
+        fotografo.proximo = QStringLiteral("TF_Mensagem_confirmacao_produto");
+        confirma(e, 18450);
+    });
+
+    // The line names no layout: the box is recorded, the message screen's
+    // top panel says why it has no label.
+    db.ExecuteDirect(QStringLiteral("UPDATE quelt_pcp.linha_producao SET id_layout_etq_entrada_desossa = NULL "
+                                    "WHERE id_linha_producao = 1"));
+    estacao([&](TF_PesagemDesossaDetalhe& e) {
+        fotografo.proximo = QStringLiteral("TF_Mensagem_confirmacao_sem_layout");
+        confirma(e, 18450);
+    });
+    db.ExecuteDirect(QStringLiteral("UPDATE quelt_pcp.linha_producao SET localiza_op_said_prod_codbarra = 0 "
+                                    "WHERE id_linha_producao = 1"));
+}
+
+} // namespace quelt::tools
