@@ -367,3 +367,57 @@ TEST_F(Confirmacao, ARequestResponseScaleIsAskedAndItsAnswerConfirmed)
 }
 
 } // namespace
+
+namespace {
+
+struct CasoRecusa {
+    const char* nome;
+    const char* antes;   // configuration before the station opens
+    const char* depois;  // and once it is open on product 1001
+    int modo;
+    const char* mensagem;
+};
+
+class ConfirmacaoRecusada : public Confirmacao, public ::testing::WithParamInterface<CasoRecusa> {};
+
+// Each check of the confirmation refuses with its message and writes nothing.
+TEST_P(ConfirmacaoRecusada, ShowsItsMessageAndWritesNothing)
+{
+    const CasoRecusa c = GetParam();
+    exec(QString::fromUtf8(c.antes));
+    auto& e = estacaoComProduto(c.modo);
+    exec(QString::fromUtf8(c.depois));
+    if (c.modo == 1)
+        e.Edit2->setText(QStringLiteral("10"));
+    pesoDaBalanca(e, 10000);
+    dialogs.thenScreen([](QDialog&) { return 1; });
+    e.B_ConfirmaClick();
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8(c.mensagem)});
+    EXPECT_EQ(pesagens(), QStringList());
+    EXPECT_FALSE(QFile::exists(etiqueta));
+    EXPECT_NE(sons.value(sons.size() - 1), ArquivoSomOk());
+    EXPECT_TRUE(e.Estado().vUltimoCodigoBarraConfirmado.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConfirmacaoRecusada,
+    ::testing::Values(
+        CasoRecusa{"produtoNaoRecepcionado", "SELECT 1",
+                   "INSERT INTO quelt_ven.recepcao_produto (id_recepcao_produto, codigo_empresa) VALUES (10, 1); "
+                   "UPDATE quelt_pcp.ordem_producao SET id_recepcao_produto = 10 WHERE id_ordem_producao = 1",
+                   0,
+                   "Produto não permitido!\rO lote de matéria prima 1 da Ordem de Produção 1 está relacionado à recepção "
+                   "[10] e este produto não foi recepcionado!"},
+        CasoRecusa{"foraDaFamilia", "SELECT 1", "DELETE FROM quelt_pcp.familia_materia_prima", 0,
+                   "O Produto 1001 não pertence à Família Bovinos"},
+        CasoRecusa{"ordemConcluida", "SELECT 1", "UPDATE quelt_pcp.tabela_pcp SET situacao = 'C'", 0,
+                   "Operação não Permitida! Ordem de Produção já conclúida! "},
+        CasoRecusa{"etiquetaAntes", "SELECT 1", "SELECT 1", 2,
+                   "Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "},
+        CasoRecusa{"quantidadeEsgotada", "UPDATE quelt_pcp.ordem_producao SET quantidade = 0 WHERE id_ordem_producao = 1",
+                   "SELECT 1", 1, "Operação não Permitida! Quantidade de peças esgotada! "},
+        CasoRecusa{"semLote", "UPDATE quelt.config_quelt SET utiliza_rendimento = 1", "SELECT 1", 1,
+                   "É necessário informar o Lote!!!"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
