@@ -2,9 +2,13 @@
 // session's parameters in quelt.quelt_session, loads the production station
 // module and drives it through its three exports, then unloads it.
 //
-//   quelt-host [--db CONNINFO] [--param NAME=VALUE]... [--module PATH]
+//   quelt-host [--db CONNINFO | --service NAME] [--param NAME=VALUE]... [--module PATH]
 //              [--modeless [--no-loop]] [--host-app] [--check-unload]
 //   quelt-host --help | --version
+//
+// --service names the libpq service of every connection of the run (it
+// becomes PGSERVICE), so the connections the module opens itself reach the
+// same server with the same TLS settings as the host's.
 //
 // The module is looked for beside the program (a build tree), then in the
 // installation's module folder found from the program's own place.
@@ -33,6 +37,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <chrono>
@@ -59,6 +64,7 @@ enum ExitCode {
 
 struct Options {
     std::string conninfo;
+    std::string service;
     std::vector<std::pair<std::string, std::string>> params;
     std::string module;
     bool modeless = false;
@@ -67,7 +73,7 @@ struct Options {
     bool checkUnload = false;
 };
 
-constexpr char kUsage[] = "usage: quelt-host [--db CONNINFO] [--param NAME=VALUE]... [--module PATH] "
+constexpr char kUsage[] = "usage: quelt-host [--db CONNINFO | --service NAME] [--param NAME=VALUE]... [--module PATH] "
                           "[--modeless [--no-loop]] [--host-app] [--check-unload]\n";
 
 void usage()
@@ -83,6 +89,8 @@ void help()
                "\n"
                "  --db CONNINFO       libpq connection string or service (service=NAME); default: the PG*\n"
                "                      environment. Never a password: use PGPASSWORD, ~/.pgpass or a service file\n"
+               "  --service NAME      the libpq service (pg_service.conf) of this and every connection the module\n"
+               "                      opens itself\n"
                "  --param NAME=VALUE  a session parameter for the module (LANGUAGE=1|2|3, DEFAULT COMPANY=CODE)\n"
                "  --module PATH       another module file\n"
                "  --modeless          open the list without waiting; run until its windows close\n"
@@ -142,6 +150,9 @@ Parsed parse(int argc, char** argv, Options& o)
             return Parsed::Version;
         } else if (a == "--db") {
             if (!value(o.conninfo))
+                return Parsed::Bad;
+        } else if (a == "--service") {
+            if (!value(o.service) || o.service.empty())
                 return Parsed::Bad;
         } else if (a == "--param") {
             std::string p;
@@ -333,6 +344,10 @@ int main(int argc, char** argv)
     case Parsed::Bad: usage(); return BadArguments;
     }
     handleEndRequests();
+    // libpq reads it for every connection opened without a service of its
+    // own: the module's label worker and stop connections included.
+    if (!options.service.empty())
+        ::setenv("PGSERVICE", options.service.c_str(), 1);
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> conn(nullptr, &PQfinish);
     switch (connect(options.conninfo, conn)) {

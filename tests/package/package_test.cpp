@@ -40,13 +40,16 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun run(const QString& executable, const QStringList& arguments, const QString& database = {})
+ProgramRun run(const QString& executable, const QStringList& arguments, const QString& database = {},
+               const QString& serviceFile = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!database.isEmpty())
         env.insert(QStringLiteral("PGDATABASE"), database);
+    if (!serviceFile.isEmpty())
+        env.insert(QStringLiteral("PGSERVICEFILE"), serviceFile);
     p.setProcessEnvironment(env);
     p.start(executable, arguments);
     EXPECT_TRUE(p.waitForFinished(180000)) << executable.toStdString() << " did not finish";
@@ -112,7 +115,6 @@ TEST(InstalledPackage, PutsEachPartInItsStandardPlace)
     QFile desktop(installed(QStringLiteral("share/applications/quelt-host.desktop")));
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
     const QString entry = QString::fromUtf8(desktop.readAll());
-    EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=env PGSERVICE=quelt quelt-host\n"))) << entry.toStdString();
     EXPECT_TRUE(entry.contains(QStringLiteral("\nName=Entrada Produção\n"))) << entry.toStdString();
 
     EXPECT_EQ(controlField("Package"), QStringLiteral("quelt"));
@@ -161,6 +163,33 @@ TEST(InstalledPackage, HostLoadsTheInstalledModule)
                          scratch.name());
     EXPECT_EQ(host.exitCode, 0) << host.err.toStdString();
     EXPECT_TRUE(host.out.startsWith(QStringLiteral("module unloaded: yes;"))) << host.out.toStdString();
+}
+
+// The menu entry's command, as a terminal set up by docs/installing.md runs
+// it: the service "quelt" names the plant's database.
+TEST(InstalledPackage, MenuEntryOpensTheStationOnTheServicesDatabase)
+{
+    test::ScratchDatabase scratch;
+    QTemporaryDir dir;
+    const QString serviceFile = dir.filePath(QStringLiteral("pg_service.conf"));
+    QFile services(serviceFile);
+    ASSERT_TRUE(services.open(QIODevice::WriteOnly));
+    services.write(QStringLiteral("[quelt]\ndbname=%1\n").arg(scratch.name()).toUtf8());
+    services.close();
+
+    QFile desktop(installed(QStringLiteral("share/applications/quelt-host.desktop")));
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    QStringList command;
+    for (const QString& line : QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Exec=")))
+            command = line.mid(5).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_FALSE(command.isEmpty());
+    ASSERT_EQ(command.takeFirst(), QStringLiteral("quelt-host"));
+    // Shown without waiting, so the run ends without an operator.
+    const ProgramRun host = run(program("quelt-host"),
+                                command + QStringList{QStringLiteral("--modeless"), QStringLiteral("--no-loop")},
+                                {}, serviceFile);
+    EXPECT_EQ(host.exitCode, 0) << host.err.toStdString();
 }
 
 TEST(InstalledPackage, LabelPrinterCommandPrintsALayoutOfTheDatabase)
