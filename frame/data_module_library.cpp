@@ -66,11 +66,7 @@ QString TDataModule_Library::LeParametrosSessao()
 
 void TDataModule_Library::Database1AfterConnect(sql::Database& database)
 {
-    // PostgreSQL grants a role by membership: SET ROLE takes no secret, so
-    // none is kept by the module.
-    database.ExecuteDirect(QStringLiteral("SET ROLE quelt_user"));
-    database.ExecuteDirect(QStringLiteral("SELECT quelt.set_nls_parameters()"));
-    frame::SetEmpresa(database, CompanyFromParameter(database.ParamValue(QStringLiteral("DEFAULT COMPANY"))));
+    frame::PreparaSessaoModulo(database);
 }
 
 void TDataModule_Library::SetEmpresa(double codigoEmpresa)

@@ -17,7 +17,6 @@
 #include <memory>
 
 #include "frame/error_handling.h"
-#include "frame/processar_contabilizacao_inconsistencia.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
 #include "platform/ui/dialog_service.h"
@@ -204,6 +203,21 @@ QString TF_Erro::operatorMessage(const QString& errorText)
     }
 }
 
+namespace {
+
+ExibidorInconsistencias& exibidorInconsistencias()
+{
+    static ExibidorInconsistencias exibidor;
+    return exibidor;
+}
+
+} // namespace
+
+void SetExibidorInconsistencias(ExibidorInconsistencias exibidor)
+{
+    exibidorInconsistencias() = std::move(exibidor);
+}
+
 void TF_Erro::processarInconsistenciasContabeis()
 {
     sql::Database& db = sql::Database::Shared();
@@ -214,10 +228,8 @@ void TF_Erro::processarInconsistenciasContabeis()
                                         "DELETE FROM quelt_fis.inconsistencia_contabilizacao"));
     };
     try {
-        auto screen = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(parentWidget());
-        screen->Q_Inconsistencia.Open();
-        if (!screen->Q_Inconsistencia.IsEmpty())
-            ui::DialogService::instance().exec(*screen);
+        if (const ExibidorInconsistencias& exibe = exibidorInconsistencias())
+            exibe(parentWidget());
     } catch (...) {
         clear();
         throw;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <deque>
 #include <exception>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -19,6 +20,13 @@ namespace frame {
 // it, and keeps the raw text for support ("Copiar informações técnicas").
 // Errors of the accounting integration ("CTB_ONLINE" in the text) list the
 // accounting inconsistencies instead.
+// Shows the accounting inconsistencies recorded for an accounting error
+// (the screen "Inconsistências Contábeis", a screen of the screens'
+// library, which registers it); without one they are recorded and cleared
+// unseen.
+using ExibidorInconsistencias = std::function<void(QWidget* parent)>;
+void SetExibidorInconsistencias(ExibidorInconsistencias exibidor);
+
 class TF_Erro : public QDialog {
     Q_OBJECT
 public:

@@ -25,6 +25,7 @@ namespace {
 
 struct ModuleState {
     std::vector<GlobalDialog> globalDialogs;
+    std::vector<std::function<void()>> exitSteps;
     ProductionListFactory listFactory = nullptr;
     QPointer<QDialog> currentList;
     QWidget* owner = nullptr;
@@ -92,6 +93,11 @@ void RegisterGlobalDialog(GlobalDialog dialog)
 void ClearGlobalDialogs()
 {
     state().globalDialogs.clear();
+}
+
+void RegisterExitStep(std::function<void()> step)
+{
+    state().exitSteps.push_back(std::move(step));
 }
 
 void SetProductionListFactory(ProductionListFactory factory)
@@ -164,6 +170,8 @@ void ModuleLibExit()
     ModuleState& s = state();
     if (!s.loaded)
         return;
+    for (const auto& step : s.exitSteps)
+        step();
     // From here on an escaped exception gets the default presentation.
     RemoveExceptionHandler();
     for (const GlobalDialog& dialog : s.globalDialogs)

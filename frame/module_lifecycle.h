@@ -28,6 +28,11 @@ struct GlobalDialog {
 void RegisterGlobalDialog(GlobalDialog dialog);
 void ClearGlobalDialogs();
 
+// A step LibExit runs first, before anything is released, in the order the
+// steps were registered (the label workers are waited for there, with a
+// deadline, while their messages can still be shown).
+void RegisterExitStep(std::function<void()> step);
+
 // Creates the production entry list "Entrada Produção", owned by `owner`,
 // and makes it the current list of the screens it opens. Set by the list's
 // library; without one a placeholder window stands in.

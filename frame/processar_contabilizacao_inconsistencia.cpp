@@ -1,48 +1,51 @@
 #include "frame/processar_contabilizacao_inconsistencia.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPdfWriter>
-#include <QPushButton>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QTableView>
-#include <QTextDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "frame/error_handling.h"
 #include "frame/shared_routines.h"
+#include "platform/files/private_folder.h"
+#include "platform/report/report.h"
+#include "platform/report/view/report_printing.h"
 #include "platform/sql/dataset_model.h"
 #include "platform/text/format_date_time.h"
 #include "platform/text/format_float.h"
 #include "platform/ui/dialog_service.h"
+#include "screens/base/icons.h"
 
-namespace quelt {
-namespace frame {
+namespace quelt::frame {
 namespace {
 
 struct Column {
     const char* field;
     const char* caption;
+    double widthMm;  // in the report
 };
 // Captions are translated where they are shown.
 constexpr Column kColumns[] = {
-    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Empresa")},
-    {"DATA", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Data")},
-    {"CHAVE", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Chave")},
-    {"ESPECIE", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Espécie")},
-    {"DOCUMENTO", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Documento")},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Descrição")},
+    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Empresa"), 16},
+    {"DATA", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Data"), 20},
+    {"CHAVE", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Chave"), 38},
+    {"ESPECIE", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Espécie"), 22},
+    {"DOCUMENTO", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Documento"), 24},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("quelt::frame::TF_ProcessarContabilizacaoInconsistencia", "Descrição"), 0},
 };
 
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : QDialog(parent), Q_Inconsistencia(sql::Database::Shared())
+    : TF_Single_Form5(parent), Q_Inconsistencia(sql::Database::Shared())
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    resize(900, 520);
+    resize(1000, 560);
 
     Q_Inconsistencia.SQL() << QStringLiteral("SELECT i.codigo_empresa, i.data, i.chave, i.especie, i.documento,")
                            << QStringLiteral("       i.descricao_erro, substr(i.descricao_erro, 1, 250) AS descricao")
@@ -51,8 +54,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia.SetVisible(QStringLiteral("DESCRICAO_ERRO"), false);
     Q_Inconsistencia.SetDisplayFormat(QStringLiteral("DATA"), QStringLiteral("dd/mm/yyyy"));
 
+    B_Imprime = AddToolButton(QStringLiteral("B_Imprime"), QString(), QString(), QStringLiteral("document-print"),
+                              screens::IconeImpressora());
+    connect(B_Imprime, &QToolButton::clicked, this, Guarded(this, [this] { B_ImprimeClick(); }));
+
     model_ = new sql::DatasetModel(Q_Inconsistencia, this);
-    cxGrid1 = new QTableView(this);
+    cxGrid1 = new QTableView(ClientArea());
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setModel(model_);
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,29 +67,22 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->setAlternatingRowColors(true);
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
     cxGrid1->verticalHeader()->hide();
-
-    lblTotal = new QLabel(this);
+    lblTotal = new QLabel(ClientArea());
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    B_Imprime = new QPushButton(this);
-    B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-    connect(B_Imprime, &QPushButton::clicked, this, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
-    connect(model_, &QAbstractItemModel::modelReset, this, &TF_ProcessarContabilizacaoInconsistencia::updateTotal);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        updateTotal();
+        cxGrid1->resizeColumnsToContents();
+    });
 
-    auto* footer = new QHBoxLayout;
-    footer->addWidget(lblTotal);
-    footer->addStretch();
-    auto* toolbar = new QHBoxLayout;
-    toolbar->addWidget(B_Imprime);
-    toolbar->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(toolbar);
+    auto* layout = new QVBoxLayout(ClientArea());
+    layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(cxGrid1, 1);
-    layout->addLayout(footer);
+    layout->addWidget(lblTotal);
 
     sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
     const QString hoje = text::FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataHoraServidor());
     sPeriodoContabil = tr("%1 a %2").arg(hoje, hoje);
-    retranslateUi();
+    RetranslateUi();
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
@@ -91,7 +91,7 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
     delete model_;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
+void TF_ProcessarContabilizacaoInconsistencia::RetranslateUi()
 {
     setWindowTitle(tr("Inconsistências Contábeis"));
     B_Imprime->setText(tr("&Imprime"));
@@ -101,57 +101,87 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
     updateTotal();
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
-}
-
 void TF_ProcessarContabilizacaoInconsistencia::updateTotal()
 {
-    lblTotal->setText(text::FormatFloat(tr("Total:,0"), Q_Inconsistencia.RecordCount()));
+    lblTotal->setText(text::FormatFloat(tr("Total:,0"), Q_Inconsistencia.Active() ? Q_Inconsistencia.RecordCount() : 0));
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::PrintReport(QPagedPaintDevice& device)
+void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio(report::Report& relatorio)
 {
-    QString html = QStringLiteral("<h2>%1</h2><p>%2<br>%3</p><table border='1' cellspacing='0' cellpadding='3'><tr>")
-                       .arg(tr("Relação Inconsistências Contabilização").toHtmlEscaped(),
-                            sEmpresaContabil.toHtmlEscaped(), sPeriodoContabil.toHtmlEscaped());
-    for (const Column& c : kColumns)
-        html += QStringLiteral("<th>%1</th>").arg(tr(c.caption).toHtmlEscaped());
-    html += QStringLiteral("</tr>");
-    for (int row = 0; row < Q_Inconsistencia.RecordCount(); ++row) {
-        html += QStringLiteral("<tr>");
-        for (const Column& c : kColumns) {
-            html += QStringLiteral("<td>%1</td>")
-                        .arg(model_->data(model_->index(row, model_->columnOf(QString::fromLatin1(c.field))))
-                                 .toString()
-                                 .toHtmlEscaped());
-        }
-        html += QStringLiteral("</tr>");
+    relatorio.title = tr("Relação Inconsistências Contabilização");
+    const double largura = relatorio.pageSetup.printableMm().width();
+    report::TextStyle titulo;
+    titulo.pointSize = 14;
+    titulo.bold = true;
+    report::TextStyle cabecalho;
+    cabecalho.bold = true;
+    relatorio.pageHeader.heightMm = 30;
+    relatorio.pageHeader.addText(QRectF(0, 0, largura, 8), relatorio.title, titulo);
+    relatorio.pageHeader.addText(QRectF(0, 9, largura, 5), sEmpresaContabil);
+    relatorio.pageHeader.addText(QRectF(0, 15, largura, 5), sPeriodoContabil);
+    relatorio.detail.heightMm = 5;
+    double x = 0;
+    for (const Column& c : kColumns) {
+        const double w = c.widthMm > 0 ? c.widthMm : largura - x;
+        relatorio.pageHeader.addText(QRectF(x, 23, w - 1, 5), tr(c.caption), cabecalho);
+        const QString campo = QString::fromLatin1(c.field);
+        auto valor = [this, campo] { return Q_Inconsistencia.FieldByName(campo).DisplayText(); };
+        if (c.widthMm > 0)
+            relatorio.detail.addField(QRectF(x, 0, w - 1, 5), valor);
+        else
+            relatorio.detail.addMemo(QRectF(x, 0, w, 5)).value = valor;
+        x += w;
     }
-    html += QStringLiteral("</table><p>%1</p>").arg(lblTotal->text().toHtmlEscaped());
-    QTextDocument document;
-    document.setHtml(html);
-    document.print(&device);
+    relatorio.pageHeader.addRule(29, 0, largura);
+    relatorio.summary.heightMm = 8;
+    relatorio.summary.addRule(1, 0, largura);
+    relatorio.summary.addField(QRectF(0, 2, largura, 5), [this] { return lblTotal->text(); }, cabecalho);
+    relatorio.pageFooter.heightMm = 6;
+    report::TextStyle rodape;
+    rodape.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    relatorio.pageFooter.addText(QRectF(0, 1, largura, 5), tr("Página %1 de %2").arg(QLatin1String(report::kPageNumberMarker),
+                                                                                          QLatin1String(report::kPageCountMarker)),
+                                 rodape);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
-    // Until a report printer is chosen here, the report goes to a PDF file
-    // in the module's temporary folder.
-    const QString folder = QDir::tempPath() + QStringLiteral("/QUELT");
-    QDir().mkpath(folder);
-    reportFile_ = folder + QStringLiteral("/inconsistencias_contabeis_%1.pdf")
-                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz")));
-    {
-        QPdfWriter writer(reportFile_);
-        writer.setTitle(tr("Relação Inconsistências Contabilização"));
-        PrintReport(writer);
+    if (!Q_Inconsistencia.Active())
+        Q_Inconsistencia.Open();
+    report::Report relatorio;
+    report::DatasetSource fonte(Q_Inconsistencia);
+    relatorio.setSource(&fonte);
+    MontaRelatorio(relatorio);
+    const report::ReportDocument documento = relatorio.Generate();
+    auto& dialogs = ui::DialogService::instance();
+
+    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+    if (arquivoPdf_.isEmpty() && !padrao.isNull()) {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setPrinterName(padrao.printerName());
+        if (!report::printDocument(documento, impressora))
+            dialogs.error(tr("Não foi possível imprimir o relatório na impressora %1.").arg(padrao.printerName()));
+        return;
     }
-    ui::DialogService::instance().information(tr("Relatório gravado em %1").arg(reportFile_));
+    // No printer on this machine: the report is kept as a PDF the operator can print elsewhere.
+    QString arquivo = arquivoPdf_;
+    if (arquivo.isEmpty())
+        arquivo = files::PrivateSubfolder(QStringLiteral("QUELT"))
+                  + QStringLiteral("/inconsistencias_contabeis_%1.pdf")
+                        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz")));
+    if (!report::writePdf(documento, arquivo)) {
+        dialogs.error(tr("Não foi possível gravar o relatório em %1.").arg(arquivo));
+        return;
+    }
+    dialogs.information(tr("Relatório gravado em %1").arg(arquivo));
 }
 
-} // namespace frame
-} // namespace quelt
+void ExibeInconsistenciasContabeis(QWidget* parent)
+{
+    auto screen = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(parent);
+    screen->Q_Inconsistencia.Open();
+    if (!screen->Q_Inconsistencia.IsEmpty())
+        ui::DialogService::instance().exec(*screen);
+}
+
+} // namespace quelt::frame

@@ -1,55 +1,66 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include "platform/sql/query.h"
+#include "screens/base/global_forms.h"
 
 class QLabel;
-class QPagedPaintDevice;
-class QPushButton;
 class QTableView;
+class QToolButton;
+
+namespace quelt::report {
+class Report;
+}
 
 namespace quelt::sql {
 class DatasetModel;
 }
 
-namespace quelt {
-namespace frame {
+namespace quelt::frame {
 
 // "Inconsistências Contábeis": the accounting inconsistencies recorded when
 // an error of the accounting integration reached the error presenter, with
-// a printed report.
-class TF_ProcessarContabilizacaoInconsistencia : public QDialog {
+// the report "Relação Inconsistências Contabilização".
+class TF_ProcessarContabilizacaoInconsistencia : public screens::TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* parent = nullptr);
     ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     quelt::sql::Query Q_Inconsistencia;
-    QTableView* cxGrid1;
-    QLabel* lblTotal;
-    QPushButton* B_Imprime;
+    QTableView* cxGrid1 = nullptr;
+    QLabel* lblTotal = nullptr;
+    QToolButton* B_Imprime = nullptr;  // "&Imprime"
 
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
+    // Sends the report straight to the default printer. A machine without
+    // a printer gets it as a PDF file in the user's private folder and is
+    // told where; a report that could not be printed or written is an
+    // error, never reported as done.
     void B_ImprimeClick();
-    // Draws the report "Relação Inconsistências Contabilização" on a page device.
-    void PrintReport(QPagedPaintDevice& device);
-    // Where B_ImprimeClick writes the report until a printer is chosen.
-    QString ReportFilePath() const { return reportFile_; }
+
+    // The report over the open list, with the company and period labels.
+    void MontaRelatorio(report::Report& relatorio);
+    // Where "&Imprime" writes the report instead of printing (tests, or a
+    // chosen file); empty = the default printer.
+    void DefinirArquivoPdf(const QString& arquivo) { arquivoPdf_ = arquivo; }
+    const QString& ArquivoPdf() const { return arquivoPdf_; }
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void RetranslateUi() override;
 
 private:
-    void retranslateUi();
     void updateTotal();
 
-    quelt::sql::DatasetModel* model_;
-    QString reportFile_;
+    quelt::sql::DatasetModel* model_ = nullptr;
+    QString arquivoPdf_;
 };
 
-} // namespace frame
-} // namespace quelt
+// Shows the recorded inconsistencies when there are any (what the error
+// presenter calls for the accounting errors; see SetExibidorInconsistencias).
+void ExibeInconsistenciasContabeis(QWidget* parent);
+
+} // namespace quelt::frame

@@ -88,6 +88,17 @@ void SetEmpresa(sql::Database& db, double codigoEmpresa)
     q.Open();
 }
 
+void PreparaSessaoModulo(sql::Database& db)
+{
+    // PostgreSQL grants a role by membership: SET ROLE takes no secret, so
+    // none is kept by the module.
+    db.ExecuteDirect(QStringLiteral("SET ROLE quelt_user"));
+    db.ExecuteDirect(QStringLiteral("SELECT quelt.set_nls_parameters()"));
+    bool ok = false;
+    const double empresa = db.ParamValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+    SetEmpresa(db, ok ? empresa : 1);
+}
+
 QString NomeEmpresa(double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)

@@ -37,6 +37,13 @@ QVariant EmpresaAtual(quelt::sql::Database& db);
 // Makes a company the session's current company on a connection.
 void SetEmpresa(quelt::sql::Database& db, double codigoEmpresa);
 
+// What every connection the module opens itself runs first (its
+// AfterConnect): the module's role (SET ROLE quelt_user), the session's
+// formats (dates read and written day/month/year) and the company of the
+// parameter line "DEFAULT COMPANY" (1 when absent or not a number). Tools
+// that reach the database run it too, so they see what the module sees.
+void PreparaSessaoModulo(quelt::sql::Database& db);
+
 // "<Todas>" for 0 or less, without touching the database; otherwise the
 // company's name upper-cased, empty when the company does not exist.
 QString NomeEmpresa(double codigoEmpresa);

@@ -5,6 +5,7 @@
 #include <QSysInfo>
 #include <cmath>
 
+#include "platform/files/private_folder.h"
 #include "platform/sql/query.h"
 
 namespace quelt::frame {
@@ -285,10 +286,9 @@ QString NomeEstacao()
 
 QString PastaLocal()
 {
-    QString pasta = QDir::tempPath();
-    pasta = pasta.isEmpty() ? QStringLiteral("/tmp/QUELT/") : QDir(pasta).filePath(QStringLiteral("MERVANTO")) + QLatin1Char('/');
-    QDir().mkpath(pasta);
-    return pasta;
+    // The serial settings choose which device a scale is read from: only
+    // this user may read or plant them.
+    return files::PrivateSubfolder(QStringLiteral("MERVANTO")) + QLatin1Char('/');
 }
 
 } // namespace quelt::frame

@@ -130,7 +130,9 @@ QString NomeEstacao();
 // The rule above, for given names (tests).
 QString NomeEstacaoDe(const QString& clientName, const QString& nomeComputador);
 
-// The local settings folder (created when missing), ending in "/".
+// The local settings folder, ending in "/": "MERVANTO" in the user's private
+// temporary folder (files::PrivateSubfolder), created 0700 when missing.
+// Throws AppError when that folder is not the user's own.
 QString PastaLocal();
 
 } // namespace quelt::frame

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QtDebug>
 
+#include "labels/etiqueta_queries.h"
+#include "labels/consulta_layout.h"
+#include "labels/label_messages.h"
 #include "labels/label_routines.h"
 #include "frame/shared_routines.h"
 #include "labels/label_text.h"
 #include "platform/core/app_error.h"
-#include "platform/print/device_output.h"
-#include "platform/print/print_error.h"
-#include "platform/print/spooler.h"
 #include "platform/sql/query.h"
 #include "platform/text/format_float.h"
 
@@ -23,39 +23,6 @@ QString tr(const char* text)
 
 } // namespace
 
-bool ImprimirRaw(const QString& nomeImpressora, const QByteArray& bytes, QString* erro)
-{
-    try {
-        print::SendRawJob(nomeImpressora, bytes);
-        return true;
-    } catch (const std::exception& e) {
-        if (erro)
-            *erro = QString::fromUtf8(e.what());
-        return false;
-    }
-}
-
-void EnviarTextoPorta(const QString& texto, const QString& porta)
-{
-    if (texto.trimmed().isEmpty())
-        return;
-    try {
-        if (porta.toUpper() == QLatin1String("GENERIC")) {
-            // A job the spooler refuses is a label that was not printed.
-            QString erro;
-            if (!ImprimirRaw(QStringLiteral("Generic"), texto.toUtf8(), &erro))
-                throw print::PrintError(print::PrintStage::Spooler, erro);
-        } else if (porta == QLatin1String("TSPRN")) {
-            print::PrintTextOnCurrentPrinter(texto);
-        } else {
-            print::WriteToDevice(porta, texto.toUtf8() + "\r\n");
-        }
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "label output to" << porta << "failed:" << e.what();
-        throw AppError(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
-    }
-}
-
 bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta, double idLayout,
                          sql::Database& db, const QString& estacao, const QString& resolucaoDada)
 {
@@ -63,9 +30,7 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& po
     const QString resolucao = resolucaoDada.isEmpty() ? ResolucaoImpressoraTerminal(db, estacao) : resolucaoDada;
 
     sql::Query layout(db);
-    layout.SetSQL(QStringLiteral(
-        "select id_layout_exp, sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi"
-        "  from quelt_ven.layout_exp where id_layout_exp = :ID_LAYOUT and novo_layout = 1"));
+    layout.SetSQL(EtiquetaQueries::LayoutModelo());
     layout.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsFloat(idLayout);
     layout.Open();
     if (layout.IsEmpty())
@@ -81,20 +46,21 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& po
     static const Resolucao resolucoes[] = {{"1", "LAYOUT_ETIQUETA", "203 dpi"},
                                            {"2", "LAYOUT_ETIQUETA_300DPI", "300 dpi"},
                                            {"3", "LAYOUT_ETIQUETA_600DPI", "600 dpi"}};
-    QString modelo;
-    for (const Resolucao& r : resolucoes) {
-        if (resolucao != QLatin1String(r.codigo))
-            continue;
-        modelo = layout.FieldByName(QLatin1String(r.coluna)).AsString();
-        if (modelo.trimmed().isEmpty())
-            throw AppError(tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
-                               .arg(QLatin1String(r.dpi), id));
-    }
+    const Resolucao* escolhida = nullptr;
+    for (const Resolucao& r : resolucoes)
+        if (resolucao == QLatin1String(r.codigo))
+            escolhida = &r;
+    // Any other value would leave every label empty: nothing would come out.
+    if (!escolhida)
+        throw AppError(tr("A resolução da impressora (%1) do terminal não é 1, 2 nem 3: o Layout Etiqueta (%2) não foi impresso.")
+                           .arg(resolucao, id));
+    const QString modelo = layout.FieldByName(QLatin1String(escolhida->coluna)).AsString();
+    if (modelo.trimmed().isEmpty())
+        throw AppError(tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+                           .arg(QLatin1String(escolhida->dpi), id));
     layout.Close();
 
-    sql::Query dados(db);
-    dados.SetSQL(sqlDados);
-    sql::Params& params = dados.Params();
+    sql::Params params = ParametrosDaConsulta(sqlDados);
     for (int i = 0; i < params.Count(); ++i) {
         const PParametrosEtiqueta p = lista.GetParam(params[i].Name());
         if (!p)
@@ -105,7 +71,25 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& po
                                .arg(p->nome, TextoDoValor(p->valor))
                                .arg(int(p->tipoDados)));
     }
-    dados.Open();
+    sql::Query dados(db);
+    try {
+        ComDireitosDeLeitura(db, [&] {
+            const ConsultaLayout consulta = ConsultaLayout::De(db, sqlDados, params);
+            dados.SetSQL(QStringLiteral("SELECT * FROM ") + consulta.Origem(QStringLiteral("DADOS_LAYOUT")));
+            consulta.Vincular(dados, params);
+            dados.Open();
+        });
+    } catch (...) {
+        ConsultaLayout::Esquecer();  // the query or the schema may have changed: describe again next time
+        throw;
+    }
+    if (dados.IsEmpty()) {
+        QStringList descricao;
+        for (int i = 0; i < params.Count(); ++i)
+            descricao << params[i].Name() + QStringLiteral(" = ")
+                             + TextoDoValor(lista.GetParam(params[i].Name())->valor);
+        throw AppError(MensagemEtiquetaSemDados(id, descricao));
+    }
     QList<ColunaEtiqueta> colunas;
     for (dados.First(); !dados.Eof(); dados.Next()) {
         colunas.clear();

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QtDebug>
+#include <atomic>
 #include <condition_variable>
+#include <mutex>
 
 #include "labels/etiqueta_zpl.h"
 #include "labels/label_messages.h"
@@ -18,48 +20,63 @@
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
 #include "platform/text/format_float.h"
 
 namespace quelt::labels {
 namespace {
 
+std::mutex travaImpressao;  // whole requests print one after another
 std::atomic<int> ativos{0};
 std::atomic<int> aguardandoTrava{0};
 std::atomic<int> sequenciaConexao{0};
 std::atomic<unsigned long> pausaMs{800};
+
+// Wakes AguardarTodos when a worker's thread ends.
+std::mutex fimMutex;
+std::condition_variable fimDeTrabalhador;
 
 // Ends the request at once (after a message that was already shown).
 struct FimDoPedido {};
 
 } // namespace
 
-std::mutex& TGeraEtiquetaTesteira::TravaImpressao()
-{
-    static std::mutex trava;
-    return trava;
-}
-
 int TGeraEtiquetaTesteira::Ativos() { return ativos; }
 int TGeraEtiquetaTesteira::AguardandoTrava() { return aguardandoTrava; }
 void TGeraEtiquetaTesteira::DefinirPausaEntreEtiquetas(unsigned long ms) { pausaMs = ms; }
 
-void TGeraEtiquetaTesteira::AguardarTodos()
+bool TGeraEtiquetaTesteira::AguardarTodos(std::chrono::milliseconds prazo)
 {
-    while (ativos > 0) {
+    const auto limite = std::chrono::steady_clock::now() + prazo;
+    for (;;) {
+        // Messages of running workers and the deletion of finished ones run here.
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(1);
+        if (ativos == 0)
+            return true;
+        if (std::chrono::steady_clock::now() >= limite)
+            return false;
+        std::unique_lock lock(fimMutex);
+        fimDeTrabalhador.wait_for(lock, std::chrono::milliseconds(10));
     }
 }
 
-TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, bool etqInterna)
+QPointer<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq)
 {
-    return CriarEtq(etq, etqInterna, sql::Database::ByName(QStringLiteral("Data_Base")));
+    return CriarEtq(etq, sql::Database::Shared());
 }
 
-TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, bool, sql::Database& modulo)
+QPointer<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, sql::Database& modulo)
+{
+    return CriarEtq(etq, modulo, {});
+}
+
+QPointer<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, sql::Database& modulo,
+                                                                AoConcluir aoConcluir)
 {
     auto* worker = new TGeraEtiquetaTesteira(etq, modulo);
+    if (aoConcluir)
+        connect(worker, &TGeraEtiquetaTesteira::PedidoConcluido, QCoreApplication::instance(), std::move(aoConcluir));
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
     return worker;
@@ -78,8 +95,11 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, sql::Database
     // session gets the same one.
     try {
         empresa_ = frame::EmpresaAtual(modulo);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "label worker: session company not read:" << e.what();
+    } catch (const sql::ConnectionError&) {
+        throw;
+    } catch (const sql::SqlError& e) {
+        // The worker's session then keeps the company its own login gives.
+        qWarning().noquote() << "label worker: session company not read:" << e.message();
     }
 }
 
@@ -87,12 +107,15 @@ TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
 {
     wait();
     --ativos;
+    fimDeTrabalhador.notify_all();
 }
 
 void TGeraEtiquetaTesteira::run()
 {
     Execute();
     db_.reset();
+    emit PedidoConcluido(impressas_, etiqueta.qtdEtiquetas);
+    fimDeTrabalhador.notify_all();
 }
 
 void TGeraEtiquetaTesteira::abrirConexao()
@@ -116,9 +139,8 @@ void TGeraEtiquetaTesteira::ExibirMensagem(const QString& texto, int tamanhoFont
 void TGeraEtiquetaTesteira::Execute()
 {
     ++aguardandoTrava;
-    std::unique_lock trava(TravaImpressao());
+    std::unique_lock trava(travaImpressao);
     --aguardandoTrava;
-    FprocessoTerminado = false;
     etiqueta.iteracaoEtiquetas = 0;
     if (etiqueta.qtdEtiquetas < 1)
         etiqueta.qtdEtiquetas = 1;
@@ -126,32 +148,68 @@ void TGeraEtiquetaTesteira::Execute()
         abrirConexao();
     } catch (const std::exception& e) {
         ExibirMensagem(TextoDoErro(e), 20, true);
-        FprocessoTerminado = true;
         return;
     }
-    try {
-        for (int i = 0; i < etiqueta.qtdEtiquetas; ++i) {
-            ++etiqueta.iteracaoEtiquetas;
+    for (int i = 0; i < etiqueta.qtdEtiquetas; ++i) {
+        ++etiqueta.iteracaoEtiquetas;
+        bool impresso = false;
+        try {
             if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO")
-                && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
-                etiqueta.numeroCaixa = GerarNumeroCaixa();
-            bool impresso = false;
-            if (etiqueta.imprimeTesteira) {
-                if (etiqueta.seta2ViaImpressa)
-                    RegistrarSegundaVia(*db_, etiqueta.numeroCaixa, etiqueta.idLoteEntrada, etiqueta.idMotivoSegundaVia,
-                                        etiqueta.nomeTerminal);
-                impresso = ImprimirLayout();
-                if (!impresso && etiqueta.seta2ViaImpressa)
-                    DesmarcarSegundaVia(*db_, etiqueta.numeroCaixa);
+                && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1)) {
+                try {
+                    etiqueta.numeroCaixa = GerarNumeroCaixa();
+                } catch (const std::exception& e) {
+                    // A label without its box number is never printed.
+                    ExibirMensagem(tr("Não foi possível gerar o número da caixa; a etiqueta não foi impressa.\n%1")
+                                       .arg(TextoDoErro(e)),
+                                   20, true);
+                    continue;
+                }
             }
-            if (impresso || !etiqueta.imprimeTesteira)
-                QThread::msleep(pausaMs);
+            if (etiqueta.imprimeTesteira)
+                impresso = ImprimirEtiqueta();
+        } catch (const FimDoPedido&) {
+            return;
+        } catch (const std::exception& e) {
+            // The request ends; the operator always learns why.
+            ExibirMensagem(TextoDoErro(e), 20, true);
+            return;
         }
-    } catch (const FimDoPedido&) {
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "label request ended:" << TextoDoErro(e);
+        if (impresso)
+            ++impressas_;
+        if (impresso || !etiqueta.imprimeTesteira)
+            QThread::msleep(pausaMs);
     }
-    FprocessoTerminado = true;
+}
+
+bool TGeraEtiquetaTesteira::ImprimirEtiqueta()
+{
+    return etiqueta.seta2ViaImpressa ? ImprimirSegundaVia() : ImprimirLayout();
+}
+
+bool TGeraEtiquetaTesteira::ImprimirSegundaVia()
+{
+    // The box's row stays locked until the transaction ends: what the
+    // operator must read waits until then.
+    MensagensAdiadas adiadas;
+    bool impresso = false;
+    std::exception_ptr erro;
+    try {
+        sql::Transaction tx(*db_);
+        RegistrarSegundaVia(*db_, etiqueta.numeroCaixa, etiqueta.idLoteEntrada, etiqueta.idMotivoSegundaVia,
+                            etiqueta.nomeTerminal);
+        impresso = ImprimirLayout();
+        if (impresso)
+            tx.Commit();
+        else
+            tx.Rollback();
+    } catch (...) {
+        erro = std::current_exception();  // shown after the messages it followed
+    }
+    adiadas.Exibir();
+    if (erro)
+        std::rethrow_exception(erro);
+    return impresso;
 }
 
 bool TGeraEtiquetaTesteira::ImprimirLayout()
@@ -192,17 +250,15 @@ QString TGeraEtiquetaTesteira::GerarNumeroCaixa()
         QString codigo;
         if (LerCodigoFabrica(*db_, etiqueta.idLinhaProducao, codigo))
             etiqueta.codigoFabricaCodBar = codigo;
-    } catch (const std::exception&) {
-        // the factory code stays as it was
+    } catch (const sql::ConnectionError&) {
+        throw;
+    } catch (const sql::SqlError& e) {
+        // The factory code stays as it was; the number itself is what matters.
+        qWarning().noquote() << "factory code not read:" << e.message();
     }
-    try {
-        const ParametroNumeroEtiqueta p = LerParametroNumeroEtiqueta(*db_, etiqueta.idLinhaProducao);
-        const double n = frame::ProximoSequencial(*db_, QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA"));
-        return FormatarNumeroCaixa(n, p.formatoNumeroCaixa, p.imprimeEmpresa, etiqueta.codigoFabricaCodBar);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "box number not generated:" << TextoDoErro(e);
-        return {};
-    }
+    const ParametroNumeroEtiqueta p = LerParametroNumeroEtiqueta(*db_, etiqueta.idLinhaProducao);
+    const double n = frame::ProximoSequencial(*db_, QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA"));
+    return FormatarNumeroCaixa(n, p.formatoNumeroCaixa, p.imprimeEmpresa, etiqueta.codigoFabricaCodBar);
 }
 
 } // namespace quelt::labels

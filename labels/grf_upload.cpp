@@ -1,6 +1,8 @@
 #include "labels/grf_upload.h"
 
+#include "labels/etiqueta_queries.h"
 #include "labels/label_messages.h"
+#include "labels/printer_output.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "platform/print/spooler.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
 
 namespace quelt::labels {
 namespace {
@@ -33,9 +36,7 @@ QString listaIds(const std::vector<double>& ids)
 std::vector<double> PacotesDosLayouts(sql::Database& db, const std::vector<double>& layouts)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("select distinct id_pacote_grf from quelt_ven.layout_exp_grf"
-                            " where id_layout_exp = any(string_to_array(:IDS, ',')::numeric[])"
-                            " order by id_pacote_grf"));
+    q.SetSQL(EtiquetaQueries::PacotesDosLayouts());
     q.ParamByName(QStringLiteral("IDS")).SetAsString(listaIds(layouts));
     q.Open();
     std::vector<double> ids;
@@ -47,11 +48,7 @@ std::vector<double> PacotesDosLayouts(sql::Database& db, const std::vector<doubl
 std::vector<ArquivoGrf> ArquivosDosPacotes(sql::Database& db, const std::vector<double>& pacotes)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("select a.id_arquivos_grf, a.nome_arquivo, p.descricao as descricao_pacote"
-                            "  from quelt_pcp.arquivos_grf a"
-                            "  join quelt_pcp.pacote_grf p on p.id_pacote_grf = a.id_pacote_grf"
-                            " where a.id_pacote_grf = any(string_to_array(:IDS, ',')::numeric[])"
-                            " order by a.id_pacote_grf, a.id_arquivos_grf"));
+    q.SetSQL(EtiquetaQueries::ArquivosDosPacotes());
     q.ParamByName(QStringLiteral("IDS")).SetAsString(listaIds(pacotes));
     q.Open();
     std::vector<ArquivoGrf> arquivos;
@@ -83,7 +80,7 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
                 throw AppError(texto);
             }
             sql::Query conteudo(db);
-            conteudo.SetSQL(QStringLiteral("select arquivo from quelt_pcp.arquivos_grf where id_arquivos_grf = :ID_ARQUIVOS_GRF"));
+            conteudo.SetSQL(EtiquetaQueries::ConteudoArquivoGrf());
             conteudo.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
             conteudo.Open();
             const QByteArray bytes = conteudo.IsEmpty() ? QByteArray() : conteudo.Fields(0).AsBytes();
@@ -94,6 +91,8 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
                 else
                     print::WriteToDevice(porta, bytes);
             } catch (const print::PrintError& e) {
+                if (e.stage() == print::PrintStage::Timeout)
+                    throw AppError(MensagemImpressoraNaoRespondeu(porta));
                 if (e.stage() != print::PrintStage::Open)
                     throw;
                 aberto = false;
@@ -104,25 +103,16 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
                 envio.log << tr("SUCESSO: Arquivo %1 OK!").arg(a.nomeArquivo);
                 a.selecionado = false;
                 a.status = tr("Enviado com sucesso!");
-                db.StartTransaction();
-                try {
-                    sql::Query log(db);
-                    log.SetSQL(QStringLiteral(
-                        "insert into quelt_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao, id_arquivos_grf,"
-                        " descricao_pacote, nome_arquivo, data_impressao, usuario_impressao, estacao_trabalho, porta_impressao)"
-                        " values (nextval('quelt_pcp.sq_arquivos_grf_impressao'), :ID_ARQUIVOS_GRF, :DESCRICAO_PACOTE,"
-                        " :NOME_ARQUIVO, localtimestamp(0), trim(session_user), :ESTACAO, :PORTA)"));
-                    log.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
-                    log.ParamByName(QStringLiteral("DESCRICAO_PACOTE")).SetAsString(a.descricaoPacote);
-                    log.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(a.nomeArquivo);
-                    log.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);
-                    log.ParamByName(QStringLiteral("PORTA")).SetAsString(porta);
-                    log.ExecSQL();
-                    db.Commit();
-                } catch (...) {
-                    db.Rollback();
-                    throw;
-                }
+                sql::Transaction tx(db);
+                sql::Query log(db);
+                log.SetSQL(EtiquetaQueries::GravaImpressaoGrf());
+                log.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
+                log.ParamByName(QStringLiteral("DESCRICAO_PACOTE")).SetAsString(a.descricaoPacote);
+                log.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(a.nomeArquivo);
+                log.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);
+                log.ParamByName(QStringLiteral("PORTA")).SetAsString(porta);
+                log.ExecSQL();
+                tx.Commit();
             }
         } catch (const std::exception& e) {
             falhou(tr("FALHA: %1. Arquivo %2").arg(TextoDoErro(e), a.nomeArquivo));

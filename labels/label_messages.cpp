@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QtDebug>
 #include <mutex>
+#include <utility>
 
 #include "platform/core/app_error.h"
 #include "platform/sql/sql_error.h"
@@ -19,7 +20,29 @@ ExibidorMensagemEtiqueta& exibidor()
     return e;
 }
 
+thread_local MensagensAdiadas* adiadas = nullptr;
+
 } // namespace
+
+MensagensAdiadas::MensagensAdiadas() : anterior_(adiadas)
+{
+    adiadas = this;
+}
+
+MensagensAdiadas::~MensagensAdiadas()
+{
+    if (adiadas == this)
+        adiadas = anterior_;
+}
+
+void MensagensAdiadas::Exibir()
+{
+    if (adiadas == this)
+        adiadas = anterior_;
+    const QList<Mensagem> mensagens = std::exchange(mensagens_, {});
+    for (const Mensagem& m : mensagens)
+        ExibeMensagemEtiqueta(m.texto, m.tamanhoFonte, m.somErro);
+}
 
 void DefinirExibidorMensagens(ExibidorMensagemEtiqueta e)
 {
@@ -29,6 +52,10 @@ void DefinirExibidorMensagens(ExibidorMensagemEtiqueta e)
 
 void ExibeMensagemEtiqueta(const QString& texto, int tamanhoFonte, bool somErro)
 {
+    if (adiadas) {
+        adiadas->mensagens_.append({texto, tamanhoFonte, somErro});
+        return;
+    }
     ExibidorMensagemEtiqueta show;
     {
         std::lock_guard lock(exibidorMutex);
@@ -45,6 +72,14 @@ void ExibeMensagemEtiqueta(const QString& texto, int tamanhoFonte, bool somErro)
     }
     QMetaObject::invokeMethod(
         app, [&] { show(texto, tamanhoFonte, somErro); }, Qt::BlockingQueuedConnection);
+}
+
+QString MensagemEtiquetaSemDados(const QString& idLayout, const QStringList& parametros)
+{
+    return QCoreApplication::translate("Etiqueta", "Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
+               .arg(idLayout)
+           + parametros.join(QLatin1Char('\n')) + (parametros.isEmpty() ? QString() : QStringLiteral("\n"))
+           + QCoreApplication::translate("Etiqueta", "Total parametros: ") + QString::number(parametros.size());
 }
 
 QString TextoDoErro(const std::exception& e)

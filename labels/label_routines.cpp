@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include "labels/etiqueta_queries.h"
 #include "platform/core/app_error.h"
 #include "platform/sql/query.h"
 
@@ -26,10 +27,7 @@ QString ResolucaoImpressoraTerminal(sql::Database& db, const QString& estacao)
 {
     sql::Params p;
     p.Add(QStringLiteral("ESTACAO")).SetAsString(estacao);
-    const QVariant v = scalar(db,
-                              QStringLiteral("select resolucao_impressora_zebra from quelt_pcp.parametro_balanca"
-                                             " where codigo_empresa = pkg_quelt.get_empresa() and estacao = :ESTACAO"),
-                              p);
+    const QVariant v = scalar(db, EtiquetaQueries::ResolucaoImpressora(), p);
     // No row (or no value) reads as 203 dpi.
     return v.isNull() ? QStringLiteral("1") : v.toString().trimmed();
 }
@@ -38,18 +36,14 @@ QVariant IdParametroBalanca(sql::Database& db, const QString& estacao)
 {
     sql::Params p;
     p.Add(QStringLiteral("ESTACAO")).SetAsString(estacao.toUpper());
-    return scalar(db,
-                  QStringLiteral("select id_parametro_balanca from quelt_pcp.parametro_balanca"
-                                 " where upper(estacao) = :ESTACAO"),
-                  p);
+    return scalar(db, EtiquetaQueries::IdParametroBalanca(), p);
 }
 
 QVariant CodigoEmpresaDaLinha(sql::Database& db, double idLinhaProducao)
 {
     sql::Params p;
     p.Add(QStringLiteral("ID")).SetAsFloat(idLinhaProducao);
-    return scalar(db, QStringLiteral("select codigo_empresa from quelt_pcp.linha_producao where id_linha_producao = :ID"),
-                  p);
+    return scalar(db, EtiquetaQueries::CodigoEmpresaDaLinha(), p);
 }
 
 } // namespace quelt::labels

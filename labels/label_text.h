@@ -13,10 +13,17 @@ struct ColunaEtiqueta {
     QString valor;  // the value as text; empty for null
 };
 
-// Fills a printer-language template: for each column in order, when the text
-// holds "<<NAME>>" written exactly, every "<<NAME>>" in any letter case is
-// replaced by the value; when it holds "<<UNICODE NAME>>" exactly, every such
-// tag in any letter case is replaced by HexParaTexto of the value.
+// Fills a printer-language (ZPL) template in one pass over its tags, so a
+// value is never scanned again: a value holding "<<OTHER>>" prints as that
+// text. For each column, when the template holds "<<NAME>>" written exactly
+// (letter case as the query returns it), every "<<NAME>>" in any letter case
+// is replaced by the value; when it holds "<<UNICODE NAME>>" exactly, every
+// such tag in any letter case is replaced by HexParaTexto of the value. A
+// value can never issue a printer command: inside field data (^FD/^FV up to
+// the next command) its "^", "~", control characters and the field's hex
+// indicator are written as hexadecimal escapes, with "^FH" added to the
+// field when it has none (its indicator chosen so the template's own text
+// in that field keeps its meaning); elsewhere "^" and "~" are dropped.
 QString SubstituirTags(const QString& modelo, const QList<ColunaEtiqueta>& colunas);
 
 // Blanks and control characters removed at both ends (the classic Trim).

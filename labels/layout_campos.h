@@ -42,10 +42,11 @@ struct LayoutRenderizado {
     QStringList parametros;       // "NAME = value" of the data query's parameters
 };
 
-// Renders a field layout in the database: the data query's column types
-// decide the field expressions (they are remembered per query text and
-// database, so a repeated layout costs one statement), the select list is
-// built over the data query and run with the same parameters.
+// Renders a field layout in the database, with read-only rights
+// (ComDireitosDeLeitura): the data query's column types, from the server's
+// description of it (never by running it), decide the field expressions;
+// they are remembered per query text and database. The select list is built
+// over the data query and run once, with the same parameters.
 LayoutRenderizado RenderizarLayout(sql::Database& db, const LayoutEtiqueta& layout,
                                    const VinculadorParametros& vincular, OpcoesLayout opcoes = {});
 
@@ -57,26 +58,27 @@ QStringList LinhasLayoutEstacao(sql::Database& db, const LayoutEtiqueta& layout,
 // Forgets the remembered column types (tests, schema changes).
 void EsquecerTiposColunas();
 
-// Folder of the label files: the temporary folder + "/QUELT/", created.
+// Folder of the label files: the user's private temporary folder +
+// "/QUELT/", created 0700. Throws AppError when it is not private (a link,
+// another user's folder, open to others): label files never go there.
 QString PastaEtiquetas();
 
-// Label file for a box number: folder + "etiqueta_" + the number; while such
-// a file exists, the name with the current time "DDMMYY_HH_NN_SS" appended,
-// at most 11 times. Empty when every name tried exists.
-QString NomeArquivoEtiqueta(const QString& pasta, const QString& numeroCaixa,
-                            const std::function<QDateTime()>& agora = &QDateTime::currentDateTime);
-
-// Sends a label file's content (its lines joined with nothing between them)
-// to a destination, showing the operator every problem (font 20, error
-// sound). Returns true on FAILURE (missing file, read, open, write, close or
-// spooler problems), false when sent or when there was nothing to send.
-bool EnviarArquivoPorta(const QString& arquivo, const QString& porta);
+// Reserves the label file of a box number by creating it, empty and
+// exclusively (never over an existing file or through a link): folder +
+// "etiqueta_" + the number; while that name is taken, the name with the
+// current time "DDMMYY_HH_NN_SS" appended, at most 11 times. Returns the
+// path; empty when every name tried was taken. Throws AppError when the file
+// cannot be created.
+QString ReservarArquivoEtiqueta(const QString& pasta, const QString& numeroCaixa,
+                                const std::function<QDateTime()>& agora = &QDateTime::currentDateTime);
 
 // The field-layout branch of the label worker's print: renders the layout for
 // the request, writes the label file and sends it (or, with a Unicode field,
 // sends the text directly), stamps the layout's date of use after every
-// attempt, and shows the operator every problem. True when the label reached
-// the destination. impressaoDll tells whether direct mode was used.
+// attempt, and shows the operator every problem (a failing stamp included:
+// the label is then not sent). True when the label reached the destination.
+// The label file is deleted in every case. impressaoDll tells whether direct
+// mode was used.
 bool ImprimirLayoutCampos(sql::Database& db, const TEtiqueta& etiqueta, const LayoutEtiqueta& layout,
                           const FonteParametrosEtiqueta& fonte, bool& impressaoDll);
 // The same with the data query's parameters bound by the caller (tools).

@@ -25,22 +25,35 @@ TipoColuna TipoDaColuna(const ColunaDados& coluna)
     }
 }
 
-QString MascaraNumeroPostgres(const QString& formato)
+MascaraNumero MascaraNumeroPostgres(const QString& formato)
 {
-    QString out;
-    out.reserve(formato.size());
+    MascaraNumero m;
+    m.mascara.reserve(formato.size());
+    QString texto;
     bool quoted = false;
     for (QChar c : formato) {
-        if (c == QLatin1Char('"'))
+        if (c == QLatin1Char('"')) {
+            if (quoted) {
+                m.textos << texto;
+                texto.clear();
+                m.mascara += QLatin1Char('"') + QChar(char16_t(m.textos.size())) + QLatin1Char('"');
+            }
             quoted = !quoted;
-        if (!quoted && (c == QLatin1Char('D') || c == QLatin1Char('d')))
-            out += QLatin1Char('.');
-        else if (!quoted && (c == QLatin1Char('G') || c == QLatin1Char('g')))
-            out += QLatin1Char(',');
-        else
-            out += c;
+        } else if (quoted) {
+            texto += c;
+        } else if (c == QLatin1Char('D') || c == QLatin1Char('d')) {
+            m.decimalLocal = true;
+            m.mascara += QLatin1Char('.');
+        } else if (c == QLatin1Char('G') || c == QLatin1Char('g')) {
+            m.grupoLocal = true;
+            m.mascara += QLatin1Char(',');
+        } else {
+            m.mascara += c;
+        }
     }
-    return out;
+    if (quoted)  // an unclosed quote: its text stays text
+        m.mascara += QLatin1Char('"') + texto;
+    return m;
 }
 
 MontadorSelectLayout::MontadorSelectLayout(std::vector<ColunaDados> colunas, Quoter quoteIdentifier,
@@ -70,7 +83,23 @@ const ColunaDados* MontadorSelectLayout::coluna(const QString& nome) const
 
 QString MontadorSelectLayout::numero(const QString& col, const QString& formato) const
 {
-    return QStringLiteral("TRANSLATE(TO_CHAR(%1, %2), '.,', ',.')").arg(col, literal_(MascaraNumeroPostgres(formato)));
+    const MascaraNumero m = MascaraNumeroPostgres(formato);
+    QString expr = QStringLiteral("TO_CHAR(%1, %2)").arg(col, literal_(m.mascara));
+    QString de, para;
+    if (m.decimalLocal) {
+        de += QLatin1Char('.');
+        para += QLatin1Char(',');
+    }
+    if (m.grupoLocal) {
+        de += QLatin1Char(',');
+        para += QLatin1Char('.');
+    }
+    if (!de.isEmpty())
+        expr = QStringLiteral("TRANSLATE(%1, '%2', '%3')").arg(expr, de, para);
+    for (int i = 0; i < m.textos.size(); ++i)
+        expr = QStringLiteral("REPLACE(%1, %2, %3)")
+                   .arg(expr, literal_(QString(QChar(char16_t(i + 1)))), literal_(m.textos[i]));
+    return expr;
 }
 
 QString MontadorSelectLayout::MontaCampoLayout(const CampoLayout& campo)
@@ -136,7 +165,12 @@ QString MontadorSelectLayout::Comando(const QString& sqlDados) const
         dados = dados.chopped(1).trimmed();
     // Line breaks around the data query keep a trailing comment in it from
     // swallowing the closing parenthesis; PostgreSQL wants the alias.
-    const QString from = QStringLiteral("\n   FROM (\n%1\n) DADOS_LAYOUT").arg(dados);
+    return ComandoSobre(QStringLiteral("(\n%1\n) DADOS_LAYOUT").arg(dados));
+}
+
+QString MontadorSelectLayout::ComandoSobre(const QString& origem) const
+{
+    const QString from = QStringLiteral("\n   FROM ") + origem;
     if (itens_.isEmpty())
         return QStringLiteral("SELECT NULL LINHA") + from;
     return QStringLiteral("SELECT") + itens_.join(QStringLiteral(",\n")) + from;

@@ -64,8 +64,10 @@ public:
     const QStringList& Itens() const { return itens_; }
     bool UsaUnicode() const { return unicode_; }
 
-    // The rendering statement over the data query.
+    // The rendering statement over the data query written in it.
     QString Comando(const QString& sqlDados) const;
+    // The rendering statement over a row source given whole ("x AS alias").
+    QString ComandoSobre(const QString& origem) const;
 
 private:
     const ColunaDados* coluna(const QString& nome) const;
@@ -79,9 +81,19 @@ private:
     bool unicode_ = false;
 };
 
-// An Oracle number mask made ready for PostgreSQL's to_char: the locale
-// separators D and G (outside quoted text) become "." and ",", which the
-// rendered text then swaps for the decimal comma and group point.
-QString MascaraNumeroPostgres(const QString& formato);
+// An Oracle number mask made ready for PostgreSQL's to_char. Only the
+// locale elements take the decimal comma and group point: D and G (outside
+// quoted text) become "." and "," for to_char and are turned into "," and
+// "." afterwards, while a literal "." or "," of the mask stays as written
+// (Oracle's period and comma are fixed characters). Quoted text stands in
+// the mask as a placeholder character (\x01, \x02, ...) so the separator
+// swap never touches it, and is put back afterwards.
+struct MascaraNumero {
+    QString mascara;          // for to_char
+    bool decimalLocal = false;  // D: the decimal point becomes a comma
+    bool grupoLocal = false;    // G: group commas become points
+    QStringList textos;       // the quoted texts, by placeholder (\x01 is the first)
+};
+MascaraNumero MascaraNumeroPostgres(const QString& formato);
 
 } // namespace quelt::labels

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "labels/etiqueta_queries.h"
 #include "platform/core/app_error.h"
 #include "platform/sql/query.h"
 #include "platform/text/format_float.h"
@@ -24,12 +25,7 @@ QString FormatarNumeroCaixa(double n, const QString& formato, bool imprimeEmpres
 ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, double idLinhaProducao)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral(
-        "select p.*, e.sif, p.imprime_empresa\n"
-        "  from quelt_pcp.parametro_numero_etiqueta p\n"
-        "  join quelt_fis.empresa e on e.codigo_empresa = p.codigo_empresa\n"
-        " where p.codigo_empresa = (select l.codigo_empresa from quelt_pcp.linha_producao l"
-        "                            where l.id_linha_producao = :ID_LINHA_PRODUCAO)"));
+    q.SetSQL(EtiquetaQueries::ParametroNumeroEtiqueta());
     q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(idLinhaProducao);
     q.Open();
     ParametroNumeroEtiqueta p;
@@ -43,7 +39,7 @@ ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, double idL
 bool LerCodigoFabrica(sql::Database& db, double idLinhaProducao, QString& codigo)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("select codigo_fabrica from quelt_pcp.linha_producao where id_linha_producao = :ID"));
+    q.SetSQL(EtiquetaQueries::CodigoFabricaDaLinha());
     q.ParamByName(QStringLiteral("ID")).SetAsFloat(idLinhaProducao);
     q.Open();
     if (q.IsEmpty())

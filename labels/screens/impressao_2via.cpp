@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "labels/etiqueta_queries.h"
 #include "frame/error_handling.h"
 #include "labels/segunda_via.h"
 #include "platform/sql/database.h"
@@ -145,7 +146,7 @@ TF_Impressao2Via::~TF_Impressao2Via() = default;
 void TF_Impressao2Via::FormShow()
 {
     if (!Q_Etiqueta)
-        Q_Etiqueta = std::make_unique<sql::Query>(sql::Database::ByName(QStringLiteral("Data_Base")));
+        Q_Etiqueta = std::make_unique<sql::Query>(sql::Database::Shared());
     PrepararEtiquetaSegundaVia(*Q_Etiqueta, idLoteEntrada);
     Q_Etiqueta->Open();
     if (Q_Etiqueta->IsEmpty()) {
@@ -171,8 +172,7 @@ void TF_Impressao2Via::btnMotivoClick()
     if (!screens::F_PesquisaGlobal5)
         screens::CriaPesquisaGlobal5(nullptr);
     const QVariant codigo = screens::F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT M.ID_MOTIVO_SEGUNDA_VIA AS \"Código\", M.DESCRICAO AS \"Descrição\"\n"
-                       "  FROM QUELT_PCP.MOTIVO_SEGUNDA_VIA M"),
+        EtiquetaQueries::PesquisaMotivoSegundaVia(),
         1, 2, 0, screens::pgWordSearch);
     if (codigo.isNull())
         return;
@@ -188,7 +188,7 @@ void TF_Impressao2Via::edtMotivoExit()
         return;
     }
     const QVariant descricao =
-        DescricaoMotivoSegundaVia(sql::Database::ByName(QStringLiteral("Data_Base")), edtMotivo->text());
+        DescricaoMotivoSegundaVia(sql::Database::Shared(), edtMotivo->text());
     if (!descricao.isNull()) {
         txtMotivo->setText(descricao.toString());
         return;

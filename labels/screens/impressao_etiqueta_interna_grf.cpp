@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "labels/etiqueta_queries.h"
 #include "frame/error_handling.h"
 #include "labels/grf_upload.h"
 #include "labels/port_ini.h"
@@ -108,13 +109,13 @@ TF_ImpressaoEtiquetaInternaGRF::~TF_ImpressaoEtiquetaInternaGRF() = default;
 
 void TF_ImpressaoEtiquetaInternaGRF::FormShow()
 {
-    sql::Database& db = sql::Database::ByName(QStringLiteral("Data_Base"));
+    sql::Database& db = sql::Database::Shared();
     QStringList ids;
     for (double id : layouts_)
         ids << QString::number(id, 'f', 0);
 
     sql::Query grf(db);
-    grf.SetSQL(QStringLiteral("select id_pacote_grf, descricao from quelt_pcp.pacote_grf order by id_pacote_grf"));
+    grf.SetSQL(EtiquetaQueries::Pacotes());
     grf.Open();
     const std::vector<double> usados = PacotesDosLayouts(db, layouts_);
     pacotes_->setRowCount(0);
@@ -136,9 +137,7 @@ void TF_ImpressaoEtiquetaInternaGRF::FormShow()
 
     if (!Q_Layout) {
         Q_Layout = std::make_unique<sql::Query>(db);
-        Q_Layout->SetSQL(QStringLiteral(
-            "select id_layout_exp, descricao from quelt_ven.layout_exp"
-            " where id_layout_exp = any(string_to_array(:IDS, ',')::numeric[]) order by id_layout_exp"));
+        Q_Layout->SetSQL(EtiquetaQueries::Layouts());
         layoutModel_ = std::make_unique<sql::DatasetModel>(*Q_Layout);
         DBGrid2->setModel(layoutModel_.get());
     }
@@ -195,7 +194,7 @@ void TF_ImpressaoEtiquetaInternaGRF::btnConfirmarClick()
             escolhidos.push_back(id);
     DBGrid1->selectRow(0);
     std::vector<ArquivoGrf> arquivos =
-        ArquivosDosPacotes(sql::Database::ByName(QStringLiteral("Data_Base")), escolhidos);
+        ArquivosDosPacotes(sql::Database::Shared(), escolhidos);
     if (arquivos.empty()) {
         dialogs.warning(tr("É Necessário selecionar ao menos um pacote com arquivo!"));
         return;

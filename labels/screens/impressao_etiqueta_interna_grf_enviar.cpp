@@ -138,7 +138,7 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::btnConfirmarClick()
         Enviando enviando(*this);
         mostraProgresso(0, total);
         envio = EnviarArquivosGrf(
-            sql::Database::ByName(QStringLiteral("Data_Base")), Q_GrfItem, sPorta, frame::NomeEstacao(),
+            sql::Database::Shared(), Q_GrfItem, sPorta, frame::NomeEstacao(),
             [&dialogs](const QString& texto) { dialogs.error(texto); },
             [this](int feitos, int n) { mostraProgresso(feitos, n); });
     }

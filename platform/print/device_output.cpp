@@ -1,54 +1,135 @@
 #include "platform/print/device_output.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include "platform/print/print_error.h"
 
 namespace quelt::print {
 namespace {
 
+using namespace std::chrono;
+
 QString systemError(const QString& what, const QString& path, int error)
 {
     return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+std::atomic<long long> deadlineOverrideMs{0};
+
+milliseconds configuredDeadline()
+{
+    static const milliseconds configured = [] {
+        const QSettings settings(QStringLiteral("Quelt"), QStringLiteral("PesagemDesossa"));
+        bool ok = false;
+        const double seconds = settings.value(QStringLiteral("Impressora/PrazoEscritaSegundos")).toDouble(&ok);
+        return ok && seconds > 0 ? milliseconds(qint64(seconds * 1000)) : milliseconds(5000);
+    }();
+    return configured;
+}
+
+PrintError timeout(const QString& path, const char* what)
+{
+    return PrintError(PrintStage::Timeout, QStringLiteral("%1: the device did not %2 in time").arg(path, QLatin1String(what)));
+}
+
 } // namespace
 
-QString DevicePathFor(const QString& porta)
+DeviceTarget DeviceFor(const QString& porta)
 {
     static const QRegularExpression alias(QStringLiteral("^(LPT|COM)([1-4]):?$"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = alias.match(porta.trimmed());
     if (!m.hasMatch())
-        return porta;
+        return {porta, false};
     const int index = m.captured(2).toInt() - 1;
-    return m.captured(1).toUpper() == QLatin1String("LPT") ? QStringLiteral("/dev/lp%1").arg(index)
-                                                           : QStringLiteral("/dev/ttyS%1").arg(index);
+    return {m.captured(1).toUpper() == QLatin1String("LPT") ? QStringLiteral("/dev/lp%1").arg(index)
+                                                            : QStringLiteral("/dev/ttyS%1").arg(index),
+            true};
+}
+
+QString DevicePathFor(const QString& porta)
+{
+    return DeviceFor(porta).path;
+}
+
+milliseconds WriteDeadline()
+{
+    const long long overridden = deadlineOverrideMs;
+    return overridden > 0 ? milliseconds(overridden) : configuredDeadline();
+}
+
+void SetWriteDeadline(milliseconds deadline)
+{
+    deadlineOverrideMs = deadline.count();
 }
 
 DeviceWriter::~DeviceWriter()
 {
     if (fd_ >= 0)
-        ::close(fd_);
+        discardAndClose();
+}
+
+int DeviceWriter::remainingMs() const
+{
+    const auto left = duration_cast<milliseconds>(deadline_ - steady_clock::now()).count();
+    return left > 0 ? int(std::min<long long>(left, 60 * 60 * 1000)) : 0;
+}
+
+void DeviceWriter::discardAndClose() noexcept
+{
+    // A terminal would hold close() until its queue drains, which a stuck
+    // device never does: what it did not take is dropped.
+    if (terminal_)
+        ::tcflush(fd_, TCOFLUSH);
+    ::close(fd_);
+    fd_ = -1;
 }
 
 void DeviceWriter::Open(const QString& porta)
 {
-    Close();
-    path_ = DevicePathFor(porta);
-    const QByteArray name = path_.toLocal8Bit();
+    if (fd_ >= 0)
+        discardAndClose();
+    deadline_ = steady_clock::now() + WriteDeadline();
+    const DeviceTarget target = DeviceFor(porta);
+    path_ = target.path;
+    const QByteArray name = QFile::encodeName(path_);
+    // Non-blocking, so that a device that never takes data cannot hold the
+    // print lock (or the screen) forever; an alias is never created as a file.
+    const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (target.alias ? 0 : O_CREAT | O_TRUNC);
     int fd;
-    do
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throw PrintError(PrintStage::Open, systemError(QStringLiteral("open"), path_, errno));
+    for (;;) {
+        fd = ::open(name.constData(), flags, 0666);
+        if (fd >= 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        // A FIFO without a reader (ENXIO) may get one before the deadline.
+        if (errno != ENXIO)
+            throw PrintError(PrintStage::Open, systemError(QStringLiteral("open"), path_, errno));
+        if (remainingMs() == 0)
+            throw timeout(path_, "open");
+        std::this_thread::sleep_for(milliseconds(std::min(50, remainingMs())));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (target.alias && !S_ISCHR(st.st_mode))) {
+        ::close(fd);
+        throw PrintError(PrintStage::Open, QStringLiteral("open %1: not a character device").arg(path_));
+    }
     fd_ = fd;
+    terminal_ = ::isatty(fd) == 1;
 }
 
 void DeviceWriter::Write(const QByteArray& bytes)
@@ -59,15 +140,27 @@ void DeviceWriter::Write(const QByteArray& bytes)
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd_, data, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw PrintError(PrintStage::Write, systemError(QStringLiteral("write"), path_, errno));
+        if (n > 0) {
+            data += n;
+            left -= n;
+            continue;
         }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            throw PrintError(PrintStage::Write, systemError(QStringLiteral("write"), path_, errno));
         if (n == 0)  // nothing taken and no error: the device is gone
             throw PrintError(PrintStage::Write, QStringLiteral("write %1: device accepted no data").arg(path_));
-        data += n;
-        left -= n;
+        pollfd p{fd_, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, remainingMs());
+        if (ready < 0 && errno != EINTR)
+            throw PrintError(PrintStage::Write, systemError(QStringLiteral("poll"), path_, errno));
+        if (ready == 0) {
+            discardAndClose();
+            throw timeout(path_, "take the data");
+        }
+        if (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT))
+            throw PrintError(PrintStage::Write, QStringLiteral("write %1: the device hung up").arg(path_));
     }
 }
 
@@ -75,6 +168,19 @@ void DeviceWriter::Close()
 {
     if (fd_ < 0)
         return;
+    if (terminal_) {
+        // The label counts as sent once the terminal has passed it on.
+        for (;;) {
+            int queued = 0;
+            if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0)
+                break;
+            if (remainingMs() == 0) {
+                discardAndClose();
+                throw timeout(path_, "take the data");
+            }
+            std::this_thread::sleep_for(milliseconds(std::min(10, remainingMs())));
+        }
+    }
     const int fd = fd_;
     fd_ = -1;
     // close() is not retried on EINTR on Linux: the descriptor is gone either way.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 
 namespace quelt::print {
 
@@ -9,15 +10,32 @@ namespace quelt::print {
 // terminal settings and typed in the port dialogs map, in this one table, to
 // Linux devices: "LPT1".."LPT4" -> /dev/lp0../dev/lp3 and "COM1".."COM4" ->
 // /dev/ttyS0../dev/ttyS3 (letter case and a trailing ":" ignored). Any other
-// text is a path (a device, a pseudo-terminal, a file) and is returned as is.
+// text is a path (a device, a pseudo-terminal, a FIFO, a file).
+struct DeviceTarget {
+    QString path;
+    bool alias = false;  // one of the Windows names: must be an existing character device
+};
+DeviceTarget DeviceFor(const QString& porta);
 QString DevicePathFor(const QString& porta);
 
-// Writes all the bytes to a device or file, creating or truncating a plain
-// file. Short writes are continued, interrupted calls retried; a failure to
-// open, to write everything or to close throws PrintError with that stage.
+// How long one label (or graphics file) may take to reach a device: opening
+// it (a FIFO waits for its reader), taking every byte and, for a terminal,
+// draining its output queue. Read once from the setting
+// "Impressora/PrazoEscritaSegundos" of QSettings("Quelt", "PesagemDesossa")
+// (5 s when absent or not positive); SetWriteDeadline overrides it.
+std::chrono::milliseconds WriteDeadline();
+void SetWriteDeadline(std::chrono::milliseconds deadline);
+
+// Writes all the bytes to a device or file within WriteDeadline(). A path
+// is created or truncated when it is a plain file; an alias is never
+// created. Short writes are continued, interrupted calls retried; a failure
+// to open, to write everything or to close throws PrintError with that
+// stage, and a device that does not take the data in time PrintStage::Timeout
+// (what it had not taken is discarded).
 void WriteToDevice(const QString& porta, const QByteArray& bytes);
 
-// The same in steps, for callers that report each stage themselves.
+// The same in steps, for callers that report each stage themselves. The
+// deadline runs from Open.
 class DeviceWriter {
 public:
     DeviceWriter() = default;
@@ -25,14 +43,19 @@ public:
     DeviceWriter(const DeviceWriter&) = delete;
     DeviceWriter& operator=(const DeviceWriter&) = delete;
 
-    void Open(const QString& porta);   // PrintStage::Open
-    void Write(const QByteArray& bytes);  // PrintStage::Write
-    void Close();                      // PrintStage::Close; no-op when not open
+    void Open(const QString& porta);      // PrintStage::Open or Timeout
+    void Write(const QByteArray& bytes);  // PrintStage::Write or Timeout
+    void Close();                         // PrintStage::Close or Timeout; no-op when not open
     bool IsOpen() const { return fd_ >= 0; }
 
 private:
+    int remainingMs() const;
+    void discardAndClose() noexcept;
+
     int fd_ = -1;
+    bool terminal_ = false;
     QString path_;
+    std::chrono::steady_clock::time_point deadline_;
 };
 
 } // namespace quelt::print

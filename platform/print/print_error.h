@@ -6,8 +6,9 @@
 namespace quelt::print {
 
 // Where sending to a printer destination failed; callers pick the
-// operator's message by stage.
-enum class PrintStage { Open, Write, Close, Spooler, Surface };
+// operator's message by stage. Timeout: the device did not take the data
+// (nor, for a FIFO, get a reader) before the write deadline.
+enum class PrintStage { Open, Write, Close, Spooler, Surface, Timeout };
 
 class PrintError : public std::runtime_error {
 public:

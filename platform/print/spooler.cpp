@@ -34,13 +34,6 @@ public:
                 result << QString::fromUtf8(dests_[i].name);
         return result;
     }
-    QString defaultName() const
-    {
-        for (int i = 0; i < count_; ++i)
-            if (dests_[i].is_default)
-                return QString::fromUtf8(dests_[i].name);
-        return {};
-    }
 
 private:
     cups_dest_t* dests_ = nullptr;
@@ -70,21 +63,17 @@ int SendRawJob(const QString& nameContains, const QByteArray& bytes, const QStri
 {
     QString queue;
     {
-        Destinations dests;
         const QString wanted = nameContains.toUpper();
-        for (const QString& name : dests.names())
+        for (const QString& name : Destinations().names())
             if (name.toUpper().contains(wanted)) {
                 queue = name;
                 break;
             }
-        if (queue.isEmpty())
-            queue = CurrentPrinterName();
-        if (queue.isEmpty())
-            queue = dests.defaultName();
     }
+    // A job meant for a label printer never goes to whatever else is the
+    // default printer: no matching queue is a failure.
     if (queue.isEmpty())
-        throw PrintError(PrintStage::Spooler,
-                         QStringLiteral("no printer queue matches \"%1\" and there is no default printer").arg(nameContains));
+        throw PrintError(PrintStage::Spooler, QStringLiteral("no printer queue matches \"%1\"").arg(nameContains));
     SetCurrentPrinterName(queue);
 
     const QByteArray name = queue.toUtf8();

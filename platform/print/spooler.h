@@ -18,11 +18,11 @@ void SetCurrentPrinterName(const QString& name);
 QStringList InstalledPrinters();
 
 // Sends the bytes as one raw job ("RAW" format, document name given) to the
-// first queue whose upper-cased name contains nameContains upper-cased; when
-// none does, to the current printer (or the default queue). The queue chosen
-// becomes the current printer. Returns the job id. Throws PrintError
-// (PrintStage::Spooler) when no queue can be found or the spooler refuses or
-// fails the job at any step; a job created before the failure is cancelled.
+// first queue whose upper-cased name contains nameContains upper-cased. The
+// queue chosen becomes the current printer. Returns the job id. Throws
+// PrintError (PrintStage::Spooler) when no queue matches (never falling back
+// to another printer) or the spooler refuses or fails the job at any step; a
+// job created before the failure is cancelled.
 int SendRawJob(const QString& nameContains, const QByteArray& bytes,
                const QString& documentName = QStringLiteral("Spooler Document Name"));
 

@@ -489,6 +489,15 @@ ResultPtr Database::executeStatement(const std::string& name, const QStringList&
                    sqlForErrors);
 }
 
+ResultPtr Database::describeStatement(const std::string& text, const std::vector<unsigned>& types,
+                                     const QString& sqlForErrors)
+{
+    requireConnected(sqlForErrors);
+    const std::vector<Oid> oids(types.begin(), types.end());
+    checked(PQprepare(conn_, "", text.c_str(), int(oids.size()), oids.data()), sqlForErrors);
+    return checked(PQdescribePrepared(conn_, ""), sqlForErrors);
+}
+
 void Database::releaseStatement(const std::string& name) noexcept
 {
     // Outside a failed transaction only; otherwise it lives until the session ends.

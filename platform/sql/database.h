@@ -137,6 +137,9 @@ private:
     ResultPtr executeStatement(const std::string& name, const QStringList& names,
                                const quelt::sql::Params& params, const QString& sqlForErrors);
     void releaseStatement(const std::string& name) noexcept;
+    // Prepares the text as the unnamed statement and describes it (Query::Describe).
+    ResultPtr describeStatement(const std::string& text, const std::vector<unsigned>& types,
+                                const QString& sqlForErrors);
     ResultPtr checked(pg_result* result, const QString& sqlForErrors);
     // Changes whenever another connection is attached or opened, which
     // forgets the statements prepared on the previous one.

@@ -108,15 +108,10 @@ ResultPtr Query::run()
     return db.executeStatement(statementName_, parsed_.paramNames, params_, parsedFrom_);
 }
 
-void Query::Open()
+namespace {
+
+std::vector<FieldDef> fieldDefsOf(PGresult* r)
 {
-    if (Active())
-        return;
-    ResultPtr result = run();
-    PGresult* r = result.get();
-    if (PQresultStatus(r) != PGRES_TUPLES_OK)
-        throw SqlError(QStringLiteral("The statement returned no rows to open"), QString(),
-                       SqlError::firstLine(parsedFrom_));
     const int columns = PQnfields(r);
     std::vector<FieldDef> defs;
     defs.reserve(columns);
@@ -131,6 +126,39 @@ void Query::Open()
             def.size = mod - 4;
         defs.push_back(std::move(def));
     }
+    return defs;
+}
+
+} // namespace
+
+std::vector<FieldDef> Query::Describe()
+{
+    return DescribeStatement().columns;
+}
+
+Query::Description Query::DescribeStatement()
+{
+    prepare();
+    Database& db = DB();
+    const ResultPtr description =
+        db.describeStatement(parsed_.serverText, db.parameterTypes(parsed_.paramNames, params_), parsedFrom_);
+    Description d;
+    d.columns = fieldDefsOf(description.get());
+    for (int i = 0; i < PQnparams(description.get()); ++i)
+        d.parameterTypes.push_back(PQparamtype(description.get(), i));
+    return d;
+}
+
+void Query::Open()
+{
+    if (Active())
+        return;
+    ResultPtr result = run();
+    PGresult* r = result.get();
+    if (PQresultStatus(r) != PGRES_TUPLES_OK)
+        throw SqlError(QStringLiteral("The statement returned no rows to open"), QString(),
+                       SqlError::firstLine(parsedFrom_));
+    std::vector<FieldDef> defs = fieldDefsOf(r);
     result_ = std::move(result);
     rowsAffected_ = PQntuples(r);
     setStructure(std::move(defs), PQntuples(r));

@@ -48,6 +48,18 @@ public:
     void UnPrepare();
     bool Prepared() const { return prepared_; }
 
+    // The columns the statement would return (names and server types, as
+    // Open would define them), from the server's description of the
+    // prepared statement: nothing is run, so the statement has no effect.
+    std::vector<FieldDef> Describe();
+    // The same with the type the server gives each parameter ($1..$n, in
+    // the order of Params()), inferred where the statement left it open.
+    struct Description {
+        std::vector<FieldDef> columns;
+        std::vector<unsigned> parameterTypes;
+    };
+    Description DescribeStatement();
+
     // Runs the statement and keeps the rows it returns.
     void Open();
     // Runs the statement; returns the number of rows it touched.

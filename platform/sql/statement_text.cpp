@@ -12,6 +12,11 @@ bool isNameChar(QChar c)
 
 ParsedStatement ParseStatement(const QString& sql)
 {
+    return ParseStatement(sql, {});
+}
+
+ParsedStatement ParseStatement(const QString& sql, const std::function<QString(int index)>& placeholder)
+{
     ParsedStatement result;
     QString out;
     out.reserve(sql.size() + 8);
@@ -105,7 +110,7 @@ ParsedStatement ParseStatement(const QString& sql)
                     result.paramNames << name;
                     index = result.paramNames.size() - 1;
                 }
-                out += QLatin1Char('$') + QString::number(index + 1);
+                out += placeholder ? placeholder(int(index)) : QLatin1Char('$') + QString::number(index + 1);
                 i = j;
             } else {
                 out += c;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 namespace quelt::sql {
@@ -16,5 +17,10 @@ struct ParsedStatement {
 };
 
 ParsedStatement ParseStatement(const QString& sql);
+
+// The same with each parameter written by `placeholder` (given its 0-based
+// number) instead of $n: for statements that reach the server inside
+// another one and take their values from it.
+ParsedStatement ParseStatement(const QString& sql, const std::function<QString(int index)>& placeholder);
 
 } // namespace quelt::sql

@@ -33,7 +33,7 @@ bool insideComboBox(QWidget* w)
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : FormBase(parent)
 {
     setWindowTitle(tr("<Inserir um Título>"));
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    SetBordaFixa(true);
     SetKeyPreview(true);
     SetEnterMode(EnterMode::ListScreen);
 

@@ -282,12 +282,13 @@ bool FormBase::TrataEnter(QWidget* target)
 
 void FormBase::MoveParaProximoControle()
 {
-    try {
-        focusNextPrevChild(true);
-    } catch (...) {
-        // Moving on is a convenience; an exit handler failing here must not
-        // swallow the key's purpose elsewhere.
-    }
+    // In the small dialogs Enter only moves on: what fails in the exit
+    // handler of the control being left is ignored there (the other
+    // screens report it).
+    const bool antes = ignorandoErrosAoMover_;
+    ignorandoErrosAoMover_ = enterMode_ == EnterMode::Dialog;
+    focusNextPrevChild(true);
+    ignorandoErrosAoMover_ = antes;
 }
 
 bool FormBase::eventFilter(QObject* watched, QEvent* event)
@@ -314,7 +315,9 @@ bool FormBase::eventFilter(QObject* watched, QEvent* event)
             try {
                 runExit(*handler);
             } catch (...) {
-                frame::HandleException(w, std::current_exception());
+                if (!ignorandoErrosAoMover_)
+                    frame::HandleException(w, std::current_exception());
+                // else deliberately dropped: Enter moving on in a small dialog
             }
         }
         break;
@@ -325,9 +328,22 @@ bool FormBase::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void FormBase::SetBordaFixa(bool fixa)
+{
+    bordaFixa_ = fixa;
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, fixa);
+    if (!fixa) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
 void FormBase::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A screen shown maximized or full screen keeps the window system's size.
+    if (bordaFixa_ && !event->spontaneous() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setFixedSize(size());
     if (!parentWidget() && !event->spontaneous()) {
         if (QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());

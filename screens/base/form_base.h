@@ -88,6 +88,12 @@ protected:
     QAction* AddMenuItem(QMenu* menu, const QString& objectName, const QString& caption,
                          const QKeySequence& key = {});
 
+    // A fixed border: the screen keeps the size it is first shown with. The
+    // window-system hint alone only holds on Windows, so the size itself
+    // is fixed when the screen is shown.
+    void SetBordaFixa(bool fixa);
+    bool BordaFixa() const { return bordaFixa_; }
+
     // The show step; runs each time the screen is shown while installed.
     virtual void FormShow() {}
     void SetShowHandlerInstalled(bool on) { showHandlerInstalled_ = on; }
@@ -124,6 +130,8 @@ private:
     QHBoxLayout* leftTools_ = nullptr;
     QHBoxLayout* rightTools_ = nullptr;
     bool keyPreview_ = false;
+    bool bordaFixa_ = false;
+    bool ignorandoErrosAoMover_ = false;
     EnterMode enterMode_ = EnterMode::None;
     bool showHandlerInstalled_ = true;
     bool runningExit_ = false;

@@ -14,13 +14,13 @@ namespace quelt::screens {
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : FormBase(parent)
 {
     setWindowTitle(tr("<Inserir um Título>"));
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    SetBordaFixa(true);
 }
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
 {
     QCoreApplication::processEvents();
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    SetBordaFixa(false);
     setSizeGripEnabled(true);
     SetKeyPreview(true);
     SetEnterMode(EnterMode::ListScreen);

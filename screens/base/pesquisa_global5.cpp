@@ -33,7 +33,7 @@ const QString kRowId = QStringLiteral("ROWID");
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    SetBordaFixa(false);
     SetKeyPreview(true);
     resize(900, 600);
 
@@ -159,7 +159,12 @@ void TF_PesquisaGlobal5::Prepara(const QString& SQL, int DefaultField, int Defau
     DBGrid1->setModel(nullptr);
     model_.reset();
     Query = std::make_unique<sql::Query>(sql::Database::Shared());
-    Query->SQL() = MontaSqlPesquisa(SQL, OrderField);
+    QString ordem = OrderField.trimmed();
+    if (!ordem.isEmpty()) {
+        Query->SQL() = MontaSqlPesquisa(SQL, QString());
+        ordem = ColunaOrdenacao(ordem, Query->Describe());
+    }
+    Query->SQL() = MontaSqlPesquisa(SQL, ordem);
     Query->SetVisible(kRowId, false);
     Query->Open();
     model_ = std::make_unique<sql::DatasetModel>(*Query);

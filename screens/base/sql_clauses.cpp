@@ -50,6 +50,22 @@ QStringList MontaSqlPesquisa(const QString& callerSql, const QString& orderField
     return sql;
 }
 
+QString ColunaOrdenacao(const QString& orderField, const std::vector<sql::FieldDef>& colunas)
+{
+    const QString nome = orderField.trimmed();
+    const sql::FieldDef* achada = nullptr;
+    for (const sql::FieldDef& c : colunas)
+        if (c.serverName == nome)
+            return c.serverName;
+    for (const sql::FieldDef& c : colunas)
+        if (c.serverName.compare(nome, Qt::CaseInsensitive) == 0) {
+            if (achada)
+                return nome;  // two columns differ only in letter case: the caller must be exact
+            achada = &c;
+        }
+    return achada ? achada->serverName : nome;
+}
+
 void ReordenaPesquisa(QStringList& sql, const sql::FieldDef& field)
 {
     const int marker = lastLineWith(sql, QLatin1String(kMarcaOrderBy));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,13 @@ void OrdenaPorColuna(QStringList& sql, const sql::FieldDef& field);
 // The lookup dialog's statement: the caller's SQL wrapped so the markers
 // can be edited; orderField (trimmed) is quoted as an identifier.
 QStringList MontaSqlPesquisa(const QString& callerSql, const QString& orderField);
+
+// The query column an OrderField names, as the server spells it: the exact
+// name first, else the one column equal to it ignoring letter case (callers
+// write names as the original database returned them, in upper case, while
+// PostgreSQL folds unquoted names to lower case), like the search column.
+// The text as given when no column matches.
+QString ColunaOrdenacao(const QString& orderField, const std::vector<sql::FieldDef>& colunas);
 
 // Re-orders a lookup statement: drops the last ORDER BY marker and what
 // follows, then appends the marker and the new ORDER BY line.

@@ -8,6 +8,11 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
 #include "frame/error_handling.h"
 #include "frame/f_erro.h"
 #include "frame/processar_contabilizacao_inconsistencia.h"
@@ -34,6 +39,7 @@ protected:
     void SetUp() override
     {
         ModuleTest::SetUp();
+        frame::SetExibidorInconsistencias(frame::ExibeInconsistenciasContabeis);
         sync();
         exec(QStringLiteral("INSERT INTO quelt.mensagem_erro (id_mensagem_erro, padrao, mensagem) VALUES "
                             "(1, 'duplicate key', 'Registro já cadastrado.'), "
@@ -231,7 +237,7 @@ TEST_F(ErrorPresenter, InconsistenciesAreClearedWhenNoneOrWhenTheScreenFails)
     EXPECT_EQ(inconsistencias(), 0);
 }
 
-TEST_F(ErrorPresenter, TheReportGoesToAFile)
+TEST_F(ErrorPresenter, TheInconsistencyScreenAndItsReportNeverClaimAFileThatWasNotWritten)
 {
     exec(QStringLiteral("SELECT pkg_quelt.set_empresa(1)"));
     exec(QStringLiteral("INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico')"));
@@ -239,16 +245,38 @@ TEST_F(ErrorPresenter, TheReportGoesToAFile)
     frame::TF_ProcessarContabilizacaoInconsistencia screen;
     EXPECT_EQ(screen.sEmpresaContabil, QStringLiteral("FRIGORÍFICO"));
     EXPECT_TRUE(screen.sPeriodoContabil.contains(QStringLiteral(" a ")));
+    EXPECT_EQ(screen.B_Sair->text(), QStringLiteral("&Sair"));
     screen.Q_Inconsistencia.Open();
     EXPECT_EQ(screen.Q_Inconsistencia.FieldByName(QStringLiteral("DESCRICAO")).AsString().size(), 250);
+
+    // A PDF that cannot be written is an error, never "Relatório gravado em".
+    QTemporaryDir dir;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.thenButton(ui::DialogButton::Ok);
+        screen.DefinirArquivoPdf(dir.filePath(QStringLiteral("sem/pasta/relatorio.pdf")));
+        screen.B_ImprimeClick();
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].text,
+                  QStringLiteral("Não foi possível gravar o relatório em %1.").arg(screen.ArquivoPdf()));
+    }
     ScriptedDialogs dialogs;
     dialogs.thenButton(ui::DialogButton::Ok);
+    screen.DefinirArquivoPdf(dir.filePath(QStringLiteral("relatorio.pdf")));
     screen.B_ImprimeClick();
-    QFile pdf(screen.ReportFilePath());
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
-    EXPECT_TRUE(dialogs.asked()[0].text.contains(screen.ReportFilePath()));
-    pdf.remove();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Relatório gravado em %1").arg(screen.ArquivoPdf())});
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {screen.ArquivoPdf(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Relação Inconsistências Contabilização"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("FRIGORÍFICO")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Total:2")));
+
+    // Esc closes it, as every single screen.
+    screen.show();
+    QTest::keyClick(screen.cxGrid1, Qt::Key_Escape);
+    EXPECT_FALSE(screen.isVisible());
 }
 
 TEST_F(ErrorPresenter, AfterLibExitTheReleasedPresenterIsNeverReached)

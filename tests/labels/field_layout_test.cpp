@@ -3,8 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "labels/layout_campos.h"
+#include "labels/layout_select.h"
+#include "labels/printer_output.h"
 #include "tests/labels/label_fixture.h"
 
 using namespace quelt::labels;
@@ -122,39 +128,58 @@ TEST_F(FieldLayoutTest, UnicodeFieldSendsTheTextDirectly)
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Problemas ao abrir conexão com a porta /nonexistent/label.prn da impressora !")});
 }
 
-TEST_F(FieldLayoutTest, LabelFileNameCollisionAppendsTheTimeAndLeavesTheOldFile)
+TEST_F(FieldLayoutTest, LabelFileNameCollisionAppendsTheTimeAndLeavesTheOldFileAndNeverFollowsALink)
 {
     const QString pasta = dir.path() + QLatin1Char('/');
-    EXPECT_EQ(NomeArquivoEtiqueta(pasta, QStringLiteral("77")), pasta + QStringLiteral("etiqueta_77"));
     QFile old(pasta + QStringLiteral("etiqueta_77"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
     const QDateTime moment(QDate(2026, 12, 15), QTime(8, 5, 9));
-    EXPECT_EQ(NomeArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }),
+    EXPECT_EQ(ReservarArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }),
               pasta + QStringLiteral("etiqueta_77151226_08_05_09"));
-    QFile taken(pasta + QStringLiteral("etiqueta_77151226_08_05_09"));
-    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
-    taken.close();
-    EXPECT_EQ(NomeArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }), QString());
+    EXPECT_EQ(ReservarArquivoEtiqueta(pasta, QStringLiteral("77"), [&] { return moment; }), QString());
     EXPECT_EQ(readFile(pasta + QStringLiteral("etiqueta_77")), QByteArray("old"));
+
+    // A link waiting under the label's name: the name counts as taken and
+    // the file it points to is never created.
+    const QString alvo = dir.filePath(QStringLiteral("alvo_do_link"));
+    ASSERT_TRUE(QFile::link(alvo, pasta + QStringLiteral("etiqueta_88")));
+    EXPECT_EQ(ReservarArquivoEtiqueta(pasta, QStringLiteral("88"), [&] { return moment; }),
+              pasta + QStringLiteral("etiqueta_88151226_08_05_09"));
+    EXPECT_FALSE(QFile::exists(alvo));
 }
 
 TEST_F(FieldLayoutTest, SendingALabelFileReportsEachProblem)
 {
     const QString file = dir.filePath(QStringLiteral("etiqueta_1"));
-    EXPECT_TRUE(EnviarArquivoPorta(file, out));  // missing file: failure, no message
+    EXPECT_EQ(EnviarArquivoPorta(file, out), ResultadoEnvio::Falhou);  // missing file: failure, no message
     EXPECT_TRUE(shown().isEmpty());
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("^XA\r\n^FDx^FS\r\n^XZ\r\n");
     f.close();
-    EXPECT_FALSE(EnviarArquivoPorta(file, out));
+    EXPECT_EQ(EnviarArquivoPorta(file, out), ResultadoEnvio::Enviado);
     EXPECT_EQ(readFile(out), QByteArray("^XA^FDx^FS^XZ\r\n"));
-    EXPECT_TRUE(EnviarArquivoPorta(file, QStringLiteral("/nonexistent/lp0")));
-    EXPECT_TRUE(EnviarArquivoPorta(file, QStringLiteral("GENERIC")));  // no spooler answers: not printed
+    EXPECT_EQ(EnviarArquivoPorta(file, QStringLiteral("/nonexistent/lp0")), ResultadoEnvio::Falhou);
+    EXPECT_EQ(EnviarArquivoPorta(file, QStringLiteral("GENERIC")), ResultadoEnvio::Falhou);  // no spooler answers
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Problemas ao abrir a porta /nonexistent/lp0 da impressora !"),
                                     QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !")}));
+
+    // An empty file: nothing to send, which is not a failure.
+    messages.clear();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.close();
+    EXPECT_EQ(EnviarArquivoPorta(file, out), ResultadoEnvio::NadaAEnviar);
+
+    // A label file that cannot be opened (here a link, never followed) is a
+    // reading problem, and nothing is sent.
+    const QString link = dir.filePath(QStringLiteral("etiqueta_2"));
+    ASSERT_TRUE(QFile::link(file, link));
+    QFile::remove(out);
+    EXPECT_EQ(EnviarArquivoPorta(link, out), ResultadoEnvio::Falhou);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Problemas ao ler o arquivo de impressão \"%1\"!").arg(link)});
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 TEST_F(FieldLayoutTest, StationRenderingPadsAlwaysAndKnowsNoUnicode)
@@ -170,4 +195,104 @@ TEST_F(FieldLayoutTest, StationRenderingPadsAlwaysAndKnowsNoUnicode)
     EXPECT_EQ(LinhasLayoutEstacao(db(), layout, {}),
               (QStringList{QStringLiteral("BOI  ^FS"), QStringLiteral("^XZ"), QStringLiteral("BOI  ^FS"), QStringLiteral("^XZ")}));
     EXPECT_EQ(stamps(24), 0);
+}
+
+TEST_F(FieldLayoutTest, NumberMasksGiveWhatTheOriginalDatabasePrinted)
+{
+    // The original rendered with NLS_NUMERIC_CHARACTERS=',.': D and G are the
+    // decimal comma and group point, a written period or comma stays itself.
+    struct Case {
+        double valor;
+        const char* mascara;
+        const char* original;
+    } cases[] = {
+        {1.5, "990D00", "1,50"},
+        {1.5, "990.00", "1.50"},
+        {1234.5, "9G990D00", "1.234,50"},
+        {1234.5, "9,990.00", "1,234.50"},
+        {1234.5, "FM9G999D0", "1.234,5"},
+        {0.5, "FM990D000", "0,500"},
+        {-2.25, "990D00", "-2,25"},
+        {1234567, "9G999G999", "1.234.567"},
+        // quoted text (PostgreSQL's own) is never touched by the swap
+        {1.5, "\"Peso: \"FM990D00\" kg.\"", "Peso: 1,50 kg."},
+        {1234.5, "\"a,b.\"FM9G990", "a,b.1.235"},
+    };
+    for (const Case& c : cases) {
+        CampoLayout campo;
+        campo.ordemRegistro = 1;
+        campo.tipo = QStringLiteral("V");
+        campo.conteudo = QStringLiteral("V");
+        campo.formato = QString::fromUtf8(c.mascara);
+        campo.eliminaEspacoVazio = true;
+        MontadorSelectLayout montador({{QStringLiteral("v"), quelt::sql::FieldKind::Numeric, 1700}},
+                                      [this](const QString& n) { return db().QuoteIdentifier(n); },
+                                      [this](const QString& t) { return db().QuoteLiteral(t); });
+        montador.Adiciona(campo);
+        quelt::sql::Query q(db());
+        q.SetSQL(montador.Comando(QStringLiteral("select :V::numeric as v")));
+        q.ParamByName(QStringLiteral("V")).SetAsFloat(c.valor);
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), QString::fromUtf8(c.original)) << c.mascara << " " << c.valor;
+    }
+}
+
+TEST_F(FieldLayoutTest, TheDataQueryRunsOncePerLabel)
+{
+    scratch.exec(QStringLiteral(
+        "create sequence public.execucoes;"
+        "create function public.conta_execucao() returns bigint language sql security definer as"
+        " $$ select nextval('public.execucoes') $$;"));
+    fieldLayout(25, QStringLiteral("select public.conta_execucao() as n"));
+    record(1, false);
+    field(1, QStringLiteral("V"), QStringLiteral("N"), {}, QStringLiteral("FM999"));
+    ASSERT_TRUE(print()) << shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select last_value from public.execucoes")).toInt(), 1);
+    ASSERT_TRUE(print());
+    EXPECT_EQ(scalar(QStringLiteral("select last_value from public.execucoes")).toInt(), 2);
+}
+
+TEST_F(FieldLayoutTest, LabelFilesGoOnlyToAFolderOfTheUsersOwn)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray runtimeAntes = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", base.path().toUtf8());
+    fieldLayout(26, QStringLiteral("select 'BOI' as nome"));
+    record(1, false);
+    field(1, QStringLiteral("V"), QStringLiteral("NOME"));
+    const QString quelt = base.path() + QStringLiteral("/QUELT");
+    const QByteArray caminho = quelt.toLocal8Bit();
+    constexpr uid_t kOutro = 65534;
+
+    // Another user's link where the label folder belongs: never followed.
+    QTemporaryDir alvo;
+    ASSERT_EQ(::symlink(alvo.path().toLocal8Bit().constData(), caminho.constData()), 0);
+    ASSERT_EQ(::lchown(caminho.constData(), kOutro, kOutro), 0);
+    EXPECT_FALSE(print());
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].contains(QStringLiteral("não é privada"))) << shown()[0].toStdString();
+    EXPECT_TRUE(QDir(alvo.path()).isEmpty());
+
+    // A folder another user left there, open to all.
+    ASSERT_EQ(::unlink(caminho.constData()), 0);
+    ASSERT_EQ(::mkdir(caminho.constData(), 0777), 0);
+    ASSERT_EQ(::chown(caminho.constData(), kOutro, kOutro), 0);
+    ASSERT_EQ(::chmod(caminho.constData(), 0777), 0);
+    messages.clear();
+    EXPECT_FALSE(print());
+    EXPECT_EQ(shown().size(), 1);
+
+    // The user's own folder: created closed to others, and left empty.
+    ASSERT_EQ(::rmdir(caminho.constData()), 0);
+    messages.clear();
+    EXPECT_TRUE(print()) << shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QFileInfo(quelt).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    EXPECT_TRUE(QDir(quelt).isEmpty());
+    EXPECT_EQ(readFile(out), QByteArray("BOI\r\n"));
+
+    if (runtimeAntes.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtimeAntes);
 }

@@ -21,7 +21,7 @@ protected:
             "select pkg_quelt.set_empresa(1);"
             "insert into quelt_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorifico Teste');"
             "create table public.stamp_log (id_layout_exp numeric);"
-            "create function public.log_stamp() returns trigger language plpgsql as $$"
+            "create function public.log_stamp() returns trigger language plpgsql security definer as $$"
             " begin insert into public.stamp_log values (new.id_layout_exp); return new; end $$;"
             "create trigger stamp after update of data_utilizacao on quelt_ven.layout_exp"
             " for each row execute function public.log_stamp();"));

@@ -23,8 +23,8 @@ TEST_F(SqlTest, WorkerMessagesAreShownByTheDialogServiceOnTheUserInterfaceThread
     e.imprimeTesteira = true;
     e.numeroCaixa = QStringLiteral("ISENTO");
     TGeraEtiquetaTesteira::DefinirPausaEntreEtiquetas(0);
-    TGeraEtiquetaTesteira::CriarEtq(e, false, db());
-    TGeraEtiquetaTesteira::AguardarTodos();
+    TGeraEtiquetaTesteira::CriarEtq(e, db());
+    ASSERT_TRUE(TGeraEtiquetaTesteira::AguardarTodos(std::chrono::seconds(60)));
     DefinirExibidorMensagens({});
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
 }

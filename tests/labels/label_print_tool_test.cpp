@@ -47,3 +47,28 @@ TEST_F(LabelTest, PrintCommandPrintsOneLayoutAndSaysWhyNot)
 
     EXPECT_EQ(tool({QStringLiteral("--port"), out}).status, 2);
 }
+
+TEST_F(LabelTest, PrintCommandSessionIsTheModulesAndItsPasswordNeverOnTheCommandLine)
+{
+    // Dates typed as the module's sessions read them: day/month/year.
+    templateLayout(42, QStringLiteral("select :DATA_PRODUCAO::date + 1 as amanha, current_setting('role') as papel"),
+                   QStringLiteral("^XA<<AMANHA>>^XZ"));
+    const QString db = QStringLiteral("dbname=") + scratch.name();
+    const QString out = dir.filePath(QStringLiteral("data.prn"));
+    ToolRun r = tool({QStringLiteral("--db"), db, QStringLiteral("--layout"), QStringLiteral("42"), QStringLiteral("--port"), out,
+                      QStringLiteral("--param"), QStringLiteral("DATA_PRODUCAO=15/12/2026"), QStringLiteral("--resolution"),
+                      QStringLiteral("1")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("^XA16/12/2026^XZ\r\n"));
+
+    // A password in --db is refused, and neither it nor the string is echoed.
+    for (const QString& conninfo : {db + QStringLiteral(" password=segredo123"),
+                                    QStringLiteral("postgresql://u:segredo123@localhost/x"),
+                                    QStringLiteral("dbname='segredo123")}) {
+        r = tool({QStringLiteral("--db"), conninfo, QStringLiteral("--layout"), QStringLiteral("42"), QStringLiteral("--port"), out});
+        EXPECT_EQ(r.status, 2) << conninfo.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("segredo123"))) << r.err.toStdString();
+    }
+}

@@ -38,6 +38,38 @@ TEST(LabelText, TagsFollowTheExactSpellingRule)
         EXPECT_EQ(SubstituirTags(QString::fromUtf8(c.modelo), cols), QString::fromUtf8(c.esperado)) << c.modelo;
 }
 
+TEST(LabelText, ValuesAreFilledInOnePassAndCanNeverIssueACommand)
+{
+    const QList<ColunaEtiqueta> cols = {{QStringLiteral("A"), QStringLiteral("<<B>>")},
+                                        {QStringLiteral("B"), QStringLiteral("segredo")},
+                                        {QStringLiteral("PRODUTO"), QStringLiteral("X^XZ^XA^FDfalsa")},
+                                        {QStringLiteral("LOTE"), QStringLiteral("L_1~JA")},
+                                        {QStringLiteral("LIMPO"), QStringLiteral("ACÉM 12,5")}};
+    struct Case {
+        const char* modelo;
+        const char* esperado;
+    } cases[] = {
+        // a value holding another tag prints as that text
+        {"<<A>>|<<B>>", "<<B>>|segredo"},
+        // command characters inside field data: hex escapes, ^FH added
+        {"^XA^FO10,10^FD<<PRODUTO>>^FS^XZ", "^XA^FO10,10^FH_^FDX_5EXZ_5EXA_5EFDfalsa^FS^XZ"},
+        // the field's own text uses "_": another indicator keeps it meaning what it says
+        {"^FDLOTE_A <<LOTE>>^FS", "^FH`^FDLOTE_A L_1`7EJA^FS"},
+        // the template gave ^FH with its indicator: that one is used, and escaped in the value
+        {"^FH#^FD<<LOTE>> #41^FS", "^FH#^FDL_1#7EJA #41^FS"},
+        // a ^FH whose indicator is a command prefix cannot escape anything: ours follows it
+        {"^FH~^FD<<LOTE>>^FS", "^FH~^FH_^FDL_5F1_7EJA^FS"},
+        // a clean value leaves the field as it was
+        {"^FD<<LIMPO>>^FS", "^FDACÉM 12,5^FS"},
+        // outside field data a value cannot be escaped: command characters are dropped
+        {"^FO<<PRODUTO>>,10", "^FOXXZXAFDfalsa,10"},
+        // two fields, each with what it needs
+        {"^FD<<LIMPO>>^FS^FD<<PRODUTO>>^FS", "^FDACÉM 12,5^FS^FH_^FDX_5EXZ_5EXA_5EFDfalsa^FS"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SubstituirTags(QString::fromUtf8(c.modelo), cols), QString::fromUtf8(c.esperado)) << c.modelo;
+}
+
 TEST(LabelText, ColumnsOfOneRecordFormOneTrimmedLine)
 {
     const LinhaRenderizada row = {{QStringLiteral("X1"), QStringLiteral("A  ")},
@@ -101,8 +133,10 @@ TEST(LayoutSelect, ExpressionsByRecordKindAndColumnType)
         {campo(1, "C", "it's", false), " 'it''s' AS X1"},
         {campo(1, "C", "A", true, 3, "", true), " TRIM('A') AS X1"},
         {campo(2, "V", "peso", true, 6, "990D00"),
-         " RPAD(TRIM(TRANSLATE(TO_CHAR(\"peso\", '990.00'), '.,', ',.')), 6) AS X2"},
-        {campo(2, "V", "qtd", false, {}, "9G999"), " TRANSLATE(TO_CHAR(\"qtd\", '9,999'), '.,', ',.') AS X2"},
+         " RPAD(TRIM(TRANSLATE(TO_CHAR(\"peso\", '990.00'), '.', ',')), 6) AS X2"},
+        {campo(2, "V", "qtd", false, {}, "9G999"), " TRANSLATE(TO_CHAR(\"qtd\", '9,999'), ',', '.') AS X2"},
+        // A literal period is the original's fixed decimal point: nothing is swapped.
+        {campo(2, "V", "peso", false, {}, "990.00"), " TO_CHAR(\"peso\", '990.00') AS X2"},
         {campo(3, "V", "data_producao", false, {}, "DD/MM/YYYY"), " TO_CHAR(\"data_producao\", 'DD/MM/YYYY') AS X3"},
         {campo(3, "V", "NOME", true, 5), " RPAD(\"nome\", 5) AS X3"},  // layouts store names in upper case
         {campo(3, "V", "Descricao", false), " \"Descricao\" AS X3"},    // a quoted mixed-case column

@@ -7,8 +7,12 @@
 #include "labels/grf_upload.h"
 #include "labels/segunda_via.h"
 #include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
 #include "tests/labels/label_fixture.h"
+#include "platform/print/device_output.h"
 #include "tests/support/pty_pair.h"
+
+#include <sys/stat.h>
 
 using namespace quelt::labels;
 
@@ -27,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        TGeraEtiquetaTesteira::AguardarTodos();
+        EXPECT_TRUE(TGeraEtiquetaTesteira::AguardarTodos(std::chrono::seconds(60)));
         TGeraEtiquetaTesteira::DefinirPausaEntreEtiquetas(800);
         LabelTest::TearDown();
     }
@@ -42,10 +46,13 @@ protected:
         e.nomeTerminal = QStringLiteral("EST1");
         return e;
     }
-    void run(const TEtiqueta& e)
+    // Runs a request to its end; returns the labels it printed.
+    int run(const TEtiqueta& e)
     {
-        TGeraEtiquetaTesteira::CriarEtq(e, false, db());
-        TGeraEtiquetaTesteira::AguardarTodos();
+        int impressas = -1;
+        TGeraEtiquetaTesteira::CriarEtq(e, db(), [&impressas](int n, int) { impressas = n; });
+        EXPECT_TRUE(TGeraEtiquetaTesteira::AguardarTodos(std::chrono::seconds(60)));
+        return impressas;
     }
 };
 
@@ -92,29 +99,125 @@ TEST_F(WorkerTest, CompanyMaskAndFactoryCodeAndPrintingOff)
     EXPECT_EQ(stamps(30), 1);
 }
 
-TEST_F(WorkerTest, FailedSecondCopyKeepsTheRecordAndUnmarksTheBox)
+class SecondCopyTest : public WorkerTest {
+protected:
+    void SetUp() override
+    {
+        WorkerTest::SetUp();
+        scratch.exec(QStringLiteral("insert into quelt_pcp.motivo_segunda_via values ('Etiqueta rasgada', 3);"
+                                    "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, segunda_via)"
+                                    " values (900, '00009999', 0)"));
+    }
+    TEtiqueta segundaVia(const QString& porta)
+    {
+        TEtiqueta e = request(31, porta, QStringLiteral("00009999"));
+        e.seta2ViaImpressa = true;
+        e.idLoteEntrada = 900;
+        e.idMotivoSegundaVia = 3;
+        return e;
+    }
+    int marca() { return scalar(QStringLiteral("select segunda_via from quelt_pcp.lote_entrada where id_lote_entrada = 900")).toInt(); }
+    int registros() { return scalar(QStringLiteral("select count(*) from quelt_pcp.segunda_via")).toInt(); }
+};
+
+TEST_F(SecondCopyTest, TheMarkAndTheRecordStandOnlyWithAPrintedLabel)
 {
-    scratch.exec(QStringLiteral("insert into quelt_pcp.motivo_segunda_via values ('Etiqueta rasgada', 3);"
-                                "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, segunda_via)"
-                                " values (900, '00009999', 0)"));
-    TEtiqueta e = request(31, QStringLiteral("/nonexistent/lp0"), QStringLiteral("00009999"));
-    e.seta2ViaImpressa = true;
-    e.idLoteEntrada = 900;
-    e.idMotivoSegundaVia = 3;
-    run(e);
+    EXPECT_EQ(run(segundaVia(QStringLiteral("/nonexistent/lp0"))), 0);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Problemas ao abrir a porta /nonexistent/lp0 da impressora !")});
-    EXPECT_EQ(scalar(QStringLiteral("select segunda_via from quelt_pcp.lote_entrada where id_lote_entrada = 900")).toInt(), 0);
+    EXPECT_EQ(marca(), 0);
+    EXPECT_EQ(registros(), 0);
+
+    messages.clear();
+    EXPECT_EQ(run(segundaVia(dir.filePath(QStringLiteral("ok.prn")))), 1);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(marca(), 1);
     EXPECT_EQ(scalar(QStringLiteral("select id_motivo_segunda_via || '/' || estacao from quelt_pcp.segunda_via"
                                     " where id_lote_entrada = 900")).toString(),
               QStringLiteral("3/EST1"));
+}
 
-    // printed: the box stays marked
+TEST_F(SecondCopyTest, TheBoxIsNotLockedWhileTheOperatorReadsAboutAFailure)
+{
+    QStringList bloqueios;
+    DefinirExibidorMensagens([&](const QString&, int, bool) {
+        try {
+            db().ExecuteDirect(QStringLiteral("BEGIN; SELECT 1 FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = 900"
+                                              " FOR UPDATE NOWAIT; ROLLBACK"));
+        } catch (const quelt::sql::SqlError& e) {
+            bloqueios << e.sqlState();
+            db().Rollback();
+        }
+    });
+    EXPECT_EQ(run(segundaVia(QStringLiteral("/nonexistent/lp0"))), 0);
+    EXPECT_TRUE(bloqueios.isEmpty()) << bloqueios.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(marca(), 0);
+}
+
+TEST_F(SecondCopyTest, AFailingDateOfUseStampIsToldAndLeavesNeitherMarkNorRecord)
+{
+    scratch.exec(QStringLiteral(
+        "create function public.carimbo_falha() returns trigger language plpgsql as $$"
+        " begin raise exception 'carimbo recusado'; end $$;"
+        "create trigger carimbo_falha before update of data_utilizacao on quelt_ven.layout_exp"
+        " for each row execute function public.carimbo_falha();"));
+    const QString out = dir.filePath(QStringLiteral("stamp.prn"));
+    EXPECT_EQ(run(segundaVia(out)), 0);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].contains(QStringLiteral("carimbo recusado"))) << shown()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(marca(), 0);
+    EXPECT_EQ(registros(), 0);
+
+    // The same through a template layout: the label went out before the
+    // stamp failed, yet the request reports it and records nothing.
     messages.clear();
-    e.portaImpressora = dir.filePath(QStringLiteral("ok.prn"));
-    run(e);
-    EXPECT_TRUE(shown().isEmpty());
-    EXPECT_EQ(scalar(QStringLiteral("select segunda_via from quelt_pcp.lote_entrada where id_lote_entrada = 900")).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from quelt_pcp.segunda_via")).toInt(), 2);
+    TEtiqueta e = segundaVia(out);
+    e.idLayoutImpressao = 30;
+    EXPECT_EQ(run(e), 0);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].contains(QStringLiteral("carimbo recusado")));
+    EXPECT_EQ(marca(), 0);
+    EXPECT_EQ(registros(), 0);
+}
+
+TEST_F(WorkerTest, ALabelWhoseBoxNumberCannotBeMadeIsNotPrintedAndTheOperatorIsTold)
+{
+    scratch.exec(QStringLiteral("drop sequence quelt_pcp.sq_numero_caixa"));
+    const QString out = dir.filePath(QStringLiteral("sem_numero.prn"));
+    EXPECT_EQ(run(request(31, out, QString(), 2)), 0);
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_TRUE(shown()[0].startsWith(QStringLiteral("Não foi possível gerar o número da caixa; a etiqueta não foi impressa.")))
+        << shown()[0].toStdString();
+    EXPECT_TRUE(shown()[0].contains(QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA")));
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(WorkerTest, APrinterThatNeverTakesTheLabelEndsItInsteadOfHoldingThePrintLock)
+{
+    quelt::print::SetWriteDeadline(std::chrono::milliseconds(300));
+    const QString fifo = dir.filePath(QStringLiteral("lp_sem_leitor"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(run(request(30, fifo, QStringLiteral("ISENTO"))), 0);
+    EXPECT_EQ(run(request(31, fifo, QStringLiteral("ISENTO"))), 0);
+    quelt::print::SetWriteDeadline(std::chrono::milliseconds(0));
+    const QString texto = QStringLiteral("A impressora da porta %1 não respondeu!").arg(fifo);
+    EXPECT_EQ(shown(), (QStringList{texto, texto}));
+    // The lock was given back: the next request prints.
+    const QString out = dir.filePath(QStringLiteral("depois.prn"));
+    EXPECT_EQ(run(request(30, out, QStringLiteral("ISENTO"))), 1);
+}
+
+TEST_F(WorkerTest, WaitingForTheWorkersHasADeadline)
+{
+    bool terminouDentroDoPrazo = true;
+    DefinirExibidorMensagens([&](const QString&, int, bool) {
+        // The worker waits for this very message: it cannot end meanwhile.
+        terminouDentroDoPrazo = TGeraEtiquetaTesteira::AguardarTodos(std::chrono::milliseconds(100));
+    });
+    TGeraEtiquetaTesteira::CriarEtq(request(99, dir.filePath(QStringLiteral("x.prn")), QStringLiteral("A")), db());
+    EXPECT_TRUE(TGeraEtiquetaTesteira::AguardarTodos(std::chrono::seconds(60)));
+    EXPECT_FALSE(terminouDentroDoPrazo);
+    EXPECT_EQ(TGeraEtiquetaTesteira::Ativos(), 0);
 }
 
 TEST_F(WorkerTest, RequestsNeverInterleaveEvenWhileTheFirstWaitsForTheOperator)
@@ -129,14 +232,14 @@ TEST_F(WorkerTest, RequestsNeverInterleaveEvenWhileTheFirstWaitsForTheOperator)
             return;
         // While the operator reads the first request's message, the second
         // request is started and must wait for the print lock.
-        TGeraEtiquetaTesteira::CriarEtq(request(30, second, QStringLiteral("B")), false, db());
+        TGeraEtiquetaTesteira::CriarEtq(request(30, second, QStringLiteral("B")), db());
         while (TGeraEtiquetaTesteira::AguardandoTrava() == 0)
             QThread::yieldCurrentThread();
         secondWasWaiting = true;
         secondPrintedEarly = QFile::exists(second);
     });
-    TGeraEtiquetaTesteira::CriarEtq(request(99, dir.filePath(QStringLiteral("first.prn")), QStringLiteral("A")), false, db());
-    TGeraEtiquetaTesteira::AguardarTodos();
+    TGeraEtiquetaTesteira::CriarEtq(request(99, dir.filePath(QStringLiteral("first.prn")), QStringLiteral("A")), db());
+    EXPECT_TRUE(TGeraEtiquetaTesteira::AguardarTodos(std::chrono::seconds(60)));
     EXPECT_TRUE(secondWasWaiting);
     EXPECT_FALSE(secondPrintedEarly);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Verifique a existência do Layout Informado(99)!")});
@@ -205,9 +308,11 @@ TEST_F(WorkerTest, SecondCopyDialogDataAndReasons)
 {
     scratch.exec(QStringLiteral(
         "insert into quelt_pcp.motivo_segunda_via values ('Etiqueta rasgada', 3);"
-        "insert into quelt_ven.produto (sequencial_produto, codigo_produto, descricao) values (77, '123', 'Acém');"
+        "insert into quelt_ven.produto (sequencial_produto, codigo_produto, descricao) values (77, '123', 'Acém'),"
+        " (78, '1234567', 'Picanha');"
         "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, tara_total,"
-        " quantidade, expedido) values (1, '0001', 77, 1234.5, 0.5, 2, 0), (2, '0002', 77, 1, 0, 1, 1);"
+        " quantidade, expedido) values (1, '0001', 77, 1234.5, 0.5, 2, 0), (2, '0002', 77, 1, 0, 1, 1),"
+        " (4, '0004', 78, 1, 0, 1, 0);"
         "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, expedido,"
         " id_item_pedido_lote) values (3, '0003', 77, 1, 0, 9)"));
     quelt::sql::Query q(db());
@@ -216,6 +321,10 @@ TEST_F(WorkerTest, SecondCopyDialogDataAndReasons)
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString(), QStringLiteral("00123 - Acém"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayText(), QStringLiteral("1.235,000"));
+    // A product code longer than five digits is shown whole.
+    PrepararEtiquetaSegundaVia(q, 4);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString(), QStringLiteral("1234567 - Picanha"));
     for (int shippedOrSold : {2, 3}) {
         PrepararEtiquetaSegundaVia(q, shippedOrSold);
         q.Open();

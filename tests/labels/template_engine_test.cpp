@@ -96,3 +96,69 @@ TEST_F(LabelTest, DestinationsOfOneLabelText)
     EXPECT_EQ(errorOf([&] { EnviarTextoPorta(QStringLiteral("^XA^XZ"), QStringLiteral("generic")); }),
               QStringLiteral("Problemas ao abrir conexão com a porta generic da impressora !"));
 }
+
+TEST_F(LabelTest, NothingPrintedIsNeverReportedAsPrinted)
+{
+    const QString out = dir.filePath(QStringLiteral("nada.prn"));
+    templateLayout(14, QStringLiteral("select :NUMERO_CAIXA as n where false"), QStringLiteral("^XA<<N>>^XZ"));
+    EXPECT_EQ(errorOf([&] { ImprimirEtiquetaZPL(caixa(QStringLiteral("7")), out, 14, db(), QStringLiteral("EST1")); }),
+              QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (14) ! Parametros: NUMERO_CAIXA = 7\n"
+                             "Total parametros: 1"));
+    templateLayout(15, QStringLiteral("select 1 as a"), QStringLiteral("^XA<<A>>^XZ"));
+    for (const char* resolucao : {"4", "0"}) {
+        scratch.exec(QStringLiteral("delete from quelt_pcp.parametro_balanca;"
+                                    "insert into quelt_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao,"
+                                    " resolucao_impressora_zebra) values (1, 1, 'EST1', %1)").arg(QLatin1String(resolucao)));
+        EXPECT_EQ(errorOf([&] { ImprimirEtiquetaZPL({}, out, 15, db(), QStringLiteral("EST1")); }),
+                  QStringLiteral("A resolução da impressora (%1) do terminal não é 1, 2 nem 3: o Layout Etiqueta (15) não foi impresso.")
+                      .arg(QLatin1String(resolucao)));
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(LabelTest, ALayoutQueryReadsWithReadOnlyRightsAndLeavesNoTrace)
+{
+    scratch.exec(QStringLiteral(
+        "create table public.rastro (quem text);"
+        "create function public.grava_rastro() returns text language sql as"
+        " $$ insert into public.rastro values (current_user) returning current_user::text $$;"
+        "create function public.grava_rastro_definer() returns text language sql security definer as"
+        " $$ insert into public.rastro values (current_user) returning 'gravou' $$;"));
+    const QString out = dir.filePath(QStringLiteral("leitura.prn"));
+    // What the query itself may do: read, as the reading role.
+    templateLayout(16, QStringLiteral("select current_user as papel, public.grava_rastro_definer() as efeito"),
+                   QStringLiteral("^XA<<PAPEL>>/<<EFEITO>>^XZ"));
+    EXPECT_TRUE(ImprimirEtiquetaZPL({}, out, 16, db(), QStringLiteral("EST1")));
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("^XAquelt_layout_reader/gravou^XZ\r\n"));
+    // A write through a function with higher rights is rolled back with the query.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from public.rastro")).toInt(), 0);
+    // A write of its own is refused, and the caller's transaction goes on unharmed.
+    templateLayout(17, QStringLiteral("select public.grava_rastro() as efeito"), QStringLiteral("^XA<<EFEITO>>^XZ"));
+    db().StartTransaction();
+    try {
+        ImprimirEtiquetaZPL({}, out, 17, db(), QStringLiteral("EST1"));
+        ADD_FAILURE() << "a layout query wrote";
+    } catch (const quelt::sql::SqlError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("42501")) << e.message().toStdString();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select (current_user = session_user)::text")).toString(), QStringLiteral("true"));
+    db().Commit();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from public.rastro")).toInt(), 0);
+
+    // Not even a session that logged in as a superuser (as this test's does)
+    // lets the query take back the login's rights.
+    ASSERT_EQ(scalar(QStringLiteral("select rolsuper::text from pg_roles where rolname = session_user")).toString(),
+              QStringLiteral("true"));
+    templateLayout(18, QStringLiteral("select set_config('role', session_user::text, false) as papel,"
+                                      " public.grava_rastro() as efeito"),
+                   QStringLiteral("^XA<<PAPEL>><<EFEITO>>^XZ"));
+    try {
+        ImprimirEtiquetaZPL({}, out, 18, db(), QStringLiteral("EST1"));
+        ADD_FAILURE() << "a layout query changed the session's role";
+    } catch (const quelt::sql::SqlError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("42501")) << e.message().toStdString();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from public.rastro")).toInt(), 0);
+}

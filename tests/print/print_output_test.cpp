@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QFileInfo>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -88,14 +90,59 @@ TEST(DeviceOutput, PseudoTerminalReceivesEveryByteAndAVanishedOneIsAWriteError)
     }
 }
 
+// A writer that waits for a device which never takes the label.
+class DeviceDeadline : public ::testing::Test {
+protected:
+    void SetUp() override { SetWriteDeadline(std::chrono::milliseconds(300)); }
+    void TearDown() override { SetWriteDeadline(std::chrono::milliseconds(0)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(DeviceDeadline, AFifoWithoutReaderOrThatNeverReadsIsATimeoutNotAHang)
+{
+    const QString fifo = dir.filePath(QStringLiteral("impressora"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    try {
+        WriteToDevice(fifo, "^XA^XZ");
+        FAIL() << "a FIFO without a reader took the label";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.stage(), PrintStage::Timeout) << e.detail().toStdString();
+    }
+
+    // A reader that never reads: the pipe fills and the rest never goes.
+    const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    try {
+        WriteToDevice(fifo, QByteArray(4 << 20, 'x'));
+        FAIL() << "a FIFO nobody reads took 4 MiB";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.stage(), PrintStage::Timeout) << e.detail().toStdString();
+    }
+    ::close(reader);
+}
+
+TEST_F(DeviceDeadline, AWindowsNameIsNeverCreatedAsAFile)
+{
+    const DeviceTarget lpt = DeviceFor(QStringLiteral("lpt2:"));
+    EXPECT_EQ(lpt.path, QStringLiteral("/dev/lp1"));
+    EXPECT_TRUE(lpt.alias);
+    EXPECT_FALSE(DeviceFor(QStringLiteral("LPT5")).alias);
+    if (QFileInfo::exists(lpt.path))
+        GTEST_SKIP() << "this machine has " << lpt.path.toStdString();
+    EXPECT_THROW(WriteToDevice(QStringLiteral("LPT2"), "^XA^XZ"), PrintError);
+    EXPECT_FALSE(QFileInfo::exists(lpt.path));
+}
+
 class Spooler : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         sink = new quelt::test::TcpSink;
         cups = new quelt::test::PrivateCups;
+        office = new quelt::test::TcpSink;
         ready = cups->running() && cups->addRawQueue(QStringLiteral("Zebra_Generic_Expedicao"), *sink)
-                && cups->addRawQueue(QStringLiteral("Fechada_GENERIC"), *sink) && cups->reject(QStringLiteral("Fechada_GENERIC"));
+                && cups->addRawQueue(QStringLiteral("Fechada_GENERIC"), *sink) && cups->reject(QStringLiteral("Fechada_GENERIC"))
+                && cups->addRawQueue(QStringLiteral("Escritorio"), *office) && cups->setDefault(QStringLiteral("Escritorio"));
         if (!ready)
             problem = cups->error().toStdString();
     }
@@ -103,10 +150,12 @@ protected:
     {
         delete cups;
         delete sink;
+        delete office;
     }
     void SetUp() override { ASSERT_TRUE(ready) << problem; }
 
     static inline quelt::test::TcpSink* sink = nullptr;
+    static inline quelt::test::TcpSink* office = nullptr;  // the default printer, never meant for labels
     static inline quelt::test::PrivateCups* cups = nullptr;
     static inline bool ready = false;
     static inline std::string problem;
@@ -130,6 +179,21 @@ TEST_F(Spooler, RefusedJobIsAFailure)
         EXPECT_EQ(e.stage(), PrintStage::Spooler);
         EXPECT_TRUE(e.detail().contains(QStringLiteral("Fechada_GENERIC"))) << e.detail().toStdString();
     }
+}
+
+TEST_F(Spooler, NoQueueForTheNameIsAFailureAndNothingGoesToTheDefaultPrinter)
+{
+    SendRawJob(QStringLiteral("generic_exp"), "^XA^XZ");  // a current printer exists as well
+    try {
+        SendRawJob(QStringLiteral("Nenhuma_Fila"), "^XA^FDPARA A ZEBRA^FS^XZ");
+        FAIL() << "a job with no matching queue was accepted";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.stage(), PrintStage::Spooler);
+    }
+    // Give a wrongly sent job time to arrive before saying none did.
+    QThread::msleep(500);
+    EXPECT_FALSE(office->received().contains("PARA A ZEBRA"));
+    EXPECT_FALSE(sink->received().contains("PARA A ZEBRA"));
 }
 
 TEST(QtPrintingSurface, TextIsDrawnOnThePrinterAndAMissingSurfaceIsAFailure)

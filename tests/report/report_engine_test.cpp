@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "frame/error_handling.h"
+
 #include "platform/report/report.h"
 #include "platform/sql/mem_dataset.h"
 #include "platform/report/view/report_viewer.h"
@@ -277,7 +279,7 @@ TEST(Preview, RendersOnOpeningAndPagesFromThePageBox)
     EXPECT_EQ(quelt::test::pdfPageCount(file), 3);
 }
 
-TEST(Preview, AFailingReportIsToldAndThePreviewCloses)
+TEST(Preview, AFailingReportReachesTheErrorPresenterAndThePreviewCloses)
 {
     Report report;
     CallbackSource one([] { return 1; }, [](int, const QString&) { return QVariant(); });
@@ -285,6 +287,10 @@ TEST(Preview, AFailingReportIsToldAndThePreviewCloses)
     report.detail.heightMm = 5;
     report.detail.beforePrint = [] { throw std::runtime_error("relation \"x\" does not exist"); };
 
+    QStringList presented;
+    quelt::frame::InstallExceptionHandler([&](QObject*, const std::exception_ptr& error) {
+        presented << quelt::frame::ErrorText(error);
+    });
     quelt::test::ScriptedDialogs dialogs;
     bool closed = false;
     dialogs.thenScreen([&](QDialog& dialog) {
@@ -295,10 +301,34 @@ TEST(Preview, AFailingReportIsToldAndThePreviewCloses)
         dialog.hide();
         return int(QDialog::Rejected);
     });
-    dialogs.thenButton(quelt::ui::DialogButton::Ok);
     quelt::production::TF_Preview preview;
     preview.Execute(report);
-    EXPECT_EQ(dialogs.texts().value(1), QStringLiteral("relation \"x\" does not exist"));
+    quelt::frame::RemoveExceptionHandler();
+    EXPECT_EQ(presented, QStringList{QStringLiteral("relation \"x\" does not exist")});
     EXPECT_TRUE(closed);
     EXPECT_EQ(preview.ppViewer1->pageCount(), 0);
+}
+
+TEST(Preview, APrintThatFailsIsToldNeverSilent)
+{
+    PagedReport paged(1);
+    quelt::test::ScriptedDialogs dialogs;
+    quelt::production::TF_Preview preview;
+    dialogs.thenScreen([&](QDialog& p) {
+        p.show();
+        QApplication::processEvents();
+        preview.Imprime();
+        p.hide();
+        return int(QDialog::Rejected);
+    });
+    dialogs.thenScreen([&](QDialog& dialog) {
+        // A file nobody can write: the printer does not take the document.
+        static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(QStringLiteral("/nonexistent/folder/x.pdf"));
+        return int(QDialog::Accepted);
+    });
+    dialogs.thenButton(quelt::ui::DialogButton::Ok);
+    preview.Execute(paged.report);
+    EXPECT_EQ(dialogs.texts().value(2),
+              QStringLiteral("O relatório não foi impresso: a impressora não aceitou o documento."));
+    EXPECT_EQ(dialogs.pending(), 0);
 }

@@ -11,6 +11,8 @@
 #include "screens/base/filter5.h"
 #include "screens/base/global_forms.h"
 #include "screens/base/num_edit.h"
+#include "platform/core/app_error.h"
+#include "tests/support/scripted_dialogs.h"
 
 using namespace quelt::screens;
 
@@ -132,4 +134,45 @@ TEST(NumEdit, ShowsGroupsAndDecimalsAndReadsWhatWasTyped)
     edit.SetDecimals(3);
     edit.SetValue(0.5);
     EXPECT_EQ(edit.text(), "0,500");
+}
+
+namespace {
+
+// A failing exit handler on the first edit of a screen, and whether the
+// error reached the operator when Enter moved on.
+template <typename Base>
+QStringList errorsWhenEnterLeavesAFailingControl(bool reported)
+{
+    quelt::test::ScriptedDialogs dialogs;
+    if (reported)
+        dialogs.thenButton(quelt::ui::DialogButton::Ok);
+    KeyScreen<Base> screen;
+    screen.SetOnExit(screen.first, [] { throw quelt::AppError(QStringLiteral("saída falhou")); });
+    screen.first->setFocus();
+    enter(screen.first);
+    EXPECT_EQ(screen.focusWidget(), screen.memo);
+    return dialogs.texts();
+}
+
+} // namespace
+
+TEST(Keyboard, EnterInASmallDialogIgnoresWhatFailsWhileMovingOnAndOtherScreensReportIt)
+{
+    EXPECT_TRUE(errorsWhenEnterLeavesAFailingControl<TFilter5>(false).isEmpty());
+    EXPECT_EQ(errorsWhenEnterLeavesAFailingControl<TF_Single_Form5>(true), QStringList{QStringLiteral("saída falhou")});
+}
+
+TEST(ScreenBorder, AFixedBorderKeepsItsSizeOnLinuxToo)
+{
+    TF_Global_Form5 fixed;
+    fixed.resize(500, 300);
+    fixed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixed));
+    EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
+    EXPECT_EQ(fixed.maximumSize(), QSize(500, 300));
+
+    TF_Single_Form5 sizeable;
+    sizeable.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sizeable));
+    EXPECT_NE(sizeable.minimumSize(), sizeable.maximumSize());
 }

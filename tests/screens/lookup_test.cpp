@@ -84,6 +84,19 @@ TEST_F(LookupTest, SearchPanelHidesRowIdWhichStillCountsForTheResult)
     EXPECT_EQ(dialog.Tag, 1);
 }
 
+TEST_F(LookupTest, OrderFieldMatchesTheQueryColumnsIgnoringLetterCase)
+{
+    test::ScriptedDialogs dialogs;
+    QStringList ordered;
+    dialogs.thenShownScreen([&](QDialog&) {
+        ordered = names(dialog);
+        dialog.B_Cancela->click();
+    });
+    // Callers name columns in upper case, as the original database returned them.
+    dialog.Open(kProducts, 2, 3, 3, pgSingle, " NOME ");
+    EXPECT_EQ(ordered, (QStringList{"Alcatra", "Contra FILE ABC", "Maminha", "O'Neil", "abcdef Picanha"}));  // the cluster collates by code point
+}
+
 TEST_F(LookupTest, SearchTrimsTheTextAndFollowsTheCaseMode)
 {
     test::ScriptedDialogs dialogs;

@@ -59,6 +59,16 @@ TEST(LookupStatement, WrapsTheCallersSqlAndReplacesAPreviousSearch)
     EXPECT_EQ(MontaSqlPesquisa("SELECT 1", "").size(), 5);
 }
 
+TEST(LookupStatement, OrderFieldIsTheQueryColumnWhateverItsLetterCase)
+{
+    const std::vector<quelt::sql::FieldDef> cols = {field("codigo"), field("nome"), field("Nome_Exato"), field("x"),
+                                                    field("X")};
+    EXPECT_EQ(ColunaOrdenacao(" NOME ", cols), "nome");
+    EXPECT_EQ(ColunaOrdenacao("NOME_EXATO", cols), "Nome_Exato");
+    EXPECT_EQ(ColunaOrdenacao("X", cols), "X");      // the exact spelling wins
+    EXPECT_EQ(ColunaOrdenacao("outra", cols), "outra");  // no column: as given, for the server to refuse
+}
+
 TEST(LookupStatement, ConditionBindsTheTextAndNeverPastesIt)
 {
     struct Case {

@@ -211,3 +211,27 @@ TEST_F(SqlTest, PreparedStatementFollowsAReattachedConnection)
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 7);
 }
+
+TEST_F(SqlTest, DescribeGivesTheColumnsWithoutRunningTheStatement)
+{
+    scratch.exec(QStringLiteral("create sequence public.efeito"));
+    Query q(db());
+    q.SetSQL(QStringLiteral("select nextval('public.efeito') as n, :t::varchar(10) as texto, now() as quando"));
+    q.ParamByName(QStringLiteral("T")).SetAsString(QStringLiteral("x"));
+    const std::vector<FieldDef> defs = q.Describe();
+    ASSERT_EQ(defs.size(), 3u);
+    EXPECT_EQ(defs[0].name, QStringLiteral("N"));
+    EXPECT_EQ(defs[0].kind, FieldKind::Integer);
+    EXPECT_EQ(defs[1].serverName, QStringLiteral("texto"));
+    EXPECT_EQ(defs[1].kind, FieldKind::Text);
+    EXPECT_EQ(defs[1].size, 10);
+    EXPECT_EQ(defs[2].kind, FieldKind::DateTime);
+    // The server's types for the parameters, inferred where left open.
+    q.SetSQL(QStringLiteral("select 1 where :N::numeric > 0 and :T = 'x'::text and :D < now()"));
+    q.ParamByName(QStringLiteral("N")).SetAsString(QStringLiteral("1"));
+    q.ParamByName(QStringLiteral("T")).SetAsString(QStringLiteral("x"));
+    q.ParamByName(QStringLiteral("D")).SetAsString(QStringLiteral("2026-01-01"));
+    EXPECT_EQ(q.DescribeStatement().parameterTypes, (std::vector<unsigned>{1700, 25, 1184}));
+    // Described, not run: the sequence was never advanced.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from public.efeito where is_called")).toInt(), 0);
+}

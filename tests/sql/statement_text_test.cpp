@@ -42,3 +42,11 @@ TEST(StatementText, NamedParametersBecomePositional)
         EXPECT_EQ(parsed.paramNames, c.names) << c.sql;
     }
 }
+
+TEST(StatementText, PlaceholdersCanBeWrittenByTheCaller)
+{
+    const quelt::sql::ParsedStatement p = ParseStatement(QStringLiteral("select :a, ':b', :A::text, :c"),
+                                             [](int i) { return QStringLiteral("v[%1]").arg(i + 1); });
+    EXPECT_EQ(p.serverText, std::string("select v[1], ':b', v[1]::text, v[2]"));
+    EXPECT_EQ(p.paramNames, (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+}

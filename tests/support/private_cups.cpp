@@ -149,6 +149,11 @@ bool PrivateCups::addRawQueue(const QString& name, const TcpSink& sink)
                 QStringLiteral("socket://127.0.0.1:%1").arg(sink.port())});
 }
 
+bool PrivateCups::setDefault(const QString& name)
+{
+    return run(QStringLiteral("/usr/sbin/lpadmin"), {QStringLiteral("-d"), name});
+}
+
 bool PrivateCups::reject(const QString& name)
 {
     return run(QStringLiteral("/usr/sbin/cupsreject"), {name});

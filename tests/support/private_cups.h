@@ -39,6 +39,8 @@ public:
     const QString& error() const { return error_; }
     // Adds a raw queue whose device is the TCP sink.
     bool addRawQueue(const QString& name, const TcpSink& sink);
+    // Makes a queue the scheduler's default.
+    bool setDefault(const QString& name);
     // Makes a queue refuse new jobs.
     bool reject(const QString& name);
 

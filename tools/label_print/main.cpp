@@ -5,6 +5,12 @@
 //   quelt-label-print --layout ID --port DEST [--param NAME=VALUE]... [--db CONNINFO]
 //                     [--company CODE] [--station NAME] [--resolution 1|2|3]
 //
+// The connection is opened as the module opens its own (the module's role,
+// day/month/year dates, the session company), so layouts read and print as
+// they do at a station. A password never comes on the command line (every
+// local user can read it there): it comes from PGPASSWORD, the password file
+// or a service file.
+//
 // Exit status: 0 printed, 1 not printed (the reason on stderr), 2 bad usage.
 
 #include <QCommandLineParser>
@@ -19,6 +25,7 @@
 #include "labels/layout_campos.h"
 #include "platform/core/app_error.h"
 #include "platform/print/qprinter_surface.h"
+#include "platform/sql/command_line_conninfo.h"
 #include "platform/sql/database.h"
 #include "platform/sql/param.h"
 #include "platform/sql/query.h"
@@ -60,8 +67,8 @@ int main(int argc, char** argv)
                                      QStringLiteral("Destination: a device or file, LPT1..4/COM1..4, GENERIC (spooler raw job), TSPRN/PRN (current printer)."),
                                      QStringLiteral("DEST"));
     const QCommandLineOption paramOpt(QStringLiteral("param"), QStringLiteral("A value of the layout's SQL (repeatable)."), QStringLiteral("NAME=VALUE"));
-    const QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("libpq connection string (default: the PG* environment)."), QStringLiteral("CONNINFO"));
-    const QCommandLineOption companyOpt(QStringLiteral("company"), QStringLiteral("Session company code."), QStringLiteral("CODE"));
+    const QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("libpq connection string without a password (default: the PG* environment)."), QStringLiteral("CONNINFO"));
+    const QCommandLineOption companyOpt(QStringLiteral("company"), QStringLiteral("Session company code (default: 1, as the module)."), QStringLiteral("CODE"));
     const QCommandLineOption stationOpt(QStringLiteral("station"), QStringLiteral("Terminal name (default: this computer's)."), QStringLiteral("NAME"));
     const QCommandLineOption resolutionOpt(QStringLiteral("resolution"),
                                            QStringLiteral("Template resolution 1 (203 dpi), 2 (300) or 3 (600); default: the terminal's."),
@@ -84,6 +91,18 @@ int main(int argc, char** argv)
         values.append({p.left(eq).trimmed(), p.mid(eq + 1)});
     }
     const QString station = parser.isSet(stationOpt) ? parser.value(stationOpt) : quelt::frame::NomeEstacao();
+    std::vector<std::pair<QString, QString>> keywords;
+    if (parser.isSet(dbOpt)) {
+        sql::CommandLineConninfo conninfo = sql::ReadCommandLineConninfo(parser.value(dbOpt));
+        if (conninfo.check != sql::ConninfoCheck::Valid)
+            return usage(parser, QStringLiteral("--db: ") + conninfo.message);
+        keywords = std::move(conninfo.keywords);
+    }
+    bool companyOk = true;
+    if (parser.isSet(companyOpt))
+        parser.value(companyOpt).toDouble(&companyOk);
+    if (!companyOk)
+        return usage(parser, QStringLiteral("--company wants a company code"));
 
     bool failed = false;
     DefinirExibidorMensagens([&failed](const QString& text, int, bool) {
@@ -95,10 +114,10 @@ int main(int argc, char** argv)
 
     try {
         sql::Database db;
-        db.OpenWith(parser.isSet(dbOpt) ? sql::Database::ParseConninfo(parser.value(dbOpt))
-                                        : std::vector<std::pair<QString, QString>>{});
         if (parser.isSet(companyOpt))
-            quelt::frame::SetEmpresa(db, parser.value(companyOpt).toDouble());
+            db.SetParams({QStringLiteral("DEFAULT COMPANY=%1").arg(parser.value(companyOpt))});
+        db.AfterConnect = &quelt::frame::PreparaSessaoModulo;
+        db.OpenWith(keywords);
 
         LayoutEtiqueta layout;
         if (!LerLayoutEtiqueta(db, layoutId, layout)) {

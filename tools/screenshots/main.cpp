@@ -41,6 +41,7 @@
 #include "screens/base/pesquisa_global5.h"
 #include "screens/base/print_form5.h"
 #include "screens/base/sounds.h"
+#include "frame/processar_contabilizacao_inconsistencia.h"
 #include "frame/shared_routines.h"
 #include "screens/production/controle_parada_producao.h"
 #include "screens/production/grade_paineis.h"
@@ -297,6 +298,24 @@ int main(int argc, char** argv)
                                                               "Enviados %1 de %2").arg(1).arg(2));
         save(f, "TF_ImpressaoEtiquetaInternaGRF_Enviar_progresso");
     }
+    {
+        // Inconsistencies of the accounting integration, kept only while drawn.
+        sql::Transaction tx(db);
+        frame::SetEmpresa(db, 1);
+        db.ExecuteDirect(QStringLiteral(
+            "insert into quelt_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento,"
+            " descricao_erro) values"
+            " (1, localtimestamp(0), 'PEC-2026-349-0012', 'ENTRADA', 'NF 18.223',"
+            "  'CTB_ONLINE: conta contábil não parametrizada para o produto 1001 (Dianteiro bovino) no centro de custo 12'),"
+            " (1, localtimestamp(0), 'PEC-2026-349-0013', 'CONSUMO', 'OP 5531',"
+            "  'CTB_ONLINE: lote de contabilização fechado para a data')"));
+        frame::TF_ProcessarContabilizacaoInconsistencia f;
+        f.Q_Inconsistencia.Open();
+        save(f, "TF_ProcessarContabilizacaoInconsistencia");
+        f.DefinirArquivoPdf(output.filePath(QStringLiteral("Relacao_Inconsistencias_Contabilizacao.pdf")));
+        f.B_ImprimeClick();
+        f.hide();
+    }  // never committed
     {
         // The production entry list on the demo day, as the demo terminal.
         qputenv("ClientName", "DEMO");

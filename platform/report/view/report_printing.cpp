@@ -19,7 +19,7 @@ bool printDocument(const ReportDocument& document, QPrinter& printer)
     return renderDocument(document, printer);
 }
 
-bool printWithDialog(const ReportDocument& document, QWidget* parent)
+PrintOutcome printWithDialog(const ReportDocument& document, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.title);
@@ -29,8 +29,8 @@ bool printWithDialog(const ReportDocument& document, QWidget* parent)
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (ui::DialogService::instance().exec(dialog) != QDialog::Accepted)
-        return false;
-    return printDocument(document, printer);
+        return PrintOutcome::Cancelled;
+    return printDocument(document, printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 } // namespace quelt::report

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/core/app_error.h"
 #include "platform/report/view/report_printing.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/production/report/tf_preview.h"
@@ -28,7 +29,8 @@ void ImpressaoPesagemDesossa::Executa(BotaoImpressao botao, const ParametrosRela
         return;
     }
     if (botao == BotaoImpressao::Imprime) {
-        report::printWithDialog(relatorio_.Gera(), owner_);
+        if (report::printWithDialog(relatorio_.Gera(), owner_) == report::PrintOutcome::Failed)
+            throw AppError(MensagemRelatorioNaoImpresso());
         return;
     }
     TF_Preview preview(owner_);

@@ -1,6 +1,7 @@
 #include "screens/production/report/tf_preview.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/error_handling.h"
+#include "platform/core/app_error.h"
 #include "platform/report/report.h"
 #include "platform/report/view/report_printing.h"
 #include "platform/report/view/report_viewer.h"
@@ -138,6 +141,11 @@ TF_Preview::TF_Preview(QWidget* owner) : QDialog(owner)
     NumEdit1->installEventFilter(this);
 }
 
+QString MensagemRelatorioNaoImpresso()
+{
+    return QCoreApplication::translate("TF_Preview", "O relatório não foi impresso: a impressora não aceitou o documento.");
+}
+
 int TF_Preview::Execute(report::Report& report)
 {
     report_ = &report;
@@ -152,9 +160,9 @@ void TF_Preview::Renderiza()
     try {
         ppViewer1->setDocument(report_->Generate());
         NumEdit1->SetValue(ppViewer1->currentPage());
-    } catch (const std::exception& e) {
-        // Nothing to show: tell why and close the preview.
-        ui::DialogService::instance().error(QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Nothing to show: the error goes where every error goes, and the preview closes.
+        frame::HandleException(this, std::current_exception());
         QTimer::singleShot(0, this, &QDialog::reject);
     }
 }
@@ -163,8 +171,9 @@ void TF_Preview::Imprime()
 {
     if (!Executed)
         Renderiza();
-    if (ppViewer1->pageCount() > 0)
-        report::printWithDialog(ppViewer1->document(), this);
+    if (ppViewer1->pageCount() > 0
+        && report::printWithDialog(ppViewer1->document(), this) == report::PrintOutcome::Failed)
+        frame::HandleException(this, std::make_exception_ptr(AppError(MensagemRelatorioNaoImpresso())));
 }
 
 void TF_Preview::showEvent(QShowEvent* event)

@@ -56,4 +56,7 @@ private:
     report::Report* report_ = nullptr;
 };
 
+// The operator's text for a report the printer (or file) did not take.
+QString MensagemRelatorioNaoImpresso();
+
 } // namespace quelt::production

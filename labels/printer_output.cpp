@@ -1,0 +1,142 @@
+#include "labels/printer_output.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include "labels/label_messages.h"
+#include "platform/core/app_error.h"
+#include "platform/files/private_folder.h"
+#include "platform/print/device_output.h"
+#include "platform/print/print_error.h"
+#include "platform/print/spooler.h"
+
+namespace quelt::labels {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Etiqueta", text);
+}
+
+bool ehGeneric(const QString& porta)
+{
+    return porta.toUpper() == QLatin1String("GENERIC");
+}
+
+} // namespace
+
+QString MensagemImpressoraNaoRespondeu(const QString& porta)
+{
+    return tr("A impressora da porta %1 não respondeu!").arg(porta);
+}
+
+bool ImprimirRaw(const QString& nomeImpressora, const QByteArray& bytes, QString* erro)
+{
+    try {
+        print::SendRawJob(nomeImpressora, bytes);
+        return true;
+    } catch (const print::PrintError& e) {
+        if (erro)
+            *erro = e.detail();
+        return false;
+    }
+}
+
+void EnviarTextoPorta(const QString& texto, const QString& porta)
+{
+    if (texto.trimmed().isEmpty())
+        return;
+    try {
+        if (ehGeneric(porta)) {
+            // A job the spooler refuses, or no queue for it, is a label that was not printed.
+            QString erro;
+            if (!ImprimirRaw(QStringLiteral("Generic"), texto.toUtf8(), &erro))
+                throw print::PrintError(print::PrintStage::Spooler, erro);
+        } else if (porta == QLatin1String("TSPRN")) {
+            print::PrintTextOnCurrentPrinter(texto);
+        } else {
+            print::WriteToDevice(porta, texto.toUtf8() + "\r\n");
+        }
+    } catch (const print::PrintError& e) {
+        qWarning().noquote() << "label output to" << porta << "failed:" << e.detail();
+        if (e.stage() == print::PrintStage::Timeout)
+            throw AppError(MensagemImpressoraNaoRespondeu(porta));
+        throw AppError(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+    }
+}
+
+ResultadoEnvio EnviarArquivoPorta(const QString& arquivo, const QString& porta)
+{
+    auto falha = [](const QString& mensagem) {
+        ExibeMensagemEtiqueta(mensagem, 20, true);
+        return ResultadoEnvio::Falhou;
+    };
+    const QFileInfo info(arquivo);
+    if (!info.exists() && !info.isSymLink())
+        return ResultadoEnvio::Falhou;
+
+    QByteArray lido;
+    files::ReadStage etapa = files::ReadStage::Opened;
+    QString motivo;
+    const bool leituraOk = files::ReadFileNoFollow(arquivo, &lido, &etapa, &motivo);
+    if (!leituraOk) {
+        qWarning().noquote() << "label file" << arquivo << "not read:" << motivo;
+        ExibeMensagemEtiqueta(tr("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo), 20, true);
+    }
+    QByteArray conteudo;
+    conteudo.reserve(lido.size());
+    for (char ch : lido)
+        if (ch != '\r' && ch != '\n')
+            conteudo.append(ch);
+    // What was read before a failure is still sent, yet the label counts as failed.
+    const ResultadoEnvio sucesso = leituraOk ? ResultadoEnvio::Enviado : ResultadoEnvio::Falhou;
+    if (conteudo.isEmpty())
+        return leituraOk ? ResultadoEnvio::NadaAEnviar : ResultadoEnvio::Falhou;
+
+    const QString outraFalha = tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
+    if (ehGeneric(porta)) {
+        QString erro;
+        if (!ImprimirRaw(porta, conteudo, &erro)) {
+            qWarning().noquote() << "raw job for" << porta << "failed:" << erro;
+            return falha(outraFalha);
+        }
+        return sucesso;
+    }
+    if (porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN")) {
+        try {
+            print::PrintTextOnCurrentPrinter(QString::fromLocal8Bit(conteudo));
+        } catch (const print::PrintError& e) {
+            qWarning().noquote() << "printing on the current printer failed:" << e.detail();
+            return falha(outraFalha);
+        }
+        return sucesso;
+    }
+
+    print::DeviceWriter writer;
+    try {
+        writer.Open(porta);
+    } catch (const print::PrintError& e) {
+        qWarning().noquote() << e.detail();
+        return falha(e.stage() == print::PrintStage::Timeout ? MensagemImpressoraNaoRespondeu(porta)
+                                                             : tr("Problemas ao abrir a porta %1 da impressora !").arg(porta));
+    }
+    ResultadoEnvio resultado = sucesso;
+    try {
+        writer.Write(conteudo + "\r\n");
+    } catch (const print::PrintError& e) {
+        qWarning().noquote() << e.detail();
+        resultado = falha(e.stage() == print::PrintStage::Timeout ? MensagemImpressoraNaoRespondeu(porta)
+                                                                  : tr("Problemas ao enviar dados para a impressora !"));
+    }
+    try {
+        writer.Close();
+    } catch (const print::PrintError& e) {
+        qWarning().noquote() << e.detail();
+        resultado = falha(e.stage() == print::PrintStage::Timeout ? MensagemImpressoraNaoRespondeu(porta)
+                                                                  : tr("Problemas ao fechar a conexão com a impressora !"));
+    }
+    return resultado;
+}
+
+} // namespace quelt::labels
