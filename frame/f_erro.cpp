@@ -141,7 +141,7 @@ bool TF_Erro::jaInformado(const Erro& erro) const
     if (erro.tipo != Tipo::ConexaoPerdida)
         return false;
     const sql::Database* db = sql::Database::Find(QStringLiteral("Data_Base"));
-    return db && db->Lost() && db->Losses() == perdaInformada_;
+    return db && db->Lost() && perdaInformada_ == db->Losses();
 }
 
 void TF_Erro::apresenta(QObject*, const Erro& erro)

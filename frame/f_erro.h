@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -82,7 +83,7 @@ private:
     bool apresentando_ = false;
     Tipo exibindo_ = Tipo::Comum;
     std::deque<Erro> pendentes_;
-    quint64 perdaInformada_ = 0;  // the shared connection's loss last told
+    std::optional<quint64> perdaInformada_;  // the shared connection's loss last told
 };
 
 } // namespace frame
