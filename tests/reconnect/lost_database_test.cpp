@@ -31,6 +31,7 @@
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/registro_paradas.h"
 #include "tests/reconnect/private_cluster.h"
+#include "tests/support/production_list_rows.h"
 #include "platform/ui/dialog_service.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -72,17 +73,12 @@ protected:
         qputenv("ClientName", kTerminal);
         cluster.start();
         fixture.OpenWith(cluster.keywords());
+        exec(test::LinhasBaseDaLista());
         exec(R"(
-INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa');
-INSERT INTO quelt.config_quelt (versao_controle_estoque, utiliza_rendimento) VALUES (1, 1);
-INSERT INTO quelt_pcp.parametros (id_parametros, codigo_empresa, controla_producao_terminal, producao_por_local,
-                                  utiliza_controle_paradas) VALUES (1, 1, 0, 0, 0);
-INSERT INTO quelt_pcp.procedencia (id_procedencia, descricao) VALUES (1, 'Própria');
 INSERT INTO quelt_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo)
 VALUES (1, 1, 'Desossa', 1, 'D');
 INSERT INTO quelt_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, nome_alias)
 VALUES (1, 1, 'TERMINAL_RESTART', 'Balança 1');
-INSERT INTO quelt_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (10, '10', 'Peça');
 INSERT INTO quelt_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, data_programacao,
                                   operacao, situacao_tabela_pcp, prioridade)
 VALUES (1, 1, 1, 'Plano 1', current_date, 'N', 'Iniciada', 1);
