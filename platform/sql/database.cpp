@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <set>
 
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
