@@ -91,6 +91,8 @@ TEST_F(ReconnectTest, TheNextStatementRunsOnANewSessionPreparedLikeTheLostOne)
     EXPECT_TRUE(conn.Lost());
     EXPECT_EQ(conn.Losses(), 1u);
     EXPECT_EQ(conn.Reconnections(), 0u);
+    // Quoting needs no session: it never stands before the statement that reconnects.
+    EXPECT_EQ(conn.QuoteIdentifier(QStringLiteral("Coluna")), QStringLiteral("\"Coluna\""));
 
     prepared.ParamByName(QStringLiteral("N")).SetAsInteger(41);
     prepared.Open();
