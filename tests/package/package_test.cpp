@@ -91,6 +91,7 @@ TEST(InstalledPackage, PutsEachPartInItsStandardPlace)
         {bin + QStringLiteral("quelt-label-print"), true},
         {bin + QStringLiteral("quelt-relatorio-pesagem"), true},
         {bin + QStringLiteral("quelt-scale-simulator"), true},
+        {bin + QStringLiteral("quelt-station-stress"), true},
         {QStringLiteral(QUELT_INSTALL_MODULEDIR "/libquelt_pesagem_desossa.so"), false},
         {data + QStringLiteral("db/load"), true},
         {data + QStringLiteral("db/schema/000_roles.sql"), false},
