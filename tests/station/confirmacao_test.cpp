@@ -378,6 +378,11 @@ struct CasoRecusa {
     const char* mensagem;
 };
 
+void PrintTo(const CasoRecusa& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
 class ConfirmacaoRecusada : public Confirmacao, public ::testing::WithParamInterface<CasoRecusa> {};
 
 // Each check of the confirmation refuses with its message and writes nothing.

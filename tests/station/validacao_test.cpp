@@ -93,6 +93,11 @@ struct CasoDestino {
     const char* mensagem;  // empty: the carcass may go
 };
 
+void PrintTo(const CasoDestino& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
 class ExigenciaDestino : public Destino, public ::testing::WithParamInterface<CasoDestino> {};
 
 TEST_P(ExigenciaDestino, RefusesWithItsMessageOrLetsTheCarcassGo)
