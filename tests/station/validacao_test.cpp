@@ -204,6 +204,102 @@ INSTANTIATE_TEST_SUITE_P(
                     false, ""}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// ---- a box label of a pallet, and the box's slaughter date ----
+
+struct CasoEtiqueta {
+    const char* nome;
+    const char* configuracao;
+    const char* codigo;
+    const char* mensagem;  // empty: the box is accepted
+};
+
+void PrintTo(const CasoEtiqueta& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+// Box labels of 10 characters: the box number is their first 6.
+class EtiquetaPallet : public Destino, public ::testing::WithParamInterface<CasoEtiqueta> {
+protected:
+    void SetUp() override
+    {
+        Destino::SetUp();
+        db.ExecuteDirect(QStringLiteral(R"(
+INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (1, 10);
+INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
+VALUES (1, 'NUMERO_CAIXA', 1, 6), (1, 'CODIGO_FABRICA', 7, 3);
+INSERT INTO quelt_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa) VALUES (1, '000000', 0);
+)"));
+    }
+};
+
+TEST_P(EtiquetaPallet, IsRefusedWithItsMessageOrAccepted)
+{
+    const CasoEtiqueta c = GetParam();
+    db.ExecuteDirect(QString::fromUtf8(c.configuracao));
+    ContextoListaOrdem lista(db, 1, QStringLiteral("T1"));
+    DadosEstacao dadosEstacao(db);
+    dadosEstacao.AbreParametros(1);
+    const ContextoConfirmacao contexto = LeContextoConfirmacao(lista, dadosEstacao);
+    DadosConfirmacao dados(db);
+    UnidadeLida unidade;
+    unidade.CodBarra = QString::fromUtf8(c.codigo);
+    Validacao v(dados, estado, unidade, contexto, CondicoesEstacao{2, false, QStringLiteral("S")}, 1, tela);
+    const EtiquetaValidada e = v.validarEtiqueta(QString());
+    const QString esperada = QString::fromUtf8(c.mensagem);
+    EXPECT_EQ(tela.Textos(), esperada.isEmpty() ? QStringList() : QStringList{esperada});
+    EXPECT_EQ(e.aceita, esperada.isEmpty());
+    if (e.aceita) {
+        EXPECT_EQ(e.codigoProduto, "1001");
+        EXPECT_EQ(e.pesoExibido.value_or(QString()), "11.000");
+        EXPECT_EQ(unidade.id_lote_entrada, 900);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EtiquetaPallet,
+    ::testing::Values(
+        CasoEtiqueta{"aceita", "SELECT 1", "0009000000", ""},
+        CasoEtiqueta{"semLayout", "SELECT 1", "000900", "Código de Barras Inválido!"},
+        CasoEtiqueta{"inexistente", "SELECT 1", "0009990000", "Etiqueta Inexistente!"},
+        CasoEtiqueta{"jaLida",
+                     "INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, id_lote_entrada) "
+                     "VALUES (1, 1, 1, 900)",
+                     "0009000000", "Etiqueta já lida na Desossa!"},
+        CasoEtiqueta{"devolucaoAberta",
+                     "UPDATE quelt_pcp.lote_entrada SET especie_movimento = 'DEV', liberado = 0", "0009000000",
+                     "Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a mesma encontra-se em aberto! É "
+                     "necessário concluir a Devolução para efetuar a saida desta etiqueta!"},
+        CasoEtiqueta{"outroSif",
+                     "UPDATE quelt_pcp.lote_entrada SET codigo_sif = '200'; UPDATE quelt_pcp.ordem_producao SET sif = '100'",
+                     "0009000000",
+                     "Não é permitido gravar o SIF 200!\rO lote de Matéria-Prima 1, da Ordem de Produção 1 pertence ao SIF 100!"},
+        CasoEtiqueta{"pesoZero", "UPDATE quelt_pcp.lote_entrada SET peso = 0", "0009000000",
+                     "Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Destino, ABoxOfAnotherSlaughterDateIsRefusedWhenTheDestinationAsksForTheSame)
+{
+    db.ExecuteDirect(QStringLiteral("UPDATE quelt_pec.destino_abate SET data_abate = 1; DELETE FROM quelt_pcp.quarteio; "
+                                    "UPDATE quelt_pcp.lote_entrada SET data_abate = '2024-05-08'"));
+    ContextoListaOrdem lista(db, 1, QStringLiteral("T1"));
+    DadosEstacao dadosEstacao(db);
+    dadosEstacao.AbreParametros(1);
+    const ContextoConfirmacao contexto = LeContextoConfirmacao(lista, dadosEstacao);
+    DadosConfirmacao dados(db);
+    UnidadeLida unidade;
+    unidade.loteEntrada = dados.LeLoteEntrada(1, QStringLiteral("000900"));
+    Validacao v(dados, estado, unidade, contexto, CondicoesEstacao{2, true, QStringLiteral("L")}, 1, tela);
+    EXPECT_FALSE(v.ValidaDataAbateLote());
+    EXPECT_EQ(tela.Textos(), QStringList{"Data de Abate lido(08/05/2024) diferente da Matéria-Prima Informada na OP!"});
+    EXPECT_TRUE(estado.erroUSB);
+    EXPECT_FALSE(estado.v_erro);  // the confirmation sets it on the result
+    // The same date passes.
+    db.ExecuteDirect(QStringLiteral("UPDATE quelt_pcp.lote_entrada SET data_abate = '2024-05-09'"));
+    unidade.loteEntrada = dados.LeLoteEntrada(1, QStringLiteral("000900"));
+    EXPECT_TRUE(v.ValidaDataAbateLote());
+}
+
 // ---- the record block of one unit ----
 
 class Registro : public Destino {
