@@ -82,12 +82,7 @@ void TF_PesagemDesossaDetalhe::LimpaDados()
 void TF_PesagemDesossaDetalhe::RecusaProduto(const QString& mensagem)
 {
     MensagemDialogo(mensagem, 20);
-    Edit6->clear();
-    estado_.unidade.CodBarra.clear();
-    Edit6->setEnabled(true);
-    LimpaDados();
-    if (Edit3->isReadOnly())
-        Edit3->clear();
+    Aplica(station::EfeitoTela::ReiniciaEntrada);
     estado_.v_erro = true;
     estado_.ValidandoPallet = false;
     Desarma();

@@ -63,13 +63,19 @@ INSERT INTO quelt_mat.camara (id_camara, numero_camara, descricao) VALUES (3, 3,
 )"));
     }
 
-    // Checks the requirements for side A of carcass 70, read from box 900.
-    bool valida(bool habilitadoUE = false)
+    // What a confirmation of order 1 works in, at terminal "T1".
+    ContextoConfirmacao contexto()
     {
         ContextoListaOrdem lista(db, 1, QStringLiteral("T1"));
         DadosEstacao dadosEstacao(db);
         dadosEstacao.AbreParametros(1);
-        const ContextoConfirmacao contexto = LeContextoConfirmacao(lista, dadosEstacao);
+        return LeContextoConfirmacao(lista, dadosEstacao);
+    }
+
+    // Checks the requirements for side A of carcass 70, read from box 900.
+    bool valida(bool habilitadoUE = false)
+    {
+        const ContextoConfirmacao contexto = this->contexto();
         DadosConfirmacao dados(db);
         estado.habilitadoUE = habilitadoUE;
         UnidadeLida unidade;
@@ -237,10 +243,7 @@ TEST_P(EtiquetaPallet, IsRefusedWithItsMessageOrAccepted)
 {
     const CasoEtiqueta c = GetParam();
     db.ExecuteDirect(QString::fromUtf8(c.configuracao));
-    ContextoListaOrdem lista(db, 1, QStringLiteral("T1"));
-    DadosEstacao dadosEstacao(db);
-    dadosEstacao.AbreParametros(1);
-    const ContextoConfirmacao contexto = LeContextoConfirmacao(lista, dadosEstacao);
+    const ContextoConfirmacao contexto = this->contexto();
     DadosConfirmacao dados(db);
     UnidadeLida unidade;
     unidade.CodBarra = QString::fromUtf8(c.codigo);
@@ -282,10 +285,7 @@ TEST_F(Destino, ABoxOfAnotherSlaughterDateIsRefusedWhenTheDestinationAsksForTheS
 {
     db.ExecuteDirect(QStringLiteral("UPDATE quelt_pec.destino_abate SET data_abate = 1; DELETE FROM quelt_pcp.quarteio; "
                                     "UPDATE quelt_pcp.lote_entrada SET data_abate = '2024-05-08'"));
-    ContextoListaOrdem lista(db, 1, QStringLiteral("T1"));
-    DadosEstacao dadosEstacao(db);
-    dadosEstacao.AbreParametros(1);
-    const ContextoConfirmacao contexto = LeContextoConfirmacao(lista, dadosEstacao);
+    const ContextoConfirmacao contexto = this->contexto();
     DadosConfirmacao dados(db);
     UnidadeLida unidade;
     unidade.loteEntrada = dados.LeLoteEntrada(1, QStringLiteral("000900"));

@@ -1,6 +1,7 @@
 // Confirming a box at the demo terminal's station: "Peso Confirmado!", and
 // every kind of message a refused or failed confirmation shows.
 #include "tools/screenshots/confirmation_shots.h"
+#include "tools/screenshots/station_shots.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,8 +15,6 @@
 #include "platform/sql/database.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/base/num_edit.h"
-#include "screens/production/pesagem_desossa.h"
-#include "screens/station/contexto_lista_pesagem.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 
 namespace quelt::tools {
@@ -74,24 +73,15 @@ void FotografaConfirmacao(const std::function<void(QWidget&, const QString&)>& s
     db.ExecuteDirect(QStringLiteral("UPDATE quelt_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1, "
                                     "id_layout_etq_entrada_desossa = 9002 WHERE id_linha_producao = 1"));
     auto estacao = [&](const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos) {
-        screens::TF_PesagemDesossa lista;
-        lista.resize(1366, 768);
-        lista.show();
-        QCoreApplication::processEvents();
-        if (!lista.MoveParaOrdem(7))
-            return;  // the demo's order weighed on the scale
-        station::ContextoListaPesagem contexto(lista);
-        TF_PesagemDesossaDetalhe e(contexto);
-        e.resize(1366, 768);
-        e.show();
-        QCoreApplication::processEvents();
-        e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1->setEditText(QStringLiteral("/dev/null"));
-        e.NumEdit1->SetValue(0);
-        e.Executa([&e] { e.NumEdit1Exit(); });
-        e.Edit3->setText(QStringLiteral("1002"));
-        e.Executa([&e] { e.Edit3Exit(); });
-        fotos(e);
-        e.close();
+        NaEstacaoDemo([&](TF_PesagemDesossaDetalhe& e) {
+            auto* porta = e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1;
+            porta->setEditText(QStringLiteral("/dev/null"));
+            e.NumEdit1->SetValue(0);
+            e.Executa([&e] { e.NumEdit1Exit(); });
+            e.Edit3->setText(QStringLiteral("1002"));
+            e.Executa([&e] { e.Edit3Exit(); });
+            fotos(e);
+        });
     };
 
     estacao([&](TF_PesagemDesossaDetalhe& e) {

@@ -70,23 +70,9 @@ void abreLeitura(TF_PesagemDesossaDetalhe& e)
     }
 }
 
-} // namespace
-
-void FotografaEstacao(const std::function<void(QWidget&, const QString&)>& salva)
+// The station in each mode, its tares and a container.
+void fotografa(TF_PesagemDesossaDetalhe& e, const std::function<void(QWidget&, const QString&)>& salva)
 {
-    Operador operador;
-    screens::TF_PesagemDesossa lista;
-    lista.resize(1366, 768);
-    lista.show();
-    QCoreApplication::processEvents();
-    if (!lista.MoveParaOrdem(7))
-        return;  // the demo's order weighed on the scale
-    station::ContextoListaPesagem contexto(lista);
-    TF_PesagemDesossaDetalhe e(contexto);
-    e.resize(1366, 768);
-    e.show();
-    QCoreApplication::processEvents();
-
     // "Balança": the product opens the reading; the scale shows the box.
     produto(e, QStringLiteral("1002"));
     abreLeitura(e);
@@ -135,7 +121,31 @@ void FotografaEstacao(const std::function<void(QWidget&, const QString&)>& salva
     abreLeitura(e);
     esperaPeso(e);
     salva(e, QStringLiteral("TF_PesagemDesossaDetalhe_recipiente"));
+}
+
+} // namespace
+
+void NaEstacaoDemo(const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos)
+{
+    screens::TF_PesagemDesossa lista;
+    lista.resize(1366, 768);
+    lista.show();
+    QCoreApplication::processEvents();
+    if (!lista.MoveParaOrdem(7))
+        return;  // the demo's order weighed on the scale
+    station::ContextoListaPesagem contexto(lista);
+    TF_PesagemDesossaDetalhe e(contexto);
+    e.resize(1366, 768);
+    e.show();
+    QCoreApplication::processEvents();
+    fotos(e);
     e.close();
+}
+
+void FotografaEstacao(const std::function<void(QWidget&, const QString&)>& salva)
+{
+    Operador operador;
+    NaEstacaoDemo([&](TF_PesagemDesossaDetalhe& e) { fotografa(e, salva); });
 }
 
 } // namespace quelt::tools

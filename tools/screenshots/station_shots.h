@@ -5,7 +5,15 @@
 
 class QWidget;
 
+namespace quelt::screens {
+class TF_PesagemDesossaDetalhe;
+}
+
 namespace quelt::tools {
+
+// Runs `fotos` on the weighing station of the demo's scale order, opened
+// from the production entry list (nothing when the list lacks the order).
+void NaEstacaoDemo(const std::function<void(screens::TF_PesagemDesossaDetalhe&)>& fotos);
 
 // Draws the weighing station of the demo's scale order (the list of the
 // module's demo terminal must be readable) with `salva`.

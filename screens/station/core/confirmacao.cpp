@@ -4,7 +4,7 @@
 #include <exception>
 #include <optional>
 
-#include "platform/core/app_error.h"
+#include "labels/label_messages.h"
 #include "platform/sql/database.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/transaction.h"
@@ -25,15 +25,6 @@ namespace {
 QString tr(const char* texto)
 {
     return QCoreApplication::translate("TF_PesagemDesossaDetalhe", texto);
-}
-
-QString textoDoErro(const std::exception& e)
-{
-    if (auto* a = dynamic_cast<const AppError*>(&e))
-        return a->message();
-    if (auto* s = dynamic_cast<const sql::SqlError*>(&e))
-        return s->message();
-    return QString::fromLocal8Bit(e.what());
 }
 
 QString peso(double quilos)
@@ -262,12 +253,12 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         }
     } catch (const sql::ConnectionError& e) {
         fim.tipo = FimEscrita::Tipo::Erro;
-        fim.erro = textoDoErro(e);
+        fim.erro = labels::TextoDoErro(e);
         // Lost while committing, the box may have been kept or not.
         fim.incerto = commitEmCurso;
     } catch (const std::exception& e) {
         fim.tipo = FimEscrita::Tipo::Erro;
-        fim.erro = textoDoErro(e);
+        fim.erro = labels::TextoDoErro(e);
     }
 
     saida.idsPesagem = fim.gravacao.idsPesagem;

@@ -6,19 +6,6 @@
 #include "screens/station/core/valores.h"
 
 namespace quelt::station {
-namespace {
-
-QVariant data(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.canConvert<QDateTime>() && v.toDateTime().isValid())
-        return v.toDateTime().date();
-    return v.toDate().isValid() ? QVariant(v.toDate()) : QVariant();
-}
-
-} // namespace
-
 ContextoConfirmacao LeContextoConfirmacao(const ContextoLista& lista, const DadosEstacao& dados)
 {
     auto ordem = [&](const char* campo) { return lista.Ordem(QLatin1String(campo)); };
@@ -33,7 +20,8 @@ ContextoConfirmacao LeContextoConfirmacao(const ContextoLista& lista, const Dado
     c.formaMovimentacaoOrdem = Texto(ordem("FORMA_MOVIMENTACAO"));
     c.idFamilia = Numero(ordem("ID_FAMILIA"));
     c.descFamilia = Texto(ordem("DESC_FAMILIA"));
-    c.dataAbateOrdem = data(ordem("DATA_ABATE"));
+    const QDate dataAbate = Data(ordem("DATA_ABATE"));
+    c.dataAbateOrdem = dataAbate.isValid() ? QVariant(dataAbate) : QVariant();
     c.loteAbateEtiqueta = int(Numero(ordem("LOTE_ABATE_ETIQUETA")));
 
     c.idLinhaProducao = Numero(linha("ID_LINHA_PRODUCAO"));

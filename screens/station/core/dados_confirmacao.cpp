@@ -57,10 +57,8 @@ std::optional<double> naoZero(double v)
 
 QVariant dataDe(const QVariant& v)
 {
-    if (v.isNull())
-        return {};
-    const QDateTime dt = v.toDateTime();
-    return dt.isValid() ? QVariant(dt.date()) : QVariant();
+    const QDate d = Data(v);
+    return d.isValid() ? QVariant(d) : QVariant();
 }
 
 } // namespace

@@ -51,14 +51,6 @@ QString numero(double v)
     return text::FloatToStr(v, FormatoEstacao());
 }
 
-QDate data(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    const QDateTime dt = v.toDateTime();
-    return dt.isValid() ? dt.date() : v.toDate();
-}
-
 } // namespace
 
 void AplicaMarcas(const MarcasFalha& marcas, EstadoEstacao& estado, const CondicoesEstacao& condicoes)
@@ -146,7 +138,7 @@ ExigenciasDestino Validacao::LeExigenciasDestino()
     e.tempoMaturacao = int(n("TEMPO_MATURACAO"));
     e.classificadoAbate = int(n("CLASSIFICADO_ABATE"));
     e.imprimeEtiqueta = int(n("IMPRIME_ETIQUETA"));
-    e.dataAbateOp = data(Valor(*q, QStringLiteral("DATA_ABATE_OP")));
+    e.dataAbateOp = Data(Valor(*q, QStringLiteral("DATA_ABATE_OP")));
     e.layout = Valor(*q, QStringLiteral("LAYOUT"));
     e.ativo = Valor(*q, QStringLiteral("ATIVO"));
     e.qtdeTempoMaturacao = n("QTDE_TEMPO_MATURACAO");
@@ -419,7 +411,7 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
         return std::nullopt;
     auto registro = abre(dados_.DB(), V::DataAbateRegistro(), {{"ID_REGISTRO_ABATE", idRegistroAbate}});
     // 2.
-    const QDate dataCarcaca = data(Valor(*registro, QStringLiteral("DATA_ABATE")));
+    const QDate dataCarcaca = Data(Valor(*registro, QStringLiteral("DATA_ABATE")));
     if (dataCarcaca != contexto_.dataAbateOrdem.toDate()) {
         Recusa r;
         r.mensagem = MensagemEstacao{FormaMensagem::Painel,

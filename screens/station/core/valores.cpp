@@ -27,6 +27,14 @@ double Numero(const QVariant& valor)
     return ok ? t : 0;
 }
 
+QDate Data(const QVariant& valor)
+{
+    if (valor.isNull())
+        return {};
+    const QDateTime momento = valor.toDateTime();
+    return momento.isValid() ? momento.date() : valor.toDate();
+}
+
 QString Texto(const QVariant& valor)
 {
     return valor.isNull() ? QString() : valor.toString().trimmed();
