@@ -168,7 +168,8 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
         // confirmed, and the box stays for another try.
         if (!estado_.v_erro)
             TocarSom(1);
-        estado_.unidade = caixa.unidade;
+        if (station::ModoLeitor(caixa.modo))
+            estado_.unidade = caixa.unidade;
         Edit1->setText(QString::number(qint64(estado_.numero_carcaca)));
         B_Confirma->setEnabled(manterConfirma);
         break;
@@ -176,7 +177,8 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
         // The write was undone: the same box can be confirmed again once
         // the cause is fixed (by the operator: automatic confirmation
         // waits for F5 meanwhile).
-        estado_.unidade = caixa.unidade;
+        if (station::ModoLeitor(caixa.modo))
+            estado_.unidade = caixa.unidade;
         estado_.pesagem.Nova_Pesagem = true;
         estado_.gravacaoFalhou = true;
         B_Confirma->setEnabled(true);

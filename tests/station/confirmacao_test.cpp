@@ -239,6 +239,42 @@ TEST_F(Confirmacao, ALabelThatCannotBeWrittenUndoesTheBoxWhichCanBeConfirmedAgai
     EXPECT_EQ(linhasEtiqueta(), (QStringList{"CAIXA 0001", "12,345 KG"}));
 }
 
+TEST_F(Confirmacao, ALabelWhoseQueryFailsUndoesTheBox)
+{
+    exec("UPDATE quelt_ven.layout_exp SET sql = 'select nada from lugar_nenhum' WHERE id_layout_exp = 50");
+    auto& e = estacaoComProduto(0);
+    pesoDaBalanca(e, 12345);
+    dialogs.thenButton(ui::DialogButton::Ok);
+    e.B_ConfirmaClick();
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].endsWith("Problemas ao confirmar processo. Processo cancelado!")) << textos()[0].toStdString();
+    EXPECT_EQ(pesagens(), QStringList());
+    EXPECT_FALSE(QFile::exists(etiqueta));
+}
+
+TEST_F(Confirmacao, TheDestinationsLabelAndTheLinesAreWrittenDestinationFirst)
+{
+    // The plan's item without a sales order: the domestic market is the
+    // order's destination, and it prints its label.
+    exec(R"(
+INSERT INTO quelt_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (1, 1, 1001);
+INSERT INTO quelt_ven.layout_exp (id_layout_exp, descricao, tipo, ativo, novo_layout, sql)
+VALUES (51, 'Destino', 'E', 1, 0, 'select to_char(:DATA_PRODUCAO, ''DD/MM/YYYY'') as "PRODUCAO"');
+INSERT INTO quelt_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES (511, 51, 1, 0);
+INSERT INTO quelt_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo, nome)
+VALUES (5111, 511, 1, 'C', NULL, NULL, 'MERCADO INTERNO ', 'm'), (5112, 511, 2, 'V', NULL, NULL, 'PRODUCAO', 'p');
+INSERT INTO quelt_pec.destino_abate (id_destino_abate, sigla, descricao, mercado_interno, tipo_destino, imprime_etiqueta,
+    layout_etiqueta)
+VALUES (10, 'MI', 'Mercado interno', 1, 'D', 1, '51');
+)");
+    auto& e = estacaoComProduto(0);
+    pesoDaBalanca(e, 12345);
+    e.B_ConfirmaClick();
+    ASSERT_EQ(textos(), QStringList());
+    EXPECT_EQ(linhasEtiqueta(),
+              (QStringList{"MERCADO INTERNO " + QDate::currentDate().toString("dd/MM/yyyy"), "CAIXA 0001", "12,345 KG"}));
+}
+
 TEST_F(Confirmacao, AScaleAcceptingAgainAfterAFailedWriteWaitsForTheOperator)
 {
     exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
