@@ -102,13 +102,16 @@ UPDATE quelt_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1, id_layou
 
 TEST_F(Confirmacao, ABoxOnTheScaleIsOneWeighingAndItsLabel)
 {
+    // The hide record of a weighing, marked where the test can see it.
+    exec("CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.inserir_registro_capote(p numeric) RETURNS void "
+         "LANGUAGE sql AS 'UPDATE quelt_pec.pesagem_desossa SET quantidade = -1 WHERE id_pesagem_desossa = p'");
     auto& e = estacaoComProduto(0);
     pesoDaBalanca(e, 12345);
     e.B_ConfirmaClick();
     EXPECT_EQ(textos(), QStringList());
     EXPECT_EQ(pesagens(), QStringList{"1 12.345 B -"});
     EXPECT_EQ(valor("SELECT usuario = session_user AND nome_terminal = 'TERMINAL_ESTACAO' AND id_endereco_almoxarifado = 100 "
-                    "FROM quelt_pec.pesagem_desossa"),
+                    "AND quantidade = -1 FROM quelt_pec.pesagem_desossa"),
               "True");
     EXPECT_EQ(linhasEtiqueta(), (QStringList{"CAIXA 0001", "12,345 KG"}));
     EXPECT_FALSE(e.Label28->isHidden());

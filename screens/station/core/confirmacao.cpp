@@ -24,7 +24,7 @@ namespace {
 
 QString tr(const char* texto)
 {
-    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", texto);
+    return QCoreApplication::translate("quelt::station", texto);
 }
 
 QString peso(double quilos)

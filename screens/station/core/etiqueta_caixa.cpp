@@ -16,7 +16,7 @@ namespace {
 
 QString tr(const char* texto)
 {
-    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", texto);
+    return QCoreApplication::translate("quelt::station", texto);
 }
 
 Recusa aviso(const QString& texto, bool marcas)

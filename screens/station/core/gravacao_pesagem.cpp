@@ -20,7 +20,7 @@ namespace {
 
 QString tr(const char* texto)
 {
-    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", texto);
+    return QCoreApplication::translate("quelt::station", texto);
 }
 
 Recusa painel(const QString& texto, MarcasFalha marcas, std::vector<EfeitoTela> efeitos = {})

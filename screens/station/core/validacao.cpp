@@ -22,7 +22,7 @@ using V = ValidacaoQueries;
 
 QString tr(const char* texto)
 {
-    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", texto);
+    return QCoreApplication::translate("quelt::station", texto);
 }
 
 const QChar kAspas(QLatin1Char('"'));
