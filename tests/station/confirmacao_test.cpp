@@ -103,8 +103,8 @@ UPDATE quelt_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1, id_layou
 TEST_F(Confirmacao, ABoxOnTheScaleIsOneWeighingAndItsLabel)
 {
     // The hide record of a weighing, marked where the test can see it.
-    exec("CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.inserir_registro_capote(p numeric) RETURNS void "
-         "LANGUAGE sql AS 'UPDATE quelt_pec.pesagem_desossa SET quantidade = -1 WHERE id_pesagem_desossa = p'");
+    exec("CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.inserir_registro_capote(p_id_pesagem_desossa numeric) RETURNS void "
+         "LANGUAGE sql AS 'UPDATE quelt_pec.pesagem_desossa SET quantidade = -1 WHERE id_pesagem_desossa = p_id_pesagem_desossa'");
     auto& e = estacaoComProduto(0);
     pesoDaBalanca(e, 12345);
     e.B_ConfirmaClick();
