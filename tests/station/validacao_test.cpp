@@ -344,6 +344,24 @@ TEST_F(Registro, AValueBoundForOneUnitIsNotLeftOverForTheNext)
               "2,0");
 }
 
+TEST_F(Registro, ACompositeProductReadIsCancelledAndPostedOnceWithItsQuarter)
+{
+    DadosConfirmacao dados(db);
+    ValoresPrincipalGrava v = unidade(1);
+    v.insereQuarteio = 1;
+    v.quarteio = dados.LeNovoQuarteio(1001, 1, 1);
+    v.numeroCaixa = QStringLiteral("0000001");
+    v.produtoComposto = 1;
+    v.composto = dados.LeLoteEntrada(1, QStringLiteral("000900"));
+    ASSERT_TRUE(v.composto);
+    dados.PrincipalGrava(v);
+    dados.PrincipalGrava(unidade(2));
+    EXPECT_EQ(valor("SELECT cancelado FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = 900"), "1");
+    EXPECT_EQ(valor("SELECT count(*) || ' ' || min(quantidade2) FROM quelt_ven.conta_corrente_produto "
+                    "WHERE id_lote_entrada = 900"),
+              "1 11.000");
+}
+
 TEST_F(Registro, AUnitAnotherStationConsumedMeanwhileIsRefused)
 {
     DadosConfirmacao dados(db);
