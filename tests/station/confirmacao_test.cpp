@@ -18,6 +18,7 @@
 #include "screens/base/num_edit.h"
 #include "screens/production/mensagens_pesagem_desossa.h"
 #include "screens/station/core/dados_confirmacao.h"
+#include "platform/sql/transaction.h"
 #include "screens/station/grupo_opcoes.h"
 #include "tests/station/estacao_fixture.h"
 
@@ -276,6 +277,52 @@ VALUES (10, 'MI', 'Mercado interno', 1, 'D', 1, '51');
     ASSERT_EQ(textos(), QStringList());
     EXPECT_EQ(linhasEtiqueta(),
               (QStringList{"MERCADO INTERNO " + QDate::currentDate().toString("dd/MM/yyyy"), "CAIXA 0001", "12,345 KG"}));
+}
+
+TEST_F(Confirmacao, ACommitThatFailsAfterTheLabelWasPrintedSaysToDiscardIt)
+{
+    // The database refuses the weighing only when the transaction commits.
+    exec(R"(
+CREATE FUNCTION pg_temp.recusa_no_commit() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    RAISE EXCEPTION 'recusado ao confirmar';
+END $$;
+CREATE CONSTRAINT TRIGGER recusa_no_commit AFTER INSERT ON quelt_pec.pesagem_desossa DEFERRABLE INITIALLY DEFERRED
+    FOR EACH ROW EXECUTE FUNCTION pg_temp.recusa_no_commit();
+)");
+    auto& e = estacaoComProduto(0);
+    pesoDaBalanca(e, 12345);
+    dialogs.thenButton(ui::DialogButton::Ok);
+    e.B_ConfirmaClick();
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_EQ(textos()[0].toStdString(),
+              "recusado ao confirmar\nDescarte as etiquetas impressas desta caixa: ela não foi gravada!\n"
+              "Problemas ao confirmar processo. Processo cancelado!");
+    EXPECT_EQ(linhasEtiqueta(), (QStringList{"CAIXA 0001", "12,345 KG"}));
+    EXPECT_EQ(pesagens(), QStringList());
+}
+
+TEST_F(Confirmacao, AFailureInsideAHookRacksTransactionMarksTheRackAndWaitsToBeTold)
+{
+    auto& e = estacaoComProduto(0);
+    e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1->setEditText(dir.filePath("x/y.txt"));
+    e.Estado().lendo_gancheira = true;
+    pesoDaBalanca(e, 12345);
+    {
+        // The scan flow owns the rack's transaction; the box joins it.
+        sql::Transaction rack(db);
+        e.B_ConfirmaClick();
+        EXPECT_EQ(textos(), QStringList());  // nobody reads while the rack's rows are locked
+        EXPECT_TRUE(e.Estado().v_erro);
+        EXPECT_TRUE(e.Estado().erroEtqGancheira);
+        EXPECT_FALSE(db.TransactionFailed());
+        rack.Rollback();
+    }
+    dialogs.thenButton(ui::DialogButton::Ok);
+    e.MostraAvisosPendentes();
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].endsWith("Problemas ao confirmar processo. Processo cancelado!"));
+    EXPECT_EQ(pesagens(), QStringList());
 }
 
 TEST_F(Confirmacao, AScaleAcceptingAgainAfterAFailedWriteWaitsForTheOperator)
