@@ -295,8 +295,7 @@ void Database::ExecuteDirect(const QString& sql)
 {
     requireUsable(sql);
     const QByteArray text = sql.toUtf8();
-    ++roundTrips_;
-    checked(PQexec(conn_, text.constData()), sql);
+    checked(PQexec(conn_, text.constData()), sql);  // counts the round trip
 }
 
 namespace {

@@ -70,3 +70,13 @@ TEST_F(SqlTest, QuotedIdentifiersAndLiteralsStayWhole)
     EXPECT_EQ(q.FieldDefs()[1].serverName, QStringLiteral("MixedCase"));
     EXPECT_EQ(q.FieldDefs()[1].name, QStringLiteral("MIXEDCASE"));
 }
+
+TEST_F(SqlTest, EachStatementSentIsOneRoundTrip)
+{
+    quelt::sql::Database& d = db();
+    const quint64 antes = d.RoundTrips();
+    d.ExecuteDirect(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(d.RoundTrips(), antes + 1);
+    scalar(QStringLiteral("SELECT 2"));
+    EXPECT_EQ(d.RoundTrips(), antes + 2);
+}
