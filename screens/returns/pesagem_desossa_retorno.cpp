@@ -136,8 +136,14 @@ void TF_PesagemDesossaRetorno::conecta()
         if (!movendoFoco_)
             Executa([this] { edtManualIDExit(); });
     });
-    SetOnExit(edtProduto, em([this] { edtProdutoExit(); }));
-    SetOnExit(edtPecas, em([this] { edtPecasExit(); }));
+    SetOnExit(edtProduto, [this] {
+        if (!movendoFoco_)
+            Executa([this] { edtProdutoExit(); });
+    });
+    SetOnExit(edtPecas, [this] {
+        if (!movendoFoco_)
+            Executa([this] { edtPecasExit(); });
+    });
     // The grid's row chosen with the mouse is the return a second copy reprints.
     connect(grdRetornos->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
@@ -158,6 +164,16 @@ void TF_PesagemDesossaRetorno::conecta()
 double TF_PesagemDesossaRetorno::OrdemAtual() const
 {
     return Numero(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO")));
+}
+
+void TF_PesagemDesossaRetorno::Foca(QWidget* campo)
+{
+    movendoFoco_ = true;
+    if (campo)
+        campo->setFocus();
+    else
+        focusNextChild();
+    movendoFoco_ = false;
 }
 
 bool TF_PesagemDesossaRetorno::PesagemAberta() const
@@ -368,7 +384,7 @@ void TF_PesagemDesossaRetorno::Reinicia()
     mostraCaixa();
     separadores();
     if (podeFocar(edtProduto))
-        edtProduto->setFocus();
+        Foca(edtProduto);
     erro = false;
     Pesando = false;
     Nova_Pesagem = false;
@@ -474,7 +490,7 @@ void TF_PesagemDesossaRetorno::chkManualClick()
         abreLeitor();
     }
     if (podeFocar(edtManualID))
-        edtManualID->setFocus();
+        Foca(edtManualID);
     Mensagem(QString());
 }
 
@@ -557,9 +573,7 @@ void TF_PesagemDesossaRetorno::ComDataPacketLeitorPacket(const QString& pacote)
         ComDataPacketLeitor->framer().setDiscardNul(true);
     edtManualID->setText(codigo);
     edtManualIDExit();
-    movendoFoco_ = true;
-    focusNextChild();
-    movendoFoco_ = false;
+    Foca(nullptr);
     if (serial) {
         ComDataPacketLeitor->clearBuffers();
         ComDataPacketLeitor->framer().setDiscardNul(false);
@@ -583,7 +597,7 @@ void TF_PesagemDesossaRetorno::falhaEtiqueta(const QString& mensagem)
         ExibeMensagemPadrao(mensagem, 24, true);
     Reinicia();
     if (podeFocar(edtManualID))
-        edtManualID->setFocus();
+        Foca(edtManualID);
 }
 
 void TF_PesagemDesossaRetorno::edtManualIDExit()
@@ -635,7 +649,7 @@ void TF_PesagemDesossaRetorno::mostraCaixa()
 void TF_PesagemDesossaRetorno::edtPecasExit()
 {
     if (podeFocar(edtManualID))
-        edtManualID->setFocus();
+        Foca(edtManualID);
 }
 
 // ---- product and label lookups ----

@@ -148,6 +148,10 @@ public:
     void Reinicia();
     // The weighing is open ("F1-E&ncerrar Pesagem" shown).
     bool PesagemAberta() const;
+    // Moves the focus (to the next control when none is given) without
+    // running the exit handler of the field left: what the screen moves
+    // the focus away from was handled already.
+    void Foca(QWidget* campo);
     // The message line, in red when it warns.
     void Mensagem(const QString& texto, bool alerta = false);
 

@@ -151,7 +151,7 @@ void TF_PesagemDesossaRetorno::confirma()
     // The next label is read where the operator (or a keyboard reader) types.
     if (focaEtiqueta) {
         edtManualID->clear();
-        edtManualID->setFocus();
+        Foca(edtManualID);
     }
     if (r.estado != returns::ResultadoRetorno::Estado::Gravado)
         return;
