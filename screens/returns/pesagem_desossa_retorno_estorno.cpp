@@ -124,7 +124,8 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(TF_PesagemDesos
 
     // The entry mode shows where the focus is.
     for (QRadioButton* r : {rdbEntradaLeitor, rdbEntradaManual})
-        r->setStyleSheet(QStringLiteral("QRadioButton:focus { color: red; } QRadioButton { color: black; }"));
+        r->setStyleSheet(
+            QStringLiteral("QRadioButton:focus { color: red; } QRadioButton:disabled { color: #9a9a9a; }"));
 
     Q_DadosEtiqueta = std::make_unique<sql::Query>(retorno.Dados().DB());
     Q_DadosEtiqueta->SetSQL(returns::RetornoQueries::DadosEstorno());

@@ -229,7 +229,7 @@ void TF_PesagemDesossaRetorno::montaTela()
     grdRetornos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRetornos->setFocusPolicy(Qt::NoFocus);
     grdRetornos->verticalHeader()->hide();
-    grdRetornos->horizontalHeader()->setStretchLastSection(true);
+    grdRetornos->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layoutGrade->addWidget(grdRetornos);
     principal->addWidget(grpRetornos, 1);
 
