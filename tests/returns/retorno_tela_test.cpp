@@ -179,6 +179,29 @@ TEST_F(RetornoTela, WithTheWeighingClosedNoScaleStringCountsAndF5DoesNothing)
     EXPECT_TRUE(mensagens().isEmpty());
 }
 
+TEST_F(RetornoTela, ARequestResponseScaleIsAskedByF5AndItsAnswerConfirms)
+{
+    auto& balanca = balancaNoPty(QStringLiteral("prix"));
+    exec("UPDATE quelt_pcp.parametro_balanca_item SET protocolo_captura_peso = 1");
+    auto& r = abreRetorno();
+    EXPECT_FALSE(r.chkPesagemAuto->isEnabled());
+    EXPECT_TRUE(r.btnConfirma->isEnabled());
+    dialogs.thenScreen(ok());
+    r.FormKeyDown(Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(mensagens(), QStringList{"É Necessário abrir a pesagem!"});
+    EXPECT_EQ(fontes, QList<int>{27});
+
+    abreELe(r);
+    r.FormKeyDown(Qt::Key_F5, Qt::NoModifier);
+    EXPECT_TRUE(r.Pesando);
+    EXPECT_TRUE(r.Nova_Pesagem);
+    balanca.send(quadro("002500"));
+    ASSERT_TRUE(waitUntil([&] { return retornos() == 1; }));
+    ASSERT_TRUE(labels::TGeraEtiquetaTesteira::AguardarTodos(std::chrono::seconds(60)));
+    EXPECT_EQ(impresso(), QByteArray("^XA00007000^XZ\r\n"));
+    EXPECT_EQ(mensagens().size(), 1);
+}
+
 // The station lends its scale to the return screen and takes it back.
 TEST_F(RetornoTela, TheStationReleasesItsScaleWhileTheReturnScreenIsOpenAndReopensIt)
 {
