@@ -39,17 +39,6 @@ void mensagemDispositivoDesconhecido()
     advertencia(tr("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
 }
 
-ConfiguracaoSerial configuracaoBalanca(const TParametrizacaoPeriferico& p)
-{
-    return {p.PortaComunicacao, p.BitsSegundos, p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo};
-}
-
-ConfiguracaoSerial configuracaoLeitor(const TParametrizacaoPeriferico& p)
-{
-    return {p.PortaComunicacaoLeitor, p.BitsSegundosLeitor, p.BitsDadosLeitor,
-            p.BitsParadaLeitor, p.ParidadeLeitor, p.ControleFluxoLeitor};
-}
-
 QSerialPort::Parity paridadeSerial(TParidadePeriferico p)
 {
     switch (p) {
@@ -87,21 +76,22 @@ const QList<int>& VelocidadesLeitor()
     return v;
 }
 
-void AplicaConfiguracaoSerial(serial::SerialLink& porta, const ConfiguracaoSerial& c, const QList<int>& velocidadesAceitas)
+void AplicaConfiguracaoSerial(serial::SerialLink& porta, const QString& nomePorta, const TConfiguracaoSerial& c,
+                              const QList<int>& velocidadesAceitas)
 {
-    porta.setPortName(c.porta);
-    if (velocidadesAceitas.contains(c.bitsSegundos))
-        porta.setBaudRate(c.bitsSegundos);
-    if (c.bitsDados >= 5 && c.bitsDados <= 8)
-        porta.setDataBits(QSerialPort::DataBits(c.bitsDados));
-    if (c.bitsParada == 1)
+    porta.setPortName(nomePorta);
+    if (velocidadesAceitas.contains(c.BitsSegundos))
+        porta.setBaudRate(c.BitsSegundos);
+    if (c.BitsDados >= 5 && c.BitsDados <= 8)
+        porta.setDataBits(QSerialPort::DataBits(c.BitsDados));
+    if (c.BitsParada == 1)
         porta.setStopBits(QSerialPort::OneStop);
-    else if (c.bitsParada == 1.5)
+    else if (c.BitsParada == 1.5)
         porta.setStopBits(QSerialPort::OneAndHalfStop);
     else
         porta.setStopBits(QSerialPort::TwoStop);
-    porta.setParity(paridadeSerial(c.paridade));
-    porta.setFlowControl(fluxoSerial(c.controleFluxo));
+    porta.setParity(paridadeSerial(c.Paridade));
+    porta.setFlowControl(fluxoSerial(c.ControleFluxo));
 }
 
 void EsperaProcessandoEventos(int milissegundos)
@@ -160,7 +150,7 @@ bool AbreBalanca(serial::DeviceLink* dispositivo, TParametrizacaoPeriferico& par
 
     if (auto* porta = qobject_cast<serial::SerialLink*>(dispositivo)) {
         if (parametro.Parametrizado)
-            AplicaConfiguracaoSerial(*porta, configuracaoBalanca(parametro), VelocidadesBalanca());
+            AplicaConfiguracaoSerial(*porta, parametro.PortaComunicacao, parametro.SerialBalanca, VelocidadesBalanca());
         else
             porta->loadSettings(pasta + ArquivoConfiguracaoPorta());
         if (parametro.PortaComunicacao.isEmpty())
@@ -217,7 +207,7 @@ bool AbreLeitor(serial::DeviceLink* dispositivo, TParametrizacaoPeriferico& para
         return false;
     }
     if (parametro.Parametrizado)
-        AplicaConfiguracaoSerial(*porta, configuracaoLeitor(parametro), VelocidadesLeitor());
+        AplicaConfiguracaoSerial(*porta, parametro.PortaComunicacaoLeitor, parametro.SerialLeitor, VelocidadesLeitor());
 
     serial::PacketFramer::Settings framing = porta->framer().settings();
     framing.startString = parametro.StringInicioLeitor.toLatin1();

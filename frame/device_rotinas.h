@@ -66,19 +66,12 @@ void GravaPortaDetectada(const TParametrizacaoPeriferico& parametro, const QStri
 // without user input, so no handler of the screen can run in between.
 void EsperaProcessandoEventos(int milissegundos);
 
-// Serial settings of the parameters' scale or reader fields.
-struct ConfiguracaoSerial {
-    QString porta;
-    int bitsSegundos = 0;
-    int bitsDados = 0;
-    double bitsParada = 0;
-    TParidadePeriferico paridade = TParidadePeriferico::ppNenhum;
-    TControleFluxo controleFluxo = TControleFluxo::cfNenhum;
-};
-// Applies them to the port with the terminal's rules: a speed outside the
-// accepted list (different for scale and reader) or data bits outside 5..8
-// leave the port's value unchanged; stop bits 1, 1.5, anything else two.
-void AplicaConfiguracaoSerial(serial::SerialLink& porta, const ConfiguracaoSerial& c, const QList<int>& velocidadesAceitas);
+// Names the port and applies a device's line settings with the terminal's
+// rules: a speed outside the accepted list (different for scale and reader)
+// or data bits outside 5..8 leave the port's value unchanged; stop bits 1,
+// 1.5, anything else two.
+void AplicaConfiguracaoSerial(serial::SerialLink& porta, const QString& nomePorta, const TConfiguracaoSerial& c,
+                              const QList<int>& velocidadesAceitas);
 const QList<int>& VelocidadesBalanca();
 const QList<int>& VelocidadesLeitor();
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTranslator>
 
+#include "platform/core/shipped_files.h"
+
 namespace quelt::frame {
 namespace {
 
@@ -45,9 +47,27 @@ QStringList LanguageDispatcher::LangNames()
     return {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")};
 }
 
-QString LanguageDispatcher::QtTranslationsFolder() const
+QStringList LanguageDispatcher::QtTranslationsFolders() const
 {
-    return qtFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : qtFolder_;
+    if (!qtFolder_.isEmpty())
+        return {qtFolder_};
+    QStringList folders{QCoreApplication::applicationDirPath()};
+    const QString installed = InstalledDataFolder(QStringLiteral("translations"));
+    if (!installed.isEmpty())
+        folders.append(installed);
+    return folders;
+}
+
+QString LanguageDispatcher::findQtTranslation(int language) const
+{
+    const QStringList folders = QtTranslationsFolders();
+    for (const QString& name : qtTranslationFiles(language))
+        for (const QString& folder : folders) {
+            const QString path = QDir(folder).filePath(name);
+            if (QFile::exists(path))
+                return path;
+        }
+    return {};
 }
 
 bool LanguageDispatcher::QtTranslationLoaded() const
@@ -81,16 +101,12 @@ void LanguageDispatcher::SetActiveLanguage(int language)
     removeTranslators();
     active_ = language;
 
-    const QString folder = QtTranslationsFolder();
-    for (const QString& name : qtTranslationFiles(language)) {
-        const QString path = QDir(folder).filePath(name);
-        if (!QFile::exists(path))
-            continue;
+    const QString qtFile = findQtTranslation(language);
+    if (!qtFile.isEmpty()) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(path)) {
+        if (translator->load(qtFile)) {
             QCoreApplication::installTranslator(translator.get());
             qtTranslator_ = std::move(translator);
-            break;
         }
     }
     const QString own = moduleTranslation(language);

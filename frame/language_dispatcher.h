@@ -11,9 +11,9 @@ namespace quelt::frame {
 
 // The interface languages: 1 Portuguese (the source texts), 2 Spanish,
 // 3 English. Changing the active language installs the module's
-// translation (and Qt's own texts when their file is beside the host
-// program); Qt then sends every open screen a LanguageChange event, on
-// which it retranslates itself.
+// translation (and Qt's own texts when their file is found); Qt then sends
+// every open screen a LanguageChange event, on which it retranslates
+// itself.
 class LanguageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -27,10 +27,11 @@ public:
     // Out-of-range numbers select Portuguese.
     void SetActiveLanguage(int language);
 
-    // The folder searched for Qt's own translations (qtbase_pt.qm,
-    // qtbase_es.qm); the host program's folder unless set.
+    // The folders searched, in order, for Qt's own translations
+    // (qtbase_pt.qm, qtbase_es.qm): the one set, else the host program's
+    // folder and the installation's share/quelt/translations.
     void SetQtTranslationsFolder(const QString& folder) { qtFolder_ = folder; }
-    QString QtTranslationsFolder() const;
+    QStringList QtTranslationsFolders() const;
     // True when Qt's own texts are translated for the active language.
     bool QtTranslationLoaded() const;
 
@@ -43,6 +44,8 @@ signals:
 
 private:
     void removeTranslators();
+    // The first of the language's Qt translation files found, or empty.
+    QString findQtTranslation(int language) const;
 
     int active_ = Portuguese;
     QString qtFolder_;

@@ -82,18 +82,35 @@ const char* const kSelectParametros =
 class Linha {
 public:
     explicit Linha(sql::Query& q) : q_(q) {}
-    QString texto(const char* coluna) const { return q_.FieldByName(QLatin1String(coluna)).AsString(); }
-    QString maiusculas(const char* coluna) const { return texto(coluna).toUpper(); }
+    QString texto(const QString& coluna) const { return q_.FieldByName(coluna).AsString(); }
+    QString maiusculas(const QString& coluna) const { return texto(coluna).toUpper(); }
     // First character only (stability and zero characters).
-    QString caracter(const char* coluna) const { return texto(coluna).left(1); }
-    int inteiro(const char* coluna) const { return int(q_.FieldByName(QLatin1String(coluna)).AsInteger()); }
-    qint16 curto(const char* coluna) const { return qint16(inteiro(coluna)); }
-    double real(const char* coluna) const { return q_.FieldByName(QLatin1String(coluna)).AsFloat(); }
+    QString caracter(const QString& coluna) const { return texto(coluna).left(1); }
+    int inteiro(const QString& coluna) const { return int(q_.FieldByName(coluna).AsInteger()); }
+    qint16 curto(const QString& coluna) const { return qint16(inteiro(coluna)); }
+    double real(const QString& coluna) const { return q_.FieldByName(coluna).AsFloat(); }
     // Rounded to a whole number, halves to even.
-    double inteiroArredondado(const char* coluna) const { return std::nearbyint(real(coluna)); }
-    bool umLigado(const char* coluna) const { return inteiro(coluna) == 1; }
-    TParidadePeriferico paridade(const char* coluna) const { return ParidadeDoTexto(texto(coluna)); }
-    TControleFluxo fluxo(const char* coluna) const { return ControleFluxoDoTexto(texto(coluna)); }
+    double inteiroArredondado(const QString& coluna) const { return std::nearbyint(real(coluna)); }
+    bool umLigado(const QString& coluna) const { return inteiro(coluna) == 1; }
+    TParidadePeriferico paridade(const QString& coluna) const { return ParidadeDoTexto(texto(coluna)); }
+    TControleFluxo fluxo(const QString& coluna) const { return ControleFluxoDoTexto(texto(coluna)); }
+
+    // A device's line settings. Its columns are the scale's names with the
+    // device's prefix and suffix (BITS_SEGUNDOS_LEITOR_2, EQUIP_CLAS_PARIDADE).
+    enum class BitsParada { Lidos, Arredondados };
+    TConfiguracaoSerial serial(const QString& prefixo, const QString& sufixo,
+                               BitsParada bitsParada = BitsParada::Lidos) const
+    {
+        auto coluna = [&](const char* nome) { return prefixo + QLatin1String(nome) + sufixo; };
+        TConfiguracaoSerial c;
+        c.BitsSegundos = inteiro(coluna("BITS_SEGUNDOS"));
+        c.BitsDados = inteiro(coluna("BITS_DADOS"));
+        c.BitsParada = bitsParada == BitsParada::Arredondados ? inteiroArredondado(coluna("BITS_PARADA"))
+                                                               : real(coluna("BITS_PARADA"));
+        c.Paridade = paridade(coluna("PARIDADE"));
+        c.ControleFluxo = fluxo(coluna("CONTROLE_FLUXO"));
+        return c;
+    }
 
 private:
     sql::Query& q_;
@@ -121,22 +138,14 @@ void preenche(TParametrizacaoPeriferico& r, const Linha& l)
     r.PosicoesInicioEstab = l.inteiro("POSICOES_ESTAB");
     r.QuantidadeVerificacaoPeso = l.inteiro("QUANTIDADE_VERIFICACAO_PESO");
     r.VariacaoVerificacaoPeso = l.inteiroArredondado("VARIACAO_VERIFICACAO_PESO");
-    r.BitsSegundos = l.inteiro("BITS_SEGUNDOS");
-    r.BitsDados = l.inteiro("BITS_DADOS");
-    r.BitsParada = l.real("BITS_PARADA");
-    r.Paridade = l.paridade("PARIDADE");
-    r.ControleFluxo = l.fluxo("CONTROLE_FLUXO");
+    r.SerialBalanca = l.serial({}, {});
     r.IntervaloPeso = l.inteiro("INTERVALO_PESO");
 
     r.PortaComunicacaoLeitor = l.maiusculas("PORTA_LEITOR");
     r.TipoLeitor = l.texto("TIPO_LEITOR");
     r.StringInicioLeitor = l.texto("STRING_INICIO_LEITOR");
     r.StringFimLeitor = l.texto("STRING_FIM_LEITOR");
-    r.BitsSegundosLeitor = l.inteiro("BITS_SEGUNDOS_LEITOR");
-    r.BitsDadosLeitor = l.inteiro("BITS_DADOS_LEITOR");
-    r.BitsParadaLeitor = l.real("BITS_PARADA_LEITOR");
-    r.ParidadeLeitor = l.paridade("PARIDADE_LEITOR");
-    r.ControleFluxoLeitor = l.fluxo("CONTROLE_FLUXO_LEITOR");
+    r.SerialLeitor = l.serial({}, QStringLiteral("_LEITOR"));
     r.EnviarFeedBackLeitorSerial = l.inteiro("ENVIAR_FEEDBACK_LEITOR_SERIAL");
     r.FormaEnvioPeso = l.inteiro("FORMA_ENVIO_PESO");
     r.PosicaoInicioIndicadorPesagem = l.inteiro("POSICAO_INICIO_SEQ_PESAGEM");
@@ -147,20 +156,12 @@ void preenche(TParametrizacaoPeriferico& r, const Linha& l)
     r.TipoLeitor2 = l.texto("TIPO_LEITOR_2");
     r.StringInicioLeitor2 = l.texto("STRING_INICIO_LEITOR_2");
     r.StringFimLeitor2 = l.texto("STRING_FIM_LEITOR_2");
-    r.BitsSegundosLeitor2 = l.inteiro("BITS_SEGUNDOS_LEITOR_2");
-    r.BitsDadosLeitor2 = l.inteiro("BITS_DADOS_LEITOR_2");
-    r.BitsParadaLeitor2 = l.real("BITS_PARADA_LEITOR_2");
-    r.ParidadeLeitor2 = l.paridade("PARIDADE_LEITOR_2");
-    r.ControleFluxoLeitor2 = l.fluxo("CONTROLE_FLUXO_LEITOR_2");
+    r.SerialLeitor2 = l.serial({}, QStringLiteral("_LEITOR_2"));
     r.EnviarFeedBackLeitorSerial2 = l.inteiro("ENV_FEEDBACK_LEITOR_SERIAL_2");
 
     r.PortaComunicacaoLeitorPH = l.maiusculas("PORTA_LEITOR_PH");
     r.TipoLeitorPH = l.texto("TIPO_LEITOR_PH");
-    r.BitsSegundosLeitorPH = l.inteiro("BITS_SEGUNDOS_LEITOR_PH");
-    r.BitsDadosLeitorPH = l.inteiro("BITS_DADOS_LEITOR_PH");
-    r.BitsParadaLeitorPH = l.real("BITS_PARADA_LEITOR_PH");
-    r.ParidadeLeitorPH = l.paridade("PARIDADE_LEITOR_PH");
-    r.ControleFluxoLeitorPH = l.fluxo("CONTROLE_FLUXO_LEITOR_PH");
+    r.SerialLeitorPH = l.serial({}, QStringLiteral("_LEITOR_PH"));
     r.TerminalPossuiLeitorPH = l.inteiro("UTILIZA_LEITOR_PH");
     r.StringInicioLeitorPH = l.texto("STRING_INICIO_LEITOR_PH");
     r.StringFimLeitorPH = l.texto("STRING_FIM_LEITOR_PH");
@@ -176,11 +177,7 @@ void preenche(TParametrizacaoPeriferico& r, const Linha& l)
     r.EquipClasCarcIniStr = l.texto("EQUIP_CLAS_CARC_INI_STR");
     r.EquipClasCarcFimStr = l.texto("EQUIP_CLAS_CARC_FIM_STR");
     r.EquipClasPortaComunicacao = l.maiusculas("EQUIP_CLAS_PORTA");
-    r.EquipClasBitsSegundos = l.inteiro("EQUIP_CLAS_BITS_SEGUNDOS");
-    r.EquipClasBitsDados = l.inteiro("EQUIP_CLAS_BITS_DADOS");
-    r.EquipClasBitsParada = l.inteiroArredondado("EQUIP_CLAS_BITS_PARADA");
-    r.EquipClasParidade = l.paridade("EQUIP_CLAS_PARIDADE");
-    r.EquipClasControleFluxo = l.fluxo("EQUIP_CLAS_CONTROLE_FLUXO");
+    r.SerialEquipClas = l.serial(QStringLiteral("EQUIP_CLAS_"), {}, Linha::BitsParada::Arredondados);
     r.PosicaoInicialToucinho = l.curto("EQUIP_CLAS_INICIO_TOUCINHO");
     r.TamanhoToucinho = l.curto("EQUIP_CLAS_TAMANHO_TOUCINHO");
     r.PosicaoInicialLombo = l.curto("EQUIP_CLAS_INICIO_LOMBO");

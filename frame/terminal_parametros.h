@@ -15,6 +15,19 @@ enum class TControleFluxo { cfNenhum, cfHardware, cfSoftware };
 TParidadePeriferico ParidadeDoTexto(const QString& texto);
 TControleFluxo ControleFluxoDoTexto(const QString& texto);
 
+// How one serial device of the terminal speaks: its line settings. The
+// terminal keeps one per device, named after the device (the scale's
+// BitsSegundos is SerialBalanca.BitsSegundos, the second reader's
+// BitsSegundosLeitor2 is SerialLeitor2.BitsSegundos, the classification
+// instrument's EquipClasParidade is SerialEquipClas.Paridade).
+struct TConfiguracaoSerial {
+    int BitsSegundos = 0;  // baud rate
+    int BitsDados = 0;
+    double BitsParada = 0;
+    TParidadePeriferico Paridade = TParidadePeriferico::ppNenhum;
+    TControleFluxo ControleFluxo = TControleFluxo::cfNenhum;
+};
+
 // The terminal's peripheral parameters: scale, two barcode readers, pH meter,
 // classification instrument and label printers.
 struct TParametrizacaoPeriferico {
@@ -38,21 +51,13 @@ struct TParametrizacaoPeriferico {
     int PosicoesInicioEstab = 0;
     int QuantidadeVerificacaoPeso = 0;
     double VariacaoVerificacaoPeso = 0;
-    int BitsSegundos = 0;
-    int BitsDados = 0;
-    double BitsParada = 0;
-    TParidadePeriferico Paridade = TParidadePeriferico::ppNenhum;
-    TControleFluxo ControleFluxo = TControleFluxo::cfNenhum;
+    TConfiguracaoSerial SerialBalanca;
     int IntervaloPeso = 0;
     QString PortaComunicacaoLeitor;
     QString TipoLeitor;
     QString StringInicioLeitor;
     QString StringFimLeitor;
-    int BitsSegundosLeitor = 0;
-    int BitsDadosLeitor = 0;
-    double BitsParadaLeitor = 0;
-    TParidadePeriferico ParidadeLeitor = TParidadePeriferico::ppNenhum;
-    TControleFluxo ControleFluxoLeitor = TControleFluxo::cfNenhum;
+    TConfiguracaoSerial SerialLeitor;
     int EnviarFeedBackLeitorSerial = 0;
     int FormaEnvioPeso = 0;
     int PosicaoInicioIndicadorPesagem = 0;
@@ -62,19 +67,11 @@ struct TParametrizacaoPeriferico {
     QString TipoLeitor2;
     QString StringInicioLeitor2;
     QString StringFimLeitor2;
-    int BitsSegundosLeitor2 = 0;
-    int BitsDadosLeitor2 = 0;
-    double BitsParadaLeitor2 = 0;
-    TParidadePeriferico ParidadeLeitor2 = TParidadePeriferico::ppNenhum;
-    TControleFluxo ControleFluxoLeitor2 = TControleFluxo::cfNenhum;
+    TConfiguracaoSerial SerialLeitor2;
     int EnviarFeedBackLeitorSerial2 = 0;
     QString PortaComunicacaoLeitorPH;
     QString TipoLeitorPH;
-    int BitsSegundosLeitorPH = 0;
-    int BitsDadosLeitorPH = 0;
-    double BitsParadaLeitorPH = 0;
-    TParidadePeriferico ParidadeLeitorPH = TParidadePeriferico::ppNenhum;
-    TControleFluxo ControleFluxoLeitorPH = TControleFluxo::cfNenhum;
+    TConfiguracaoSerial SerialLeitorPH;
     int TerminalPossuiLeitorPH = 0;
     QString StringInicioLeitorPH;
     QString StringFimLeitorPH;
@@ -88,11 +85,7 @@ struct TParametrizacaoPeriferico {
     QString EquipClasCarcIniStr;
     QString EquipClasCarcFimStr;
     QString EquipClasPortaComunicacao;
-    int EquipClasBitsSegundos = 0;
-    int EquipClasBitsDados = 0;
-    double EquipClasBitsParada = 0;
-    TParidadePeriferico EquipClasParidade = TParidadePeriferico::ppNenhum;
-    TControleFluxo EquipClasControleFluxo = TControleFluxo::cfNenhum;
+    TConfiguracaoSerial SerialEquipClas;  // stop bits rounded to a whole number
     qint16 PosicaoInicialToucinho = 0;
     qint16 TamanhoToucinho = 0;
     qint16 PosicaoInicialLombo = 0;

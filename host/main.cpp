@@ -2,8 +2,16 @@
 // session's parameters in quelt.quelt_session, loads the production station
 // module and drives it through its three exports, then unloads it.
 //
-//   quelt-host [--db CONNINFO] [--param NAME=VALUE]... [--module PATH]
+//   quelt-host [--db CONNINFO | --service NAME] [--param NAME=VALUE]... [--module PATH]
 //              [--modeless [--no-loop]] [--host-app] [--check-unload]
+//   quelt-host --help | --version
+//
+// --service names the libpq service of every connection of the run (it
+// becomes PGSERVICE), so the connections the module opens itself reach the
+// same server with the same TLS settings as the host's.
+//
+// The module is looked for beside the program (a build tree), then in the
+// installation's module folder found from the program's own place.
 //
 // --check-unload verifies after unloading that the module is gone from the
 // process and left no thread behind, and says so on standard output.
@@ -29,6 +37,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <chrono>
@@ -55,6 +64,7 @@ enum ExitCode {
 
 struct Options {
     std::string conninfo;
+    std::string service;
     std::vector<std::pair<std::string, std::string>> params;
     std::string module;
     bool modeless = false;
@@ -63,11 +73,36 @@ struct Options {
     bool checkUnload = false;
 };
 
+constexpr char kUsage[] = "usage: quelt-host [--db CONNINFO | --service NAME] [--param NAME=VALUE]... [--module PATH] "
+                          "[--modeless [--no-loop]] [--host-app] [--check-unload]\n";
+
 void usage()
 {
-    std::fprintf(stderr,
-                 "usage: quelt-host [--db CONNINFO] [--param NAME=VALUE]... [--module PATH] "
-                 "[--modeless [--no-loop]] [--host-app] [--check-unload]\n");
+    std::fputs(kUsage, stderr);
+}
+
+void help()
+{
+    std::fputs(kUsage, stdout);
+    std::fputs("\n"
+               "Opens the production entry station module (\"Entrada Produção\") on a database session.\n"
+               "\n"
+               "  --db CONNINFO       libpq connection string or service (service=NAME); default: the PG*\n"
+               "                      environment. Never a password: use PGPASSWORD, ~/.pgpass or a service file\n"
+               "  --service NAME      the libpq service (pg_service.conf) of this and every connection the module\n"
+               "                      opens itself\n"
+               "  --param NAME=VALUE  a session parameter for the module (LANGUAGE=1|2|3, DEFAULT COMPANY=CODE)\n"
+               "  --module PATH       another module file\n"
+               "  --modeless          open the list without waiting; run until its windows close\n"
+               "  --no-loop           with --modeless: return at once\n"
+               "  --host-app          the host creates the application object\n"
+               "  --check-unload      after unloading, report whether the module left the process and its threads\n"
+               "  --help              this text\n"
+               "  --version           the program's version\n"
+               "\n"
+               "Exit codes: 0 done, 2 bad arguments, 3 database unreachable, 4 module not loadable,\n"
+               "5 the module reported an error, 6 the module stayed loaded or left threads.\n",
+               stdout);
 }
 
 // One line of a libpq error text.
@@ -78,16 +113,28 @@ std::string firstLine(const char* text)
     return end == std::string::npos ? s : s.substr(0, end);
 }
 
+constexpr char kModuleFile[] = "libquelt_pesagem_desossa.so";
+
+// Beside the program (the build tree), else in the installation's module
+// folder, reached from the program's real place so that a package unpacked
+// under another root finds its own module.
 std::string defaultModulePath(const char* argv0)
 {
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
         self = std::filesystem::absolute(argv0);
-    return (self.parent_path() / "libquelt_pesagem_desossa.so").string();
+    const std::filesystem::path beside = self.parent_path() / kModuleFile;
+    const std::filesystem::path installed =
+        (self.parent_path() / QUELT_MODULEDIR_FROM_BINDIR / kModuleFile).lexically_normal();
+    if (!std::filesystem::exists(beside, ec) && std::filesystem::exists(installed, ec))
+        return installed.string();
+    return beside.string();
 }
 
-bool parse(int argc, char** argv, Options& o)
+enum class Parsed { Run, Help, Version, Bad };
+
+Parsed parse(int argc, char** argv, Options& o)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -97,20 +144,27 @@ bool parse(int argc, char** argv, Options& o)
             out = argv[++i];
             return true;
         };
-        if (a == "--db") {
+        if (a == "--help" || a == "-h") {
+            return Parsed::Help;
+        } else if (a == "--version") {
+            return Parsed::Version;
+        } else if (a == "--db") {
             if (!value(o.conninfo))
-                return false;
+                return Parsed::Bad;
+        } else if (a == "--service") {
+            if (!value(o.service) || o.service.empty())
+                return Parsed::Bad;
         } else if (a == "--param") {
             std::string p;
             if (!value(p))
-                return false;
+                return Parsed::Bad;
             const auto eq = p.find('=');
             if (eq == std::string::npos || eq == 0)
-                return false;
+                return Parsed::Bad;
             o.params.emplace_back(p.substr(0, eq), p.substr(eq + 1));
         } else if (a == "--module") {
             if (!value(o.module))
-                return false;
+                return Parsed::Bad;
         } else if (a == "--modeless") {
             o.modeless = true;
         } else if (a == "--no-loop") {
@@ -120,12 +174,12 @@ bool parse(int argc, char** argv, Options& o)
         } else if (a == "--check-unload") {
             o.checkUnload = true;
         } else {
-            return false;
+            return Parsed::Bad;
         }
     }
     if (o.module.empty())
         o.module = defaultModulePath(argv[0]);
-    return true;
+    return Parsed::Run;
 }
 
 // Opens the session from the --db text: refused with a password in it or
@@ -283,11 +337,17 @@ using LibExitFn = void (*)();
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parse(argc, argv, options)) {
-        usage();
-        return BadArguments;
+    switch (parse(argc, argv, options)) {
+    case Parsed::Run: break;
+    case Parsed::Help: help(); return Done;
+    case Parsed::Version: std::printf("quelt-host %s\n", QUELT_VERSION); return Done;
+    case Parsed::Bad: usage(); return BadArguments;
     }
     handleEndRequests();
+    // libpq reads it for every connection opened without a service of its
+    // own: the module's label worker and stop connections included.
+    if (!options.service.empty())
+        ::setenv("PGSERVICE", options.service.c_str(), 1);
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> conn(nullptr, &PQfinish);
     switch (connect(options.conninfo, conn)) {

@@ -330,14 +330,7 @@ void Dataset::Append()
     requireActive();
     if (state_ != DatasetState::Browse)
         Post();
-    rows_.push_back(Row{-1, nullptr, nextRowId_++});
-    current_ = int(rows_.size()) - 1;
-    editBuffer_.assign(defs_.size(), QVariant());
-    editOriginal_ = editBuffer_;
-    editRow_ = current_;
-    state_ = DatasetState::Insert;
-    bof_ = eof_ = false;
-    notify(DatasetEvent::RecordInserted, current_);
+    insertEmptyRow(int(rows_.size()));
 }
 
 void Dataset::Insert()
@@ -345,7 +338,11 @@ void Dataset::Insert()
     requireActive();
     if (state_ != DatasetState::Browse)
         Post();
-    const int at = rows_.empty() ? 0 : current_;
+    insertEmptyRow(rows_.empty() ? 0 : current_);
+}
+
+void Dataset::insertEmptyRow(int at)
+{
     rows_.insert(rows_.begin() + at, Row{-1, nullptr, nextRowId_++});
     current_ = at;
     editBuffer_.assign(defs_.size(), QVariant());

@@ -147,6 +147,8 @@ private:
     void requireBrowse(const char* operation) const;
     void setCurrent(int row);
     void finishEditing();
+    // A new, empty row at that position becomes the current one, in insert state.
+    void insertEmptyRow(int at);
     void logChange(ChangeKind kind, const Row& row, std::vector<QVariant> oldValues, int position);
     int rowIndexById(quint64 id) const;
 

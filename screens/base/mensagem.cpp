@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -85,16 +84,10 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     detail(Label10, "Label10", tr("Peso Líquido:"), Label11, "Label11", 4);
     Label1->hide();
     p1->addLayout(details);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
     SpeedButton2 = MessageButton(Panel1, QStringLiteral("SpeedButton2"), tr("&Sim"));
     SpeedButton1 = MessageButton(Panel1, QStringLiteral("SpeedButton1"), tr("&Ok <F5>"));
     SpeedButton3 = MessageButton(Panel1, QStringLiteral("SpeedButton3"), tr("&Não"));
-    buttons->addWidget(SpeedButton2);
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton3);
-    buttons->addStretch(1);
-    p1->addLayout(buttons);
+    p1->addLayout(MessageButtonRow({SpeedButton2, SpeedButton1, SpeedButton3}));
     MessageFrame(Panel1);
     outer->addWidget(Panel1, 0, 0);
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,16 +39,10 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent)
     lblMsg->setMinimumHeight(100);
     layout->addWidget(pnlMsg, 1);
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
     btnSim = MessageButton(this, QStringLiteral("btnSim"), tr("&Sim"));
     btnOk = MessageButton(this, QStringLiteral("btnOk"), tr("Ok"));
     btnNao = MessageButton(this, QStringLiteral("btnNao"), tr("&Não"));
-    buttons->addWidget(btnSim);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnNao);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(MessageButtonRow({btnSim, btnOk, btnNao}));
     btnOk->setDefault(true);
 
     PlayerErro = new TMediaPlayer(ArquivoSomErro(), this);

@@ -1,6 +1,6 @@
 #include "screens/base/message_look.h"
 
-#include <QLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace quelt::screens {
@@ -23,6 +23,16 @@ QPushButton* MessageButton(QWidget* parent, const QString& objectName, const QSt
     b->setFont(f);
     b->setMinimumSize(160, 56);
     return b;
+}
+
+QHBoxLayout* MessageButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    row->addStretch(1);
+    return row;
 }
 
 void MessageFrame(QWidget* panel)

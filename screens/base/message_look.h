@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -18,6 +20,8 @@ inline constexpr int kLarguraMensagem = 640;
 void SetTamanhoFonte(QWidget* widget, int pointSize);
 // A large button, readable at arm's length.
 QPushButton* MessageButton(QWidget* parent, const QString& objectName, const QString& caption);
+// The buttons side by side, in this order, centred under the message.
+QHBoxLayout* MessageButtonRow(std::initializer_list<QPushButton*> buttons);
 // The frame of a borderless message: a thick dark border on a light panel.
 void MessageFrame(QWidget* panel);
 

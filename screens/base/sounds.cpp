@@ -6,6 +6,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "platform/core/shipped_files.h"
+
 namespace quelt::screens {
 namespace {
 
@@ -29,7 +31,8 @@ QString PastaSonsPadrao()
     const QByteArray env = qgetenv("QUELT_SOUNDS_DIR");
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
-    return QStringLiteral(QUELT_DEFAULT_SOUNDS_DIR);
+    const QString installed = InstalledDataFolder(QStringLiteral("sounds"));
+    return installed.isEmpty() ? QStringLiteral(QUELT_DEFAULT_SOUNDS_DIR) : installed;
 }
 
 QString ArquivoSomErro()

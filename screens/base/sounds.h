@@ -11,6 +11,8 @@ namespace quelt::screens {
 // The error and confirmation sounds. Their files are settings
 // ("Sons/Erro" and "Sons/Ok" of the module's settings); by default the
 // files shipped with the module ("Erro.wav" and "ok.wav").
+// Their folder: QUELT_SOUNDS_DIR when set, else the installation's
+// share/quelt/sounds, else the folder the build wrote them to.
 QString PastaSonsPadrao();
 QString ArquivoSomErro();
 QString ArquivoSomOk();

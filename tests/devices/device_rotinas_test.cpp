@@ -47,9 +47,9 @@ protected:
         TParametrizacaoPeriferico p;
         p.Parametrizado = true;
         p.PortaComunicacao = port.toUpper();  // as the terminal table gives it
-        p.BitsSegundos = 9600;
-        p.BitsDados = 8;
-        p.BitsParada = 1;
+        p.SerialBalanca.BitsSegundos = 9600;
+        p.SerialBalanca.BitsDados = 8;
+        p.SerialBalanca.BitsParada = 1;
         return p;
     }
     QTemporaryDir dir;
@@ -66,9 +66,9 @@ TEST_F(DeviceRotinas, ScaleOpensTheConfiguredPtyAndDeliversFramedPackets)
     scale.setFraming({"\x02", "\r", 0, false, 4096});
     Packets packets(scale);
     TParametrizacaoPeriferico p = serialScale(pty.moduleSide());
-    p.BitsSegundos = 12345;  // not a scale speed: the port keeps its own
-    p.BitsParada = 2;
-    p.Paridade = TParidadePeriferico::ppPar;
+    p.SerialBalanca.BitsSegundos = 12345;  // not a scale speed: the port keeps its own
+    p.SerialBalanca.BitsParada = 2;
+    p.SerialBalanca.Paridade = TParidadePeriferico::ppPar;
     ASSERT_TRUE(AbreBalanca(&scale, p));
     EXPECT_TRUE(scale.isOpen());
     EXPECT_EQ(scale.baudRate(), 9600);
@@ -117,9 +117,9 @@ TEST_F(DeviceRotinas, ReaderDeliversCodesAndAPortInUseIsRefused)
     TParametrizacaoPeriferico p;
     p.Parametrizado = true;
     p.PortaComunicacaoLeitor = pty.moduleSide().toUpper();
-    p.BitsSegundosLeitor = 115200;  // not a reader speed
-    p.BitsDadosLeitor = 7;
-    p.BitsParadaLeitor = 1;
+    p.SerialLeitor.BitsSegundos = 115200;  // not a reader speed
+    p.SerialLeitor.BitsDados = 7;
+    p.SerialLeitor.BitsParada = 1;
     p.StringFimLeitor = QStringLiteral("\r\n");
     serial::SerialLink reader(QStringLiteral("ComPortLeitor"));
     Packets packets(reader);
@@ -145,9 +145,9 @@ TEST_F(DeviceRotinas, ClosingStoresPortIniThatAnUnconfiguredReaderUses)
     TParametrizacaoPeriferico configured;
     configured.Parametrizado = true;
     configured.PortaComunicacaoLeitor = pty.moduleSide();
-    configured.BitsSegundosLeitor = 4800;
-    configured.BitsParadaLeitor = 1;
-    configured.ParidadeLeitor = TParidadePeriferico::ppImpar;
+    configured.SerialLeitor.BitsSegundos = 4800;
+    configured.SerialLeitor.BitsParada = 1;
+    configured.SerialLeitor.Paridade = TParidadePeriferico::ppImpar;
     {
         serial::SerialLink reader(QStringLiteral("ComPortLeitor"));
         ASSERT_TRUE(AbreLeitor(&reader, configured));

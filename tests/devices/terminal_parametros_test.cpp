@@ -45,8 +45,8 @@ TEST_F(TerminalParametros, DefaultItemWithFallbacksToTheTerminal)
     EXPECT_EQ(p.PortaComunicacao, QStringLiteral("TTYS5"));  // terminal's, upper-cased
     EXPECT_EQ(p.TamanhoString, 8);                            // item's
     EXPECT_EQ(p.NumeroDecimais, 3);                           // terminal's
-    EXPECT_EQ(p.Paridade, TParidadePeriferico::ppPar);
-    EXPECT_EQ(p.BitsParada, 1.5);
+    EXPECT_EQ(p.SerialBalanca.Paridade, TParidadePeriferico::ppPar);
+    EXPECT_EQ(p.SerialBalanca.BitsParada, 1.5);
     // No model row for the item's scale: generic routine, terminal's name.
     EXPECT_EQ(p.TipoRotinaBalanca, QStringLiteral("G"));
     EXPECT_EQ(p.Balanca, QStringLiteral("MODELO DO TERMINAL"));
@@ -64,10 +64,10 @@ TEST_F(TerminalParametros, DefaultItemWithFallbacksToTheTerminal)
     // Reader and terminal-only fields.
     EXPECT_EQ(p.PortaComunicacaoLeitor, QStringLiteral("TTYUSB1"));
     EXPECT_EQ(p.StringFimLeitor, QStringLiteral("\r\n"));
-    EXPECT_EQ(p.ParidadeLeitor, TParidadePeriferico::ppEspaco);  // empty parity
-    EXPECT_EQ(p.ControleFluxoLeitor, TControleFluxo::cfHardware);
-    EXPECT_EQ(p.ControleFluxo, TControleFluxo::cfNenhum);         // empty flow control
-    EXPECT_EQ(p.EquipClasBitsParada, 2);
+    EXPECT_EQ(p.SerialLeitor.Paridade, TParidadePeriferico::ppEspaco);   // empty parity
+    EXPECT_EQ(p.SerialLeitor.ControleFluxo, TControleFluxo::cfHardware);
+    EXPECT_EQ(p.SerialBalanca.ControleFluxo, TControleFluxo::cfNenhum);  // empty flow control
+    EXPECT_EQ(p.SerialEquipClas.BitsParada, 2);
     EXPECT_TRUE(p.UsaSpoolImpressaoEtiqueta);
     EXPECT_EQ(p.portaImpressora1, QStringLiteral("/dev/lp0"));
 }
@@ -79,7 +79,7 @@ TEST_F(TerminalParametros, ChosenItemWithItsScaleModel)
     EXPECT_EQ(p.id_parametro_balanca_item.toDouble(), 10);
     EXPECT_EQ(p.PortaComunicacao, QStringLiteral("TTYACM0"));
     EXPECT_EQ(p.TamanhoString, 6);  // null in the item: the terminal's
-    EXPECT_EQ(p.Paridade, TParidadePeriferico::ppMarca);
+    EXPECT_EQ(p.SerialBalanca.Paridade, TParidadePeriferico::ppMarca);
     EXPECT_EQ(p.Balanca, QStringLiteral("INDICADOR X"));
     EXPECT_EQ(p.TipoRotinaBalanca, QStringLiteral("P"));
     EXPECT_EQ(p.FormaEnvioPeso, 1);  // the model's
@@ -100,7 +100,7 @@ TEST_F(TerminalParametros, TerminalWithoutItems)
     EXPECT_EQ(p.Balanca, QStringLiteral("BALANÇA B"));
     EXPECT_EQ(p.TipoRotinaBalanca, QStringLiteral("G"));
     EXPECT_EQ(p.id_parametro_balanca_item.toDouble(), 0);
-    EXPECT_EQ(p.Paridade, TParidadePeriferico::ppEspaco);
+    EXPECT_EQ(p.SerialBalanca.Paridade, TParidadePeriferico::ppEspaco);
 }
 
 TEST_F(TerminalParametros, NoRowKeepsStartingValuesAndTheKeptFields)

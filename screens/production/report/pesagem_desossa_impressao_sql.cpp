@@ -1,11 +1,37 @@
 #include "screens/production/report/pesagem_desossa_impressao_sql.h"
 
 namespace quelt::production::sql_impressao {
+namespace {
 
-// One row per species, product and (breaking by quality) carcass quality of
-// the weighings of one order, when the order belongs to the company and date.
-const char* const Q_Relatorio = R"SQL(/*PRG# 5108*/
-SELECT DISTINCT
+// The weighings of one order, when the order belongs to the company and
+// date, joined to their order, product, origin, carcass quality and species.
+QString pesagensDaOrdem()
+{
+    return QStringLiteral(R"(
+  FROM quelt_pec.pesagem_desossa PESD
+  JOIN quelt_pcp.ordem_producao ORDP ON ORDP.ID_ORDEM_PRODUCAO = PESD.ID_ORDEM_PRODUCAO
+  JOIN quelt_ven.produto PROD ON PROD.SEQUENCIAL_PRODUTO = PESD.SEQUENCIAL_PRODUTO
+  JOIN quelt_pcp.procedencia PROC ON PROC.ID_PROCEDENCIA = ORDP.ID_PROCEDENCIA
+  LEFT JOIN quelt_pec.qualidade_carcaca QUAL ON QUAL.ID_QUALIDADE_CARCACA = PESD.ID_QUALIDADE_CARCACA
+  LEFT JOIN quelt_pec.especie_gado ESPG ON ESPG.ID_ESPECIE_GADO = PESD.ID_ESPECIE_GADO
+ CROSS JOIN (SELECT :QUEBRA_QUALIDADE AS QUEBRA) P
+ WHERE ORDP.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND ORDP.DATA = :DATA_DESOSSA
+   AND PESD.ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO)");
+}
+
+// Species, then product, then quality.
+QString ordemDasLinhas()
+{
+    return QStringLiteral(R"(
+ ORDER BY PESD.ID_ESPECIE_GADO, PROD.CODIGO_PRODUTO, ID_QUALIDADE_CARCACA)");
+}
+
+// What both report forms show of one row: its order, product, origin,
+// species and (breaking by quality) carcass quality.
+QString colunasDaLinha()
+{
+    return QStringLiteral(R"(
        ORDP.ID_ORDEM_PRODUCAO,
        ORDP.ID_PROCEDENCIA,
        ORDP.CODIGO_EMPRESA,
@@ -20,71 +46,54 @@ SELECT DISTINCT
        CASE WHEN P.QUEBRA = 1 THEN QUAL.DESCRICAO ELSE NULL END AS DESCRICAO_QUALIDADE_CARCACA,
        PESD.ID_ESPECIE_GADO,
        PESD.SEQUENCIAL_PRODUTO,
-       :DATA_DESOSSA AS DATA
-  FROM quelt_pec.pesagem_desossa PESD
-  JOIN quelt_pcp.ordem_producao ORDP ON ORDP.ID_ORDEM_PRODUCAO = PESD.ID_ORDEM_PRODUCAO
-  JOIN quelt_ven.produto PROD ON PROD.SEQUENCIAL_PRODUTO = PESD.SEQUENCIAL_PRODUTO
-  JOIN quelt_pcp.procedencia PROC ON PROC.ID_PROCEDENCIA = ORDP.ID_PROCEDENCIA
-  LEFT JOIN quelt_pec.qualidade_carcaca QUAL ON QUAL.ID_QUALIDADE_CARCACA = PESD.ID_QUALIDADE_CARCACA
-  LEFT JOIN quelt_pec.especie_gado ESPG ON ESPG.ID_ESPECIE_GADO = PESD.ID_ESPECIE_GADO
- CROSS JOIN (SELECT :QUEBRA_QUALIDADE AS QUEBRA) P
- WHERE ORDP.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND ORDP.DATA = :DATA_DESOSSA
-   AND PESD.ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO
- ORDER BY PESD.ID_ESPECIE_GADO, PROD.CODIGO_PRODUTO, ID_QUALIDADE_CARCACA)SQL";
+       :DATA_DESOSSA AS DATA)");
+}
+
+} // namespace
+
+// One row per species, product and (breaking by quality) carcass quality of
+// the weighings of one order.
+QString Q_Relatorio()
+{
+    return QStringLiteral("/*PRG# 5108*/\nSELECT DISTINCT") + colunasDaLinha() + pesagensDaOrdem() + ordemDasLinhas();
+}
 
 // The same rows with counts and weights only.
-const char* const Q_RelatorioSintetico = R"SQL(/*PRG# 5108*/
-SELECT ORDP.ID_ORDEM_PRODUCAO,
-       ORDP.ID_PROCEDENCIA,
-       ORDP.CODIGO_EMPRESA,
-       ORDP.QUANTIDADE,
-       ORDP.PLACA,
-       ORDP.NUMERO_CERTIFICADO,
+QString Q_RelatorioSintetico()
+{
+    return QStringLiteral("/*PRG# 5108*/\nSELECT") + colunasDaLinha() + QStringLiteral(R"(,
        ORDP.SEQUENCIAL_PRODUTO AS SEQUENCIAL_PRODUTO_ORDEM,
-       PROD.CODIGO_PRODUTO,
-       PROD.DESCRICAO AS DESCRICAO_PRODUTO,
-       PROC.DESCRICAO AS DESCRICAO_PROCEDENCIA,
-       ESPG.DESCRICAO AS DESCRICAO_ESPECIE_GADO,
-       CASE WHEN P.QUEBRA = 1 THEN PESD.ID_QUALIDADE_CARCACA ELSE 0 END AS ID_QUALIDADE_CARCACA,
-       CASE WHEN P.QUEBRA = 1 THEN QUAL.DESCRICAO ELSE NULL END AS DESCRICAO_QUALIDADE_CARCACA,
-       PESD.ID_ESPECIE_GADO,
-       PESD.SEQUENCIAL_PRODUTO,
-       :DATA_DESOSSA AS DATA,
        COUNT(PESD.PESO) AS TOTAL_PECAS,
-       SUM(PESD.PESO) AS TOTAL_PESO
-  FROM quelt_pec.pesagem_desossa PESD
-  JOIN quelt_pcp.ordem_producao ORDP ON ORDP.ID_ORDEM_PRODUCAO = PESD.ID_ORDEM_PRODUCAO
-  JOIN quelt_ven.produto PROD ON PROD.SEQUENCIAL_PRODUTO = PESD.SEQUENCIAL_PRODUTO
-  JOIN quelt_pcp.procedencia PROC ON PROC.ID_PROCEDENCIA = ORDP.ID_PROCEDENCIA
-  LEFT JOIN quelt_pec.qualidade_carcaca QUAL ON QUAL.ID_QUALIDADE_CARCACA = PESD.ID_QUALIDADE_CARCACA
-  LEFT JOIN quelt_pec.especie_gado ESPG ON ESPG.ID_ESPECIE_GADO = PESD.ID_ESPECIE_GADO
- CROSS JOIN (SELECT :QUEBRA_QUALIDADE AS QUEBRA) P
- WHERE ORDP.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND ORDP.DATA = :DATA_DESOSSA
-   AND PESD.ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO
+       SUM(PESD.PESO) AS TOTAL_PESO)")
+         + pesagensDaOrdem() + QStringLiteral(R"(
  GROUP BY ORDP.ID_ORDEM_PRODUCAO, ORDP.ID_PROCEDENCIA, ORDP.CODIGO_EMPRESA, ORDP.QUANTIDADE,
           ORDP.PLACA, ORDP.NUMERO_CERTIFICADO, ORDP.SEQUENCIAL_PRODUTO, PROD.CODIGO_PRODUTO,
           PROD.DESCRICAO, PROC.DESCRICAO, ESPG.DESCRICAO,
           CASE WHEN P.QUEBRA = 1 THEN PESD.ID_QUALIDADE_CARCACA ELSE 0 END,
           CASE WHEN P.QUEBRA = 1 THEN QUAL.DESCRICAO ELSE NULL END,
-          PESD.ID_ESPECIE_GADO, PESD.SEQUENCIAL_PRODUTO
- ORDER BY PESD.ID_ESPECIE_GADO, PROD.CODIGO_PRODUTO, ID_QUALIDADE_CARCACA)SQL";
+          PESD.ID_ESPECIE_GADO, PESD.SEQUENCIAL_PRODUTO)")
+         + ordemDasLinhas();
+}
 
 // The weights of one detail line, in the order they were weighed. Without
 // the quality break the line holds every weighing of the species and
 // product; with it, those of the line's quality (none matching none).
-const char* const Q_Peso = R"SQL(/*PRG# 5108*/
+QString Q_Peso()
+{
+    return QStringLiteral(R"(/*PRG# 5108*/
 SELECT PESD.PESO
   FROM quelt_pec.pesagem_desossa PESD
  WHERE PESD.ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO
    AND PESD.ID_ESPECIE_GADO IS NOT DISTINCT FROM :ESPECIE
    AND PESD.SEQUENCIAL_PRODUTO = :SEQ_PRODUTO
    AND (:QUEBRA_QUALIDADE = 0 OR PESD.ID_QUALIDADE_CARCACA IS NOT DISTINCT FROM :QUALIDADE)
- ORDER BY PESD.NUMERO, PESD.ID_PESAGEM_DESOSSA)SQL";
+ ORDER BY PESD.NUMERO, PESD.ID_PESAGEM_DESOSSA)");
+}
 
 // Product total over every quality, with the average total tare per weighing.
-const char* const Q_SomaProduto = R"SQL(/*PRG# 5108*/
+QString Q_SomaProduto()
+{
+    return QStringLiteral(R"(/*PRG# 5108*/
 SELECT SUM(PESO) AS PESO,
        COUNT(*) AS QUANTIDADE,
        ROUND(SUM(COALESCE(TARA_GANCHEIRA, 0) + COALESCE(TARA_CARRETILHA, 0) + COALESCE(TARA_BALANCIM, 0))
@@ -92,19 +101,26 @@ SELECT SUM(PESO) AS PESO,
   FROM quelt_pec.pesagem_desossa
  WHERE ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO
    AND ID_ESPECIE_GADO IS NOT DISTINCT FROM :ESPECIE
-   AND SEQUENCIAL_PRODUTO = :SEQ_PRODUTO)SQL";
+   AND SEQUENCIAL_PRODUTO = :SEQ_PRODUTO)");
+}
 
-const char* const Q_SomaEspecie = R"SQL(/*PRG# 5108*/
+QString Q_SomaEspecie()
+{
+    return QStringLiteral(R"(/*PRG# 5108*/
 SELECT SUM(PESO) AS PESO,
        COUNT(*) AS QUANTIDADE
   FROM quelt_pec.pesagem_desossa
  WHERE ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO
-   AND ID_ESPECIE_GADO IS NOT DISTINCT FROM :ESPECIE)SQL";
+   AND ID_ESPECIE_GADO IS NOT DISTINCT FROM :ESPECIE)");
+}
 
-const char* const Q_SomaTotal = R"SQL(/*PRG# 5108*/
+QString Q_SomaTotal()
+{
+    return QStringLiteral(R"(/*PRG# 5108*/
 SELECT SUM(PESO) AS PESO,
        COUNT(*) AS QUANTIDADE
   FROM quelt_pec.pesagem_desossa
- WHERE ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO)SQL";
+ WHERE ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO)");
+}
 
 } // namespace quelt::production::sql_impressao

@@ -96,12 +96,12 @@ RelatorioPesagemDesossa::RelatorioPesagemDesossa(sql::Database& database, Logoti
       fonteAnalitico_(Q_Relatorio),
       fonteSintetico_(Q_RelatorioSintetico)
 {
-    Q_Relatorio.SetSQL(QLatin1String(sql_impressao::Q_Relatorio));
-    Q_RelatorioSintetico.SetSQL(QLatin1String(sql_impressao::Q_RelatorioSintetico));
-    Q_Peso.SetSQL(QLatin1String(sql_impressao::Q_Peso));
-    Q_SomaProduto.SetSQL(QLatin1String(sql_impressao::Q_SomaProduto));
-    Q_SomaEspecie.SetSQL(QLatin1String(sql_impressao::Q_SomaEspecie));
-    Q_SomaTotal.SetSQL(QLatin1String(sql_impressao::Q_SomaTotal));
+    Q_Relatorio.SetSQL(sql_impressao::Q_Relatorio());
+    Q_RelatorioSintetico.SetSQL(sql_impressao::Q_RelatorioSintetico());
+    Q_Peso.SetSQL(sql_impressao::Q_Peso());
+    Q_SomaProduto.SetSQL(sql_impressao::Q_SomaProduto());
+    Q_SomaEspecie.SetSQL(sql_impressao::Q_SomaEspecie());
+    Q_SomaTotal.SetSQL(sql_impressao::Q_SomaTotal());
     montaAnalitico();
     montaSintetico();
 }
