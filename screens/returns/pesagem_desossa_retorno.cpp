@@ -34,6 +34,7 @@
 #include "screens/returns/core/etiqueta_digitada.h"
 #include "screens/returns/core/retorno_queries.h"
 #include "screens/station/core/contexto_lista.h"
+#include "screens/station/core/decodificador_balanca.h"
 #include "screens/station/core/espera_decodificacao.h"
 #include "screens/station/core/valores.h"
 
@@ -198,14 +199,7 @@ void TF_PesagemDesossaRetorno::FormShow()
     preparada_ = true;
     Executa([this] {
         Dados().AbreRetornos(OrdemAtual());
-        objBalanca.FPosicaoCaracterEstabilizacao = qint16(parametroPeriferico.PosicoesInicioEstab);
-        objBalanca.FCaracterPesoEstavel = parametroPeriferico.CaracterEstab.left(1);
-        objBalanca.FPosicaoInicioPeso = qint16(parametroPeriferico.PosicoesInicioPeso);
-        objBalanca.FTamanhoPeso = qint16(parametroPeriferico.TamanhoString);
-        objBalanca.FCasasDecimaisPeso = qint16(parametroPeriferico.NumeroDecimais);
-        objBalanca.FUtilizaEstabilizacaoBalanca = qint16(parametroPeriferico.UtilizaEstabilizacaoBalanca);
-        objBalanca.FQuantidadeVerificacoesPeso = qint16(parametroPeriferico.QuantidadeVerificacaoPeso);
-        objBalanca.FUtilizaProtocoloPrt1 = ModoPrix();
+        station::ConfiguraDecodificador(objBalanca, parametroPeriferico);
         espera_->SetEspera(parametroPeriferico.TempoEspera);
         Mensagem(QString());
         habilitaConfirmacao(false);

@@ -178,6 +178,11 @@ private:
     void falhaEtiqueta(const QString& mensagem);
     void avisoEtiqueta(const QString& texto);
     void confirma();
+    // Tells the operator when the order has no returns yet.
+    bool semRetornos();
+    // Runs a dialog with the weighing closed and the reader free; both come
+    // back afterwards, also when the dialog failed.
+    void comPesagemSuspensa(const std::function<void()>& dialogo);
     void imprime(const labels::TEtiqueta& pedido);
     void atualizaEstadoDispositivos();
     returns::PedidoRetorno pedido() const;

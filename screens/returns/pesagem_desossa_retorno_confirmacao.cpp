@@ -191,13 +191,16 @@ void TF_PesagemDesossaRetorno::imprime(const labels::TEtiqueta& pedido)
     });
 }
 
-void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
+bool TF_PesagemDesossaRetorno::semRetornos()
 {
-    if (Dados().Q_PesagemRetorno->IsEmpty()) {
-        ExibeMensagemPadrao(tr("ATENÇÃO! Não existe(m) pesagem(s) para esta operação."), kFonteVerificacao, true);
-        return;
-    }
-    const returns::CaixaRetorno caixa = caixaDaGrade(*Dados().Q_PesagemRetorno);
+    if (!Dados().Q_PesagemRetorno->IsEmpty())
+        return false;
+    ExibeMensagemPadrao(tr("ATENÇÃO! Não existe(m) pesagem(s) para esta operação."), kFonteVerificacao, true);
+    return true;
+}
+
+void TF_PesagemDesossaRetorno::comPesagemSuspensa(const std::function<void()>& dialogo)
+{
     // Closing the weighing re-applies the label mode, which opens the
     // reader: it is closed after, so the dialog can have it.
     const bool aberta = PesagemAberta();
@@ -206,25 +209,7 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
     fechaLeitor();
     std::exception_ptr falha;
     try {
-        TF_VerificaSenha login(this);
-        ui::DialogService::instance().exec(login);
-        if (login.Conectou) {
-            if (!Dados().PermiteSegundaVia(login.Usuario->text())) {
-                ExibeMensagemPadrao(tr("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as "
-                                       "permissões no cadastro de funcionário!"),
-                                    27, true);
-            } else {
-                labels::TF_Impressao2Via motivo(this);
-                motivo.idLoteEntrada = caixa.idLoteEntrada;
-                if (ui::DialogService::instance().exec(motivo) == mrOk) {
-                    const bool imprimir = Dados().ImprimeEtiquetaProducao(caixa.codigoProduto);
-                    imprime(returns::EtiquetaSegundaVia(
-                        caixa,
-                        {imprimir, portaImpressora(), nomeTerminal, lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))},
-                        motivo.edtMotivo->text().trimmed().toDouble()));
-                }
-            }
-        }
+        dialogo();
     } catch (...) {
         falha = std::current_exception(); // reported once the screen is back as it was
     }
@@ -237,34 +222,41 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
         std::rethrow_exception(falha);
 }
 
+void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
+{
+    if (semRetornos())
+        return;
+    const returns::CaixaRetorno caixa = caixaDaGrade(*Dados().Q_PesagemRetorno);
+    comPesagemSuspensa([this, &caixa] {
+        TF_VerificaSenha login(this);
+        ui::DialogService::instance().exec(login);
+        if (!login.Conectou)
+            return;
+        if (!Dados().PermiteSegundaVia(login.Usuario->text())) {
+            ExibeMensagemPadrao(tr("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as "
+                                   "permissões no cadastro de funcionário!"),
+                                27, true);
+            return;
+        }
+        labels::TF_Impressao2Via motivo(this);
+        motivo.idLoteEntrada = caixa.idLoteEntrada;
+        if (ui::DialogService::instance().exec(motivo) != mrOk)
+            return;
+        const bool imprimir = Dados().ImprimeEtiquetaProducao(caixa.codigoProduto);
+        imprime(returns::EtiquetaSegundaVia(
+            caixa, {imprimir, portaImpressora(), nomeTerminal, lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))},
+            motivo.edtMotivo->text().trimmed().toDouble()));
+    });
+}
+
 void TF_PesagemDesossaRetorno::btnEstornoClick()
 {
-    if (!btnEstorno->isEnabled())
+    if (!btnEstorno->isEnabled() || semRetornos())
         return;
-    if (Dados().Q_PesagemRetorno->IsEmpty()) {
-        ExibeMensagemPadrao(tr("ATENÇÃO! Não existe(m) pesagem(s) para esta operação."), kFonteVerificacao, true);
-        return;
-    }
-    // Closing the weighing re-applies the label mode, which opens the
-    // reader: it is closed after, so the dialog can have it.
-    const bool aberta = PesagemAberta();
-    if (aberta)
-        btnAbrirPesagemClick();
-    fechaLeitor();
-    std::exception_ptr falha;
-    try {
+    comPesagemSuspensa([this] {
         TF_PesagemDesossaRetornoEstorno estorno(*this);
         ui::DialogService::instance().exec(estorno);
-    } catch (...) {
-        falha = std::current_exception(); // reported once the screen is back as it was
-    }
-    if (!chkManual->isChecked())
-        abreLeitor();
-    Reinicia();
-    if (aberta)
-        btnAbrirPesagemClick();
-    if (falha)
-        std::rethrow_exception(falha);
+    });
 }
 
 } // namespace quelt::screens

@@ -1,6 +1,5 @@
 // Layout of the raw-material return screen.
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 
 #include "platform/sql/dataset_model.h"
 #include "platform/sql/query.h"
+#include "screens/base/digitos_peso.h"
 #include "screens/base/num_edit.h"
 #include "screens/returns/pesagem_desossa_retorno.h"
 
@@ -27,20 +27,6 @@ template <typename W> W* nomeado(W* w, const char* nome)
 {
     w->setObjectName(QLatin1String(nome));
     return w;
-}
-
-// The digits of the weight panel: the largest thing on the screen, in a
-// monospaced face so the numbers do not jump.
-QLabel* digitos(QWidget* parent, const char* nome)
-{
-    auto* l = nomeado(new QLabel(QStringLiteral("0.000"), parent), nome);
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(40);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-0000.000")) + 8);
-    return l;
 }
 
 QLabel* legenda(const QString& texto, QWidget* parent, const char* nome)
@@ -117,9 +103,9 @@ void TF_PesagemDesossaRetorno::montaTela()
     lblPesoBruto = legenda(tr("Peso Bruto"), pesos, "lblPesoBruto");
     lblTaraPeso = legenda(tr("Tara"), pesos, "lblTaraPeso");
     lblLiquido = legenda(tr("Líquido"), pesos, "lblLiquido");
-    txtPesoBruto = digitos(pesos, "txtPesoBruto");
-    txtTara = digitos(pesos, "txtTara");
-    txtPesoLiquido = digitos(pesos, "txtPesoLiquido");
+    txtPesoBruto = DigitosPeso(pesos, "txtPesoBruto");
+    txtTara = DigitosPeso(pesos, "txtTara");
+    txtPesoLiquido = DigitosPeso(pesos, "txtPesoLiquido");
     for (QLabel* d : {txtPesoBruto, txtTara})
         d->setStyleSheet(QStringLiteral("color: #f0f0f0;"));
     grade->addWidget(lblPesoBruto, 0, 0);

@@ -11,28 +11,17 @@
 
 #include "frame/terminal_parametros.h"
 #include "platform/sql/database.h"
-#include "platform/ui/dialog_service.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/returns/pesagem_desossa_retorno.h"
 #include "screens/returns/pesagem_desossa_retorno_estorno.h"
 #include "screens/station/contexto_lista_pesagem.h"
+#include "tools/screenshots/operador.h"
 
 namespace quelt::tools {
 
 using screens::TF_PesagemDesossaRetorno;
 
 namespace {
-
-// Messages on the way (a missing device) are answered without a picture.
-class Operador : public ui::DialogResponder {
-public:
-    Operador() : anterior_(ui::DialogService::instance().setResponder(this)) { }
-    ~Operador() override { ui::DialogService::instance().setResponder(anterior_); }
-    ui::DialogAnswer answer(const ui::DialogRequest&) override { return {ui::DialogButton::Ok, {}, 1}; }
-
-private:
-    ui::DialogResponder* anterior_;
-};
 
 void esperaPeso(TF_PesagemDesossaRetorno& r)
 {
