@@ -202,6 +202,29 @@ TEST_F(RetornoTela, ARequestResponseScaleIsAskedByF5AndItsAnswerConfirms)
     EXPECT_EQ(mensagens().size(), 1);
 }
 
+TEST_F(RetornoTela, ASerialReadersLabelArmsTheWeighing)
+{
+    balancaNoPty(QStringLiteral("balanca"));
+    PtyPair portaLeitor(dir.path(), QStringLiteral("leitor"));
+    PtyPeer leitor(portaLeitor.otherSide());
+    ASSERT_TRUE(leitor.ok());
+    exec(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = '%1', "
+                        "string_fim_leitor = E'\\r', bits_segundos_leitor = 9600, bits_dados_leitor = 8, "
+                        "bits_parada_leitor = 1, paridade_leitor = 'Nenhum', controle_fluxo_leitor = 'Nenhum'")
+             .arg(portaLeitor.moduleSide()));
+    auto& r = abreRetorno();
+    EXPECT_FALSE(r.chkManual->isChecked());
+    r.btnAbrirPesagemClick();
+    EXPECT_TRUE(r.lblEstadoDispositivos->text().contains(
+        QStringLiteral("Leitor %1 conectado").arg(portaLeitor.moduleSide().toUpper())))
+        << r.lblEstadoDispositivos->text().toStdString();
+    leitor.send(QByteArray("R000000000001234\r"));
+    ASSERT_TRUE(waitUntil([&] { return r.Pesando; }));
+    EXPECT_EQ(r.edtManualID->text(), QStringLiteral("R000000000001234"));
+    EXPECT_EQ(r.txtPesoEtiqueta->text(), QStringLiteral("10.000"));
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
 // The station lends its scale to the return screen and takes it back.
 TEST_F(RetornoTela, TheStationReleasesItsScaleWhileTheReturnScreenIsOpenAndReopensIt)
 {
