@@ -1,5 +1,6 @@
 #include "frame/data_module_library.h"
 
+#include "frame/data_module_queries.h"
 #include "frame/shared_routines.h"
 
 #include "platform/sql/query.h"
@@ -15,6 +16,10 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.AfterConnect = &TDataModule_Library::Database1AfterConnect;
+    // A lost connection (the server restarted) is replaced with the host's
+    // parameters at the next statement, so the station goes on without
+    // restarting the module.
+    Database1.SetReconnects(true);
     DataModuleCreate();
 }
 
@@ -34,26 +39,22 @@ void TDataModule_Library::SyncWithHost(pg_conn* hostConnection)
     Database1.Close();
     Database1.AttachHandle(hostConnection);
     const QString parameters = LeParametrosSessao();
+    const auto variaveis = VariaveisPacoteSessao();
     // The parameter list may only change while the connection is closed.
     Database1.DetachHandle();
     Database1.SetParams(parameters.isEmpty() ? QStringList() : parameters.split(QLatin1Char('\n')));
     Database1.AttachHandle(hostConnection);
+    Database1.ForgetSessionSettings();
+    for (const auto& [nome, valor] : variaveis)
+        Database1.KeepSessionSetting(nome, valor);
     siLangDispatcher_Main.SetActiveLanguage(
         LanguageDispatcher::LanguageFromParameter(Database1.ParamValue(QStringLiteral("LANGUAGE"))));
 }
 
 QString TDataModule_Library::LeParametrosSessao()
 {
-    // quelt_session is shared by every session of the server; the host's
-    // rows are the ones written on its own connection (the backend pid the
-    // column defaults to). Reading and deleting in one statement consumes
-    // them exactly once.
     sql::Query q(Database1);
-    q.SQL() << QStringLiteral("WITH consumidas AS (")
-            << QStringLiteral("  DELETE FROM quelt.quelt_session")
-            << QStringLiteral("   WHERE name LIKE '*BDE*%' AND id_sessao = pg_backend_pid()")
-            << QStringLiteral("  RETURNING name, n_value, c_value)")
-            << QStringLiteral("SELECT name, c_value FROM consumidas ORDER BY n_value");
+    q.SetSQL(DataModuleQueries::ParametrosSessao());
     q.Open();
     QStringList lines;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -62,6 +63,19 @@ QString TDataModule_Library::LeParametrosSessao()
         lines << name + QLatin1Char('=') + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+std::vector<std::pair<QString, QString>> TDataModule_Library::VariaveisPacoteSessao()
+{
+    sql::Query q(Database1);
+    q.SetSQL(DataModuleQueries::VariaveisPacoteSessao());
+    q.Open();
+    std::vector<std::pair<QString, QString>> variaveis;
+    for (q.First(); !q.Eof(); q.Next())
+        if (!q.FieldByName(QStringLiteral("VALOR")).IsNull())
+            variaveis.emplace_back(q.FieldByName(QStringLiteral("NOME")).AsString(),
+                                   q.FieldByName(QStringLiteral("VALOR")).AsString());
+    return variaveis;
 }
 
 void TDataModule_Library::Database1AfterConnect(sql::Database& database)

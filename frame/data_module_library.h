@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "frame/language_dispatcher.h"
 #include "platform/sql/database.h"
@@ -25,15 +27,26 @@ public:
 
     // Adopts the host's session: closes every dataset and the connection,
     // attaches the host's handle, replaces the parameter list by the rows
-    // the host left in the session table and selects the language. On a
-    // database error the connection stays attached with its previous
-    // parameters and language, and the error goes on to the caller.
+    // the host left in the session table, keeps the session's package
+    // variables (for a connection that replaces a lost one) and selects the
+    // language. On a database error the connection stays attached with its
+    // previous parameters and language, and the error goes on to the
+    // caller.
+    //
+    // When the connection is lost later (the server restarted, the session
+    // was ended) Database1 replaces it at its next statement with one of
+    // its own, opened with the host's parameters, prepared by
+    // Database1AfterConnect and given the kept package variables again.
     void SyncWithHost(pg_conn* hostConnection);
 
     // The rows of quelt.quelt_session named "*BDE*..." left by the host on
     // this session, as lines NAME=VALUE in n_value order; they are deleted
     // in the same statement, so they are read once.
     QString LeParametrosSessao();
+
+    // The package variables of the current session that the module reads
+    // (the company, the edit permission flags), those that are set.
+    std::vector<std::pair<QString, QString>> VariaveisPacoteSessao();
 
     // Prepares a connection the module opened itself: the module's role,
     // the session settings and the company of "DEFAULT COMPANY" (or 1).

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -110,24 +111,52 @@ void TF_Erro::showEvent(QShowEvent* event)
 
 void TF_Erro::Translate(QObject* sender, const std::exception_ptr& error)
 {
-    bool conexaoPerdida = false;
+    Tipo tipo = Tipo::Comum;
     try {
         std::rethrow_exception(error);
-    } catch (const sql::ConnectionError&) {
-        conexaoPerdida = true;
+    } catch (const sql::ConnectionError& e) {
+        // 08001: a new connection could not be opened (the server is still
+        // away); anything else: the session in use is gone.
+        tipo = e.sqlState() == QLatin1String("08001") ? Tipo::BancoIndisponivel : Tipo::ConexaoPerdida;
     } catch (...) {
         // Any other kind: its text is presented as it is.
     }
-    apresenta(sender, {ErrorText(error), conexaoPerdida});
+    apresenta(sender, {ErrorText(error), tipo});
 }
 
 void TF_Erro::Translate(QObject* sender, const QString& errorText)
 {
-    apresenta(sender, {errorText, false});
+    apresenta(sender, {errorText, Tipo::Comum});
+}
+
+bool TF_Erro::jaInformado(const Erro& erro) const
+{
+    if (erro.tipo == Tipo::Comum)
+        return false;
+    if (apresentando_ && exibindo_ == erro.tipo)
+        return true;
+    for (const Erro& pendente : pendentes_)
+        if (pendente.tipo == erro.tipo)
+            return true;
+    if (erro.tipo != Tipo::ConexaoPerdida)
+        return false;
+    const sql::Database* db = sql::Database::Find(QStringLiteral("Data_Base"));
+    return db && db->Lost() && perdaInformada_ == db->Losses();
 }
 
 void TF_Erro::apresenta(QObject*, const Erro& erro)
 {
+    // One loss, one message: the rest of the work in progress and the
+    // timers fail on the same loss, and the operator already knows.
+    if (jaInformado(erro)) {
+        qWarning().noquote() << "quelt: already told:" << erro.texto;
+        return;
+    }
+    if (erro.tipo == Tipo::ConexaoPerdida) {
+        const sql::Database* db = sql::Database::Find(QStringLiteral("Data_Base"));
+        if (db && db->Lost())
+            perdaInformada_ = db->Losses();
+    }
     // An error raised while one is on screen (a timer, a device, the screen
     // behind) waits its turn: the operator reads every error, each whole.
     if (apresentando_) {
@@ -137,10 +166,12 @@ void TF_Erro::apresenta(QObject*, const Erro& erro)
     apresentando_ = true;
     const auto fim = qScopeGuard([this] {
         apresentando_ = false;
+        exibindo_ = Tipo::Comum;
         pendentes_.clear();
     });
     Erro atual = erro;
     for (;;) {
+        exibindo_ = atual.tipo;
         mostra(atual);
         if (pendentes_.empty())
             break;
@@ -156,14 +187,24 @@ void TF_Erro::mostra(const Erro& erro)
         return;
     }
     sMensagemTecnica = erro.texto;
-    Memo1->setPlainText(erro.conexaoPerdida ? mensagemConexaoPerdida() : operatorMessage(erro.texto));
+    switch (erro.tipo) {
+    case Tipo::ConexaoPerdida: Memo1->setPlainText(mensagemConexaoPerdida()); break;
+    case Tipo::BancoIndisponivel: Memo1->setPlainText(mensagemBancoIndisponivel()); break;
+    case Tipo::Comum: Memo1->setPlainText(operatorMessage(erro.texto)); break;
+    }
     ui::DialogService::instance().exec(*this);
 }
 
 QString TF_Erro::mensagemConexaoPerdida()
 {
     return tr("A conexão com o banco de dados foi perdida e o que estava sendo feito pode não ter sido gravado. "
-              "Saia do programa e entre novamente.");
+              "Confira o último registro antes de repetir a operação: a conexão é refeita na próxima operação.");
+}
+
+QString TF_Erro::mensagemBancoIndisponivel()
+{
+    return tr("Não foi possível conectar ao banco de dados. Aguarde alguns instantes e repita a operação; "
+              "se a mensagem continuar, chame o suporte.");
 }
 
 QString TF_Erro::operatorMessage(const QString& errorText)

@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -43,13 +44,18 @@ public:
     QString sMensagemTecnica;
 
     // The handler of unhandled exceptions. A lost connection is shown as
-    // such (mensagemConexaoPerdida) without asking the database; otherwise
-    // the database's wording, or the raw text when it cannot give one.
-    // An error that arrives while another is shown is shown after it.
+    // such (mensagemConexaoPerdida) without asking the database, once per
+    // loss of the shared connection: what fails after it on the same loss
+    // (the rest of the work in progress, a timer) is not shown again. A
+    // server that cannot be reached when the connection is replaced reads
+    // mensagemBancoIndisponivel, not repeated while one is on screen.
+    // Otherwise the database's wording, or the raw text when it cannot give
+    // one. An error that arrives while another is shown is shown after it.
     void Translate(QObject* sender, const std::exception_ptr& error);
     void Translate(QObject* sender, const QString& errorText);
 
     static QString mensagemConexaoPerdida();
+    static QString mensagemBancoIndisponivel();
 
     void Copiarinformaestcnicas1Click();
     void Fechar1Click();
@@ -60,11 +66,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    enum class Tipo { Comum, ConexaoPerdida, BancoIndisponivel };
     struct Erro {
         QString texto;
-        bool conexaoPerdida = false;
+        Tipo tipo = Tipo::Comum;
     };
     void apresenta(QObject* sender, const Erro& erro);
+    // The operator was already told, or is being told, what this error says.
+    bool jaInformado(const Erro& erro) const;
     void mostra(const Erro& erro);
     void retranslateUi();
     // The operator's wording; the raw text when the database has none.
@@ -72,7 +81,9 @@ private:
     void processarInconsistenciasContabeis();
 
     bool apresentando_ = false;
+    Tipo exibindo_ = Tipo::Comum;
     std::deque<Erro> pendentes_;
+    std::optional<quint64> perdaInformada_;  // the shared connection's loss last told
 };
 
 } // namespace frame

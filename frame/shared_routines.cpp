@@ -86,6 +86,10 @@ void SetEmpresa(sql::Database& db, double codigoEmpresa)
     q.SetSQL(QStringLiteral("SELECT pkg_quelt.set_empresa(:empresa)"));
     q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
     q.Open();
+    // The company is a package variable of the session: a connection that
+    // replaces a lost one gets it again.
+    db.KeepSessionSetting(QStringLiteral("pkg_quelt.empresa"),
+                          QString::number(codigoEmpresa, 'g', QLocale::FloatingPointShortest));
 }
 
 void PreparaSessaoModulo(sql::Database& db)

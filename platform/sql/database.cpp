@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <set>
 
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
@@ -12,22 +11,6 @@
 
 namespace quelt::sql {
 namespace {
-
-void quietNotices(void*, const char*) {}
-
-const std::set<QString>& libpqKeywords()
-{
-    static const std::set<QString> keywords = [] {
-        std::set<QString> k;
-        if (PQconninfoOption* options = PQconndefaults()) {
-            for (PQconninfoOption* o = options; o->keyword; ++o)
-                k.insert(QString::fromLatin1(o->keyword));
-            PQconninfoFree(options);
-        }
-        return k;
-    }();
-    return keywords;
-}
 
 unsigned oidFor(ParamType type)
 {
@@ -145,6 +128,7 @@ void Database::AttachHandle(pg_conn* handle)
     conn_ = handle;
     owns_ = false;
     ++generation_;
+    forgetConnectionState();
 }
 
 void Database::DetachHandle()
@@ -158,102 +142,6 @@ bool Database::Connected() const
     return conn_ != nullptr && PQstatus(conn_) == CONNECTION_OK;
 }
 
-std::vector<std::pair<QString, QString>> Database::ConnectionParameters() const
-{
-    std::vector<std::pair<QString, QString>> result;
-    auto put = [&result](const QString& key, const QString& value) {
-        if (value.isEmpty())
-            return;
-        auto it = std::find_if(result.begin(), result.end(), [&](const auto& kv) { return kv.first == key; });
-        if (it == result.end())
-            result.emplace_back(key, value);
-        else
-            it->second = value;
-    };
-    if (conn_) {
-        put(QStringLiteral("host"), QString::fromUtf8(PQhost(conn_)));
-        put(QStringLiteral("port"), QString::fromUtf8(PQport(conn_)));
-        put(QStringLiteral("dbname"), QString::fromUtf8(PQdb(conn_)));
-        put(QStringLiteral("user"), QString::fromUtf8(PQuser(conn_)));
-        if (const char* password = PQpass(conn_))
-            put(QStringLiteral("password"), QString::fromUtf8(password));
-    }
-    for (const QString& line : params_) {
-        const int eq = int(line.indexOf(QLatin1Char('=')));
-        if (eq <= 0)
-            continue;
-        QString key = line.left(eq).trimmed().toLower();
-        if (key == QLatin1String("user name"))
-            key = QStringLiteral("user");
-        if (libpqKeywords().count(key))
-            put(key, line.mid(eq + 1));
-    }
-    return result;
-}
-
-bool Database::UsedPassword() const
-{
-    return conn_ && PQconnectionUsedPassword(conn_) == 1;
-}
-
-void Database::Open()
-{
-    if (Connected())
-        return;
-    OpenWith(ConnectionParameters());
-}
-
-void Database::OpenLike(const Database& other)
-{
-    Close();
-    params_ = other.params_;
-    AfterConnect = other.AfterConnect;
-    OpenWith(other.ConnectionParameters());
-}
-
-void Database::OpenWith(const std::vector<std::pair<QString, QString>>& keywords)
-{
-    Close();
-    std::vector<QByteArray> storage;
-    storage.reserve(keywords.size() * 2 + 2);
-    std::vector<const char*> keys;
-    std::vector<const char*> values;
-    for (const auto& [k, v] : keywords) {
-        storage.push_back(k.toUtf8());
-        keys.push_back(storage.back().constData());
-        storage.push_back(v.toUtf8());
-        values.push_back(storage.back().constData());
-    }
-    storage.push_back(QByteArrayLiteral("application_name"));
-    keys.push_back(storage.back().constData());
-    storage.push_back(QByteArrayLiteral("quelt-pesagem-desossa"));
-    values.push_back(storage.back().constData());
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-
-    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
-    // The keyword values may hold a password: wipe our copies.
-    for (QByteArray& b : storage)
-        b.fill('\0');
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        PQfinish(conn);
-        SqlError::raise(message, QStringLiteral("08001"));  // sqlclient_unable_to_establish_sqlconnection
-    }
-    PQsetNoticeProcessor(conn, quietNotices, nullptr);
-    conn_ = conn;
-    owns_ = true;
-    ++generation_;
-    if (AfterConnect) {
-        try {
-            AfterConnect(*this);
-        } catch (...) {
-            Close();
-            throw;
-        }
-    }
-}
-
 void Database::Close()
 {
     CloseDataSets();
@@ -261,6 +149,15 @@ void Database::Close()
         PQfinish(conn_);
     conn_ = nullptr;
     owns_ = false;
+    forgetConnectionState();
+}
+
+void Database::forgetConnectionState()
+{
+    lossNoted_ = false;
+    transactionLost_ = false;
+    savepoints_ = 0;
+    lastTransactionStatus_ = PQTRANS_IDLE;
 }
 
 void Database::CloseDataSets()
@@ -280,19 +177,59 @@ void Database::unregisterDataset(Query* d)
     datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), d), datasets_.end());
 }
 
-void Database::requireConnected(const QString& statement) const
+void Database::requireConnected(const QString& statement)
 {
     if (!conn_)
         SqlError::raise(QStringLiteral("Database %1 is not connected").arg(name_), QStringLiteral("08003"),
                         SqlError::firstLine(statement));
-    if (PQstatus(conn_) != CONNECTION_OK)
-        SqlError::raise(QStringLiteral("The connection of database %1 was lost").arg(name_), QStringLiteral("08006"),
-                        SqlError::firstLine(statement));
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        noteLoss();
+        raiseLost(statement);
+    }
+    lastTransactionStatus_ = PQtransactionStatus(conn_);
+}
+
+void Database::requireUsable(const QString& statement)
+{
+    if (conn_ && PQstatus(conn_) != CONNECTION_OK) {
+        noteLoss();
+        if (reconnects_ && !transactionLost_)
+            reconnect();
+    }
+    requireConnected(statement);
+}
+
+void Database::raiseLost(const QString& statement) const
+{
+    const QString message = transactionLost_
+                                ? QStringLiteral("The connection of database %1 was lost; the server rolled back the "
+                                                 "transaction in progress").arg(name_)
+                                : QStringLiteral("The connection of database %1 was lost").arg(name_);
+    SqlError::raise(message, QStringLiteral("08006"), SqlError::firstLine(statement));
+}
+
+void Database::noteLoss()
+{
+    if (lossNoted_)
+        return;
+    lossNoted_ = true;
+    ++losses_;
+    // The server rolls back what the session had open; its owner must learn
+    // that before anything runs on a new session.
+    transactionLost_ = lastTransactionStatus_ == PQTRANS_INTRANS || lastTransactionStatus_ == PQTRANS_INERROR ||
+                       lastTransactionStatus_ == PQTRANS_ACTIVE;
+}
+
+bool Database::Lost() const
+{
+    return conn_ && PQstatus(conn_) != CONNECTION_OK;
 }
 
 bool Database::InTransaction() const
 {
-    if (!conn_)
+    if (transactionLost_)
+        return true;
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK)
         return false;
     const PGTransactionStatusType status = PQtransactionStatus(conn_);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
@@ -300,12 +237,14 @@ bool Database::InTransaction() const
 
 bool Database::TransactionFailed() const
 {
-    return conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR;
+    return transactionLost_ || (conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR);
 }
 
 void Database::StartTransaction()
 {
-    requireConnected(QStringLiteral("BEGIN"));
+    if (transactionLost_)
+        raiseLost(QStringLiteral("BEGIN"));
+    requireUsable(QStringLiteral("BEGIN"));
     if (InTransaction())
         throw SqlError(QStringLiteral("Transaction already active"), QStringLiteral("25001"), QStringLiteral("BEGIN"));
     ExecuteDirect(QStringLiteral("BEGIN"));
@@ -313,6 +252,10 @@ void Database::StartTransaction()
 
 void Database::Commit()
 {
+    if (transactionLost_) {
+        // The transaction ended with the session; its work was not kept.
+        raiseLost(QStringLiteral("COMMIT"));
+    }
     requireConnected(QStringLiteral("COMMIT"));
     switch (PQtransactionStatus(conn_)) {
     case PQTRANS_IDLE:
@@ -336,20 +279,24 @@ void Database::Rollback()
 {
     // On a lost connection the server has already discarded the
     // transaction: there is nothing left to undo.
-    if (conn_ && InTransaction())
-        ExecuteDirect(QStringLiteral("ROLLBACK"));
+    if (!transactionLost_ && conn_ && InTransaction()) {
+        try {
+            ExecuteDirect(QStringLiteral("ROLLBACK"));
+        } catch (const ConnectionError&) {
+            // Lost while rolling back: the server discarded the transaction
+            // with the session, which is all a rollback asks. The loss is
+            // counted, and the next statement finds it.
+        }
+    }
+    transactionLost_ = false;
 }
 
 void Database::ExecuteDirect(const QString& sql)
 {
-    requireConnected(sql);
+    requireUsable(sql);
     const QByteArray text = sql.toUtf8();
     ++roundTrips_;
-    PGresult* r = PQexec(conn_, text.constData());
-    ResultPtr result(r, PQclear);
-    const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        raiseFrom(conn_, r, sql);
+    checked(PQexec(conn_, text.constData()), sql);
 }
 
 namespace {
@@ -383,15 +330,20 @@ std::vector<std::pair<QString, QString>> Database::ParseConninfo(const QString& 
     return result;
 }
 
+// Escaping needs the connection's encoding, not a working session: a lost
+// connection still knows it, so quoting never stands in the way of the
+// statement that will replace it.
 QString Database::QuoteIdentifier(const QString& name) const
 {
-    requireConnected(QString());
+    if (!conn_)
+        SqlError::raise(QStringLiteral("Database %1 is not connected").arg(name_), QStringLiteral("08003"));
     return escaped(conn_, name, PQescapeIdentifier);
 }
 
 QString Database::QuoteLiteral(const QString& text) const
 {
-    requireConnected(QString());
+    if (!conn_)
+        SqlError::raise(QStringLiteral("Database %1 is not connected").arg(name_), QStringLiteral("08003"));
     return escaped(conn_, text, PQescapeLiteral);
 }
 
@@ -446,6 +398,10 @@ ResultPtr Database::checked(pg_result* r, const QString& sqlForErrors)
     ++roundTrips_;
     ResultPtr result(r, PQclear);
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (PQstatus(conn_) == CONNECTION_OK)
+        lastTransactionStatus_ = PQtransactionStatus(conn_);
+    else
+        noteLoss();
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         raiseFrom(conn_, r, sqlForErrors);
     return result;
@@ -454,7 +410,7 @@ ResultPtr Database::checked(pg_result* r, const QString& sqlForErrors)
 ResultPtr Database::executePrepared(const std::string& text, const QStringList& names,
                                     const quelt::sql::Params& params, const QString& sqlForErrors)
 {
-    requireConnected(sqlForErrors);
+    requireUsable(sqlForErrors);
     BoundParams bound(names, params, sqlForErrors);
     return checked(PQexecParams(conn_, text.c_str(), bound.count(), bound.types.data(), bound.values.data(),
                                 bound.lengths.data(), bound.formats.data(), 0),
@@ -474,7 +430,7 @@ std::vector<unsigned> Database::parameterTypes(const QStringList& names, const q
 void Database::prepareStatement(const std::string& name, const std::string& text, const std::vector<unsigned>& types,
                                 const QString& sqlForErrors)
 {
-    requireConnected(sqlForErrors);
+    requireUsable(sqlForErrors);
     const std::vector<Oid> oids(types.begin(), types.end());
     checked(PQprepare(conn_, name.c_str(), text.c_str(), int(oids.size()), oids.data()), sqlForErrors);
 }
@@ -482,7 +438,7 @@ void Database::prepareStatement(const std::string& name, const std::string& text
 ResultPtr Database::executeStatement(const std::string& name, const QStringList& names,
                                      const quelt::sql::Params& params, const QString& sqlForErrors)
 {
-    requireConnected(sqlForErrors);
+    requireUsable(sqlForErrors);
     BoundParams bound(names, params, sqlForErrors);
     return checked(PQexecPrepared(conn_, name.c_str(), bound.count(), bound.values.data(), bound.lengths.data(),
                                   bound.formats.data(), 0),
@@ -492,7 +448,7 @@ ResultPtr Database::executeStatement(const std::string& name, const QStringList&
 ResultPtr Database::describeStatement(const std::string& text, const std::vector<unsigned>& types,
                                      const QString& sqlForErrors)
 {
-    requireConnected(sqlForErrors);
+    requireUsable(sqlForErrors);
     const std::vector<Oid> oids(types.begin(), types.end());
     checked(PQprepare(conn_, "", text.c_str(), int(oids.size()), oids.data()), sqlForErrors);
     return checked(PQdescribePrepared(conn_, ""), sqlForErrors);

@@ -23,6 +23,16 @@ using ResultPtr = std::shared_ptr<pg_result>;
 // It either adopts an open connection handle from the host (and never closes
 // what it did not open) or opens its own from its parameter list, with
 // keyword arrays, never a concatenated connection string.
+//
+// A lost connection (the server restarted, the session was ended) is found
+// by the statement that fails on it, which raises ConnectionError. A
+// database that reconnects (SetReconnects) then replaces it at its next
+// statement: a connection of its own, opened with the lost one's
+// parameters, prepared by AfterConnect and given the kept session settings
+// again. Statements prepared on the lost connection are prepared again;
+// open datasets keep their rows. A transaction open at the loss is gone
+// with it: until its owner rolls it back every statement and Commit raise
+// ConnectionError, so no part of it ever runs on the new session.
 class Database {
 public:
     explicit Database(QString databaseName = QStringLiteral("Data_Base"));
@@ -65,13 +75,48 @@ public:
     std::function<void(Database&)> AfterConnect;
 
     // Keyword/value pairs for opening another connection to the same server
-    // as this one: host, port, database, user and password of the adopted or
-    // open connection, overridden by parameter lines whose names are libpq
-    // connection keywords ("USER NAME" is read as user).
+    // as this one: every connection option of the adopted or open
+    // connection (also a lost one), such as host, port, database, user,
+    // password, service, password file and the TLS settings, overridden by
+    // parameter lines whose names are libpq connection keywords ("USER NAME"
+    // is read as user). The values may hold a password: never log them.
     std::vector<std::pair<QString, QString>> ConnectionParameters() const;
     // Opens this database as another connection like `other`.
     void OpenLike(const Database& other);
     void OpenWith(const std::vector<std::pair<QString, QString>>& keywords);
+
+    // Surviving a lost connection (see the class comment). Off unless set.
+    void SetReconnects(bool on) { reconnects_ = on; }
+    bool Reconnects() const { return reconnects_; }
+    // A connection was attached or opened and is gone.
+    bool Lost() const;
+    // Losses found on this object so far, and connections that replaced a
+    // lost one. State a caller keeps in the session (rows of
+    // QUELT.CLAUSULA_IN, settings it set itself) is gone after a
+    // replacement: compare Reconnections() with the value seen when that
+    // state was built, and build it again when it changed.
+    quint64 Losses() const { return losses_; }
+    quint64 Reconnections() const { return reconnections_; }
+
+    enum class ConnectionCheck {
+        Alive,        // the connection works
+        Reconnected,  // it was lost and a new one replaced it
+    };
+    // For work that needs nothing from earlier statements of the session:
+    // reads what the server sent meanwhile, without a round trip, so that a
+    // session the server ended is found before any statement is sent, and
+    // replaces a lost connection whether or not the database reconnects by
+    // itself. Throws ConnectionError when the server cannot be reached
+    // (08001), when nothing was ever connected, or while a transaction of
+    // the lost session waits for its owner's rollback.
+    ConnectionCheck ReconnectIfLost();
+
+    // A custom setting of the session (such as the session's company,
+    // "pkg_quelt.empresa") that a connection replacing a lost one gets
+    // again, after AfterConnect. Only remembered: the caller sets it.
+    void KeepSessionSetting(const QString& name, const QString& value);
+    void ForgetSessionSettings() { keptSettings_.clear(); }
+    const std::vector<std::pair<QString, QString>>& KeptSessionSettings() const { return keptSettings_; }
 
     // Transactions. Code of the module uses sql::Transaction
     // (transaction.h), which rolls back on every way out; these are its
@@ -87,11 +132,11 @@ public:
     // Rolls the open transaction back; does nothing when none is open or
     // the connection is lost (the server discarded the transaction then).
     void Rollback();
-    // True inside a transaction, also one that failed; false when the
-    // connection is closed or lost.
+    // True inside a transaction, also one that failed or that was lost with
+    // the connection and waits for its owner's rollback; false otherwise.
     bool InTransaction() const;
-    // Inside a transaction that an error aborted: every statement but a
-    // rollback fails until its owner rolls it back.
+    // Inside a transaction that an error aborted or that was lost: every
+    // statement but a rollback fails until its owner rolls it back.
     bool TransactionFailed() const;
 
     // Datasets opened on this connection.
@@ -127,7 +172,22 @@ private:
     friend class Transaction;
     void registerDataset(Query* d);
     void unregisterDataset(Query* d);
-    void requireConnected(const QString& statement) const;
+    // Before a statement: raises when nothing is connected; replaces a lost
+    // connection when this database reconnects and no transaction was lost
+    // with it, and raises ConnectionError otherwise.
+    void requireUsable(const QString& statement);
+    // The same without replacing anything (COMMIT, escaping).
+    void requireConnected(const QString& statement);
+    [[noreturn]] void raiseLost(const QString& statement) const;
+    // A statement found the connection gone: counts the loss once and
+    // remembers whether a transaction went with it.
+    void noteLoss();
+    // Opens a connection with those keywords; raises 08001 on failure.
+    static pg_conn* openConnection(const std::vector<std::pair<QString, QString>>& keywords);
+    // Replaces the lost connection (see the class comment).
+    void reconnect();
+    void reapplySessionSettings(const std::vector<std::pair<QString, QString>>& settings);
+    void forgetConnectionState();
     ResultPtr executePrepared(const std::string& text, const QStringList& names,
                               const quelt::sql::Params& params, const QString& sqlForErrors);
     // Named server-side statements (Query::Prepare).
@@ -153,6 +213,13 @@ private:
     quint64 roundTrips_ = 0;
     std::vector<Query*> datasets_;
     int savepoints_ = 0;  // savepoints open under nested Transaction objects
+    bool reconnects_ = false;
+    quint64 losses_ = 0;
+    quint64 reconnections_ = 0;
+    bool lossNoted_ = false;        // the current connection's loss was counted
+    bool transactionLost_ = false;  // a transaction went with it; waits for a rollback
+    int lastTransactionStatus_ = 0; // as libpq last knew it (it forgets once the connection is lost)
+    std::vector<std::pair<QString, QString>> keptSettings_;
 };
 
 } // namespace quelt::sql

@@ -90,6 +90,9 @@ ResultPtr Query::run()
     if (!prepared_)
         return db.executePrepared(parsed_.serverText, parsed_.paramNames, params_, parsedFrom_);
 
+    // A lost connection is replaced first: what was prepared is known only
+    // on the connection it was prepared on.
+    db.requireUsable(parsedFrom_);
     const std::vector<unsigned> types = db.parameterTypes(parsed_.paramNames, params_);
     const bool stale = statementName_.empty() || statementText_ != parsedFrom_ || statementTypes_ != types ||
                        statementGeneration_ != db.generation();

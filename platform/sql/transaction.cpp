@@ -15,10 +15,14 @@ QString savepointName(int number)
 
 Transaction::Transaction(Database& db) : db_(db)
 {
+    if (db_.transactionLost_)
+        db_.raiseLost(QStringLiteral("SAVEPOINT"));
     if (!db_.InTransaction()) {
         db_.StartTransaction();
+        generation_ = db_.generation();
         return;
     }
+    generation_ = db_.generation();
     if (db_.TransactionFailed())
         SqlError::raise(QStringLiteral("The transaction had failed; it must be rolled back before more work"),
                         QStringLiteral("25P02"), QStringLiteral("SAVEPOINT"));
@@ -48,11 +52,20 @@ void Transaction::requireOpen() const
         throw SqlError(QStringLiteral("The transaction was already committed or rolled back"));
 }
 
+void Transaction::requireSameConnection(const char* statement) const
+{
+    // The work went with a connection that another one replaced since.
+    if (db_.generation() != generation_)
+        SqlError::raise(QStringLiteral("The connection changed while the transaction was open; its work was not kept"),
+                        QStringLiteral("08006"), QLatin1String(statement));
+}
+
 void Transaction::Commit()
 {
     requireOpen();
     finished_ = true;
     if (!Nested()) {
+        requireSameConnection("COMMIT");
         try {
             db_.Commit();
         } catch (...) {
@@ -68,6 +81,9 @@ void Transaction::Commit()
         return;
     }
     db_.savepoints_ = savepoint_ - 1;
+    requireSameConnection("RELEASE SAVEPOINT");
+    if (db_.transactionLost_)
+        db_.raiseLost(QStringLiteral("RELEASE SAVEPOINT"));
     if (db_.TransactionFailed()) {
         // Undo this scope's failed work so the outer transaction can go on
         // or be rolled back by its owner, and say that nothing was kept.
@@ -83,7 +99,10 @@ void Transaction::Rollback()
     requireOpen();
     finished_ = true;
     if (!Nested()) {
-        db_.Rollback();
+        // On a connection that replaced ours there is nothing of this
+        // transaction to undo, and whatever is open there is someone else's.
+        if (db_.generation() == generation_)
+            db_.Rollback();
         return;
     }
     db_.savepoints_ = savepoint_ - 1;
@@ -92,10 +111,15 @@ void Transaction::Rollback()
 
 void Transaction::rollbackToSavepoint()
 {
-    if (!db_.InTransaction())
-        return;  // connection lost: the server discarded everything
+    // Connection lost or replaced: the server discarded everything.
+    if (db_.transactionLost_ || !db_.InTransaction() || db_.generation() != generation_)
+        return;
     const QString name = savepointName(savepoint_);
-    db_.ExecuteDirect(QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(name));
+    try {
+        db_.ExecuteDirect(QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(name));
+    } catch (const ConnectionError&) {
+        // Lost meanwhile: the same. The owner's commit reports the loss.
+    }
 }
 
 } // namespace quelt::sql

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace quelt::sql {
 
 class Database;
@@ -21,6 +23,13 @@ class Database;
 // transaction usable. The outer owner decides the fate of the whole.
 // A connection whose transaction has already failed refuses a nested one
 // (AbortedTransactionError): only its owner can roll it back.
+//
+// A transaction lost with its connection (the server restarted, the
+// session was ended) is never reported kept: Commit() raises
+// ConnectionError, and so does a nested scope begun before the owner rolled
+// it back; rolling back is then a no-op that succeeds (the server discarded
+// the work). Commit() also refuses when the database changed connection
+// since this scope began.
 //
 // The destructor never throws: a rollback that fails (most often because the
 // connection is gone, which discards the transaction anyway) is swallowed,
@@ -49,7 +58,10 @@ private:
     void requireOpen() const;
     void rollbackToSavepoint();
 
+    void requireSameConnection(const char* statement) const;
+
     Database& db_;
+    quint64 generation_ = 0;  // the connection it began on
     int savepoint_ = 0;  // 0 = owns the transaction; else the savepoint number
     bool finished_ = false;
 };

@@ -343,16 +343,15 @@ void TF_PesagemDesossa::B_LocalizaClick()
 void TF_PesagemDesossa::Atualiza()
 {
     Q_PesagemDesossa->Close();
+    // Enabled again only over a list that was read whole.
+    btnIniciar->setEnabled(false);
     PreencheGrade();
     if (UsandoLocalProducao && LocalProducao == -1) {
-        btnIniciar->setEnabled(false);
         MensagemSemLocal();
         return;
     }
-    if (!Q_Linha->Active() || Q_Linha->IsEmpty()) {
-        btnIniciar->setEnabled(false);
+    if (!Q_Linha->Active() || Q_Linha->IsEmpty())
         return;
-    }
     const QVariant empresa = Q_Linha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     Q_Parametros->Close();
     Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);

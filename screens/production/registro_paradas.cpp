@@ -50,14 +50,19 @@ sql::Database& RegistroParadas::conexao()
 {
     if (!compartilhada_.InTransaction())
         return compartilhada_;
-    if (!propria_ || !propria_->Connected()) {
-        propria_ = std::make_unique<sql::Database>(QStringLiteral("data_base_parada_producao"));
-        propria_->SetParams(compartilhada_.Params());
-        propria_->AfterConnect = compartilhada_.AfterConnect;
-        propria_->OpenWith(compartilhada_.ConnectionParameters());
-        if (!empresa_.isNull() && empresa_.toDouble() != 0)
-            frame::SetEmpresa(*propria_, empresa_.toDouble());
+    if (propria_ && propria_->Handle()) {
+        // Each use stands alone, so a session the server ended meanwhile
+        // (a restart) is replaced before it fails a statement.
+        propria_->ReconnectIfLost();
+        return *propria_;
     }
+    propria_ = std::make_unique<sql::Database>(QStringLiteral("data_base_parada_producao"));
+    propria_->SetParams(compartilhada_.Params());
+    propria_->AfterConnect = compartilhada_.AfterConnect;
+    propria_->SetReconnects(true);
+    propria_->OpenWith(compartilhada_.ConnectionParameters());
+    if (!empresa_.isNull() && empresa_.toDouble() != 0)
+        frame::SetEmpresa(*propria_, empresa_.toDouble());
     return *propria_;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/module_lifecycle.h"
+#include "frame/shared_routines.h"
 #include "platform/core/app_error.h"
 #include "platform/sql/sql_error.h"
 #include "tests/frame/module_fixture.h"
@@ -65,6 +66,37 @@ TEST_F(SessionAdoption, ADatabaseErrorKeepsTheEarlierParametersAndLanguage)
     EXPECT_EQ(dataModule().Database1.Params(), QStringList({QStringLiteral("LANGUAGE=3")}));
     EXPECT_EQ(dataModule().siLangDispatcher_Main.ActiveLanguage(), 3);
     EXPECT_EQ(dataModule().Database1.Handle(), host.Handle());  // still attached
+}
+
+// The host's session ends: the data module's first statement says so, the
+// next runs on a connection of its own with the host's login, the module's
+// role and formats, and the package variables the session had (the host's
+// company over the parameter "DEFAULT COMPANY", then the one the module set).
+TEST_F(SessionAdoption, ALostSessionIsReplacedWithTheHostsLoginAndPackageVariables)
+{
+    exec(QStringLiteral("SELECT pkg_quelt.set_empresa(5); SELECT set_config('pkg_quelt.no_insert', '1', false);"
+                        "INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES ('*BDE*DEFAULT COMPANY', 1, '3')"));
+    const QString login = scalar(QStringLiteral("SELECT session_user")).toString();
+    sync();
+    sql::Database& db = dataModule().Database1;
+    auto session = [&db] {
+        sql::Query q(db);
+        q.SetSQL(QStringLiteral("SELECT session_user || '|' || current_user || '|' || pkg_quelt.get_empresa() || '|' ||"
+                                " pkg_quelt.get_no_insert() || '|' || current_setting('datestyle')"));
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    scratch.terminate(host);
+    EXPECT_THROW(frame::DataHoraServidor(), sql::ConnectionError);
+    EXPECT_EQ(session(), QStringLiteral("%1|quelt_user|5|1|ISO, DMY").arg(login));
+    EXPECT_TRUE(db.OwnsConnection());
+    EXPECT_NE(db.Handle(), host.Handle());  // the host's handle is the host's to close
+
+    dataModule().SetEmpresa(7);
+    scratch.terminate(db);
+    EXPECT_THROW(frame::DataHoraServidor(), sql::ConnectionError);
+    EXPECT_EQ(session(), QStringLiteral("%1|quelt_user|7|1|ISO, DMY").arg(login));
+    EXPECT_EQ(db.Reconnections(), 2u);
 }
 
 TEST_F(ModuleTest, OwnConnectionTakesTheRoleSettingsAndDefaultCompany)

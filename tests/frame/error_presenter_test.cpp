@@ -19,6 +19,7 @@
 #include "platform/core/app_error.h"
 #include "platform/core/silent_abort.h"
 #include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
 #include "tests/frame/module_fixture.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
@@ -116,10 +117,7 @@ TEST_F(ErrorPresenter, InsideAnAbortedTransactionTheOriginalErrorIsShown)
 // technical text keeps what the server or libpq said.
 TEST_F(ErrorPresenter, ALostConnectionIsSaidPlainly)
 {
-    sql::Database killer(QStringLiteral("Killer"));
-    killer.OpenWith(scratch.keywords());
-    const qint64 pid = scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
-    killer.ExecuteDirect(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid));
+    scratch.terminate(host);
     std::exception_ptr lost;
     try {
         exec(QStringLiteral("INSERT INTO quelt.quelt_session (name) VALUES ('x')"));
@@ -131,6 +129,59 @@ TEST_F(ErrorPresenter, ALostConnectionIsSaidPlainly)
     EXPECT_TRUE(frame::F_Erro->sMensagemTecnica.contains(QStringLiteral("SQLSTATE")));
     // Any later error on that connection cannot ask for its wording either.
     EXPECT_EQ(present(appError(QStringLiteral("erro seguinte"))), frame::TF_Erro::mensagemConexaoPerdida());
+}
+
+// Everything that fails on one loss (the rest of the transaction, a timer
+// while the message is on screen) is told once; the next loss is told
+// again. A server that cannot be reached says so, not twice at once.
+TEST_F(ErrorPresenter, EachLossIsToldOnce)
+{
+    sql::Database& db = sql::Database::Shared();
+    auto failure = [&db] {
+        try {
+            db.ExecuteDirect(QStringLiteral("SELECT 1"));
+        } catch (const sql::ConnectionError&) {
+            return std::current_exception();
+        }
+        ADD_FAILURE() << "the statement worked";
+        return std::exception_ptr();
+    };
+    ScriptedDialogs dialogs;
+    QStringList shown;
+    auto capture = [&shown](QDialog& screen) {
+        shown << static_cast<frame::TF_Erro&>(screen).Memo1->toPlainText();
+        return int(QDialog::Accepted);
+    };
+    {
+        sql::Transaction tx(db);
+        scratch.terminate(host);
+        const std::exception_ptr first = failure();
+        const std::exception_ptr second = failure();  // the lost transaction refuses; nothing reconnects
+        dialogs.thenScreen([&](QDialog& screen) {
+            frame::HandleException(nullptr, second);  // a timer while the message is on screen
+            return capture(screen);
+        });
+        frame::HandleException(nullptr, first);
+        frame::HandleException(nullptr, second);
+    }
+    EXPECT_NO_THROW(db.ExecuteDirect(QStringLiteral("SELECT 1")));  // a new session
+    scratch.terminate(db);
+    dialogs.thenScreen(capture);
+    frame::HandleException(nullptr, failure());
+
+    const auto unreachable = std::make_exception_ptr(
+        sql::ConnectionError(QStringLiteral("could not connect to server"), QStringLiteral("08001")));
+    dialogs.thenScreen([&](QDialog& screen) {
+        frame::HandleException(nullptr, unreachable);
+        return capture(screen);
+    });
+    frame::HandleException(nullptr, unreachable);
+    dialogs.thenScreen(capture);
+    frame::HandleException(nullptr, unreachable);  // the operator tried again
+
+    EXPECT_EQ(shown, (QStringList{frame::TF_Erro::mensagemConexaoPerdida(), frame::TF_Erro::mensagemConexaoPerdida(),
+                                  frame::TF_Erro::mensagemBancoIndisponivel(),
+                                  frame::TF_Erro::mensagemBancoIndisponivel()}));
 }
 
 // An error raised while another is on screen waits: the first stays as it

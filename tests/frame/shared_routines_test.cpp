@@ -164,10 +164,7 @@ TEST_F(SharedRoutinesTest, ProximoSequencialReportsOtherFailuresAsThemselves)
         EXPECT_THROW(scratch.exec(QStringLiteral("SELECT 1 / 0")), sql::SqlError);
         EXPECT_THROW(ProximoSequencial(QStringLiteral("quelt_pcp.sq_tag_rfid")), sql::AbortedTransactionError);
     }
-    sql::Database killer(QStringLiteral("Killer"));
-    killer.OpenWith(scratch.keywords());
-    const qint64 pid = scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
-    killer.ExecuteDirect(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid));
+    scratch.terminate(scratch.db());
     EXPECT_THROW(ProximoSequencial(QStringLiteral("quelt_pcp.sq_tag_rfid")), sql::ConnectionError);
 }
 

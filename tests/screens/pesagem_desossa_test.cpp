@@ -22,6 +22,7 @@
 #include "platform/sql/sql_error.h"
 #include "screens/production/login_liberacao.h"
 #include "screens/production/pesagem_desossa.h"
+#include "tests/support/production_list_rows.h"
 #include "tests/support/scratch_database.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -40,12 +41,8 @@ protected:
     {
         qputenv("ClientName", kTerminal);
         db.OpenWith(scratch.keywords());
+        exec(test::LinhasBaseDaLista());
         exec(R"(
-INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa');
-INSERT INTO quelt.config_quelt (versao_controle_estoque, utiliza_rendimento) VALUES (1, 1);
-INSERT INTO quelt_pcp.parametros (id_parametros, codigo_empresa, controla_producao_terminal, producao_por_local,
-                                  utiliza_controle_paradas) VALUES (1, 1, 0, 0, 0);
-INSERT INTO quelt_pcp.procedencia (id_procedencia, descricao) VALUES (1, 'Própria');
 INSERT INTO quelt_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo,
                                       exibir_qntd_prog_ent_prod)
 VALUES (1, 1, 'A desossa', 1, 'D', 1), (2, 1, 'B terceiros', 1, 'T', 1), (3, 1, 'C industrializados', 1, 'I', 1);
@@ -53,7 +50,6 @@ INSERT INTO quelt_pcp.usuario_linha_producao (id_linha_producao, usuario)
 SELECT l, session_user FROM generate_series(1, 3) l;
 INSERT INTO quelt_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, nome_alias)
 VALUES (1, 1, 'TERMINAL_LISTA', 'Balança 1'), (2, 1, 'OUTRO', 'Balança 2');
-INSERT INTO quelt_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (10, '10', 'Peça');
 )");
         frame::SetEmpresa(db, 1);
     }

@@ -64,24 +64,6 @@ TEST_F(SqlTest, ErrorInsideTransactionSurfacesAndCommitDoesNotPretend)
 
 namespace {
 
-// Ends this test's own backend from a second connection, as a server
-// restart or a network cut would, and waits until it is gone.
-void killBackend(quelt::test::ScratchDatabase& scratch, Database& victim)
-{
-    Query pid(victim);
-    pid.SetSQL(QStringLiteral("select pg_backend_pid()"));
-    pid.Open();
-    const qint64 backend = pid.Fields(0).AsInteger();
-    pid.Close();
-    Database killer(QStringLiteral("Killer"));
-    killer.OpenWith(scratch.keywords());
-    Query kill(killer);
-    kill.SetSQL(QStringLiteral("select pg_terminate_backend(:pid::int, 10000)"));
-    kill.ParamByName(QStringLiteral("pid")).SetAsInteger(backend);
-    kill.Open();
-    ASSERT_TRUE(kill.Fields(0).AsBoolean());
-}
-
 void insertSession(Database& db, const QString& name)
 {
     Query q(db);
@@ -193,7 +175,7 @@ TEST_F(SqlTest, CommitOnALostConnectionRaisesAConnectionError)
     {
         Transaction tx(db());
         insertSession(db(), QStringLiteral("write"));
-        killBackend(scratch, db());
+        scratch.terminate(db());
         try {
             tx.Commit();
             FAIL() << "commit on a killed backend reported success";
@@ -212,7 +194,7 @@ TEST_F(SqlTest, CommitAfterTheLossWasSeenStillFails)
 {
     db().StartTransaction();
     insertSession(db(), QStringLiteral("write"));
-    killBackend(scratch, db());
+    scratch.terminate(db());
     try {
         scratch.exec(QStringLiteral("select 1"));
         FAIL() << "statement on a killed backend succeeded";
@@ -234,7 +216,7 @@ TEST_F(SqlTest, FailingRollbackNeverHidesTheErrorInFlight)
     try {
         Transaction tx(db());
         insertSession(db(), QStringLiteral("write"));
-        killBackend(scratch, db());
+        scratch.terminate(db());
         throw Interrupted{};
     } catch (const Interrupted&) {
         SUCCEED();

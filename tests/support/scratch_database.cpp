@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sql/query.h"
+
 namespace quelt::test {
 namespace {
 
@@ -73,6 +75,22 @@ sql::Database& ScratchDatabase::db()
 void ScratchDatabase::exec(const QString& sql)
 {
     db().ExecuteDirect(sql);
+}
+
+void ScratchDatabase::terminate(sql::Database& victim)
+{
+    sql::Query pid(victim);
+    pid.SetSQL(QStringLiteral("SELECT pg_backend_pid()"));
+    pid.Open();
+    const qint64 backend = pid.Fields(0).AsInteger();
+    pid.Close();
+    sql::Database killer(QStringLiteral("Killer"));
+    killer.OpenWith(keywords());
+    sql::Query kill(killer);
+    kill.SetSQL(QStringLiteral("SELECT pg_terminate_backend(:PID::int, 10000)"));
+    kill.ParamByName(QStringLiteral("PID")).SetAsInteger(backend);
+    kill.Open();
+    EXPECT_TRUE(kill.Fields(0).AsBoolean()) << "backend " << backend << " did not end";
 }
 
 } // namespace quelt::test

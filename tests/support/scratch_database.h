@@ -26,6 +26,10 @@ public:
     sql::Database& db();
     // Runs statements without parameters (fixtures).
     void exec(const QString& sql);
+    // Ends the session of that connection to this database from another
+    // one, as a server restart or a network cut would, and waits until it
+    // is gone: the connection finds out when it next talks to the server.
+    void terminate(sql::Database& victim);
 
 private:
     QString name_;

@@ -41,6 +41,7 @@
 #include "screens/base/pesquisa_global5.h"
 #include "screens/base/print_form5.h"
 #include "screens/base/sounds.h"
+#include "frame/f_erro.h"
 #include "frame/processar_contabilizacao_inconsistencia.h"
 #include "frame/shared_routines.h"
 #include "screens/production/controle_parada_producao.h"
@@ -318,6 +319,15 @@ int main(int argc, char** argv)
         f.B_ImprimeClick();
         f.hide();
     }  // never committed
+    {
+        // The error presenter with the two messages of a lost database.
+        frame::TF_Erro erro;
+        erro.Memo1->setPlainText(frame::TF_Erro::mensagemConexaoPerdida());
+        save(erro, "F_Erro_conexao_perdida");
+        erro.Memo1->setPlainText(frame::TF_Erro::mensagemBancoIndisponivel());
+        save(erro, "F_Erro_banco_indisponivel");
+        erro.hide();
+    }
     {
         // The production entry list on the demo day, as the demo terminal.
         qputenv("ClientName", "DEMO");
