@@ -5,15 +5,10 @@
 // Errors leave DBSync and Ex_F_PesagemDesossa as C++ exceptions derived
 // from std::exception (a host written in C++ catches them; what() is one
 // readable line).
-#include <QtDebug>
-#include <chrono>
-
+#include "frame/etiquetas_modulo.h"
 #include "frame/f_erro.h"
 #include "frame/module_lifecycle.h"
 #include "frame/processar_contabilizacao_inconsistencia.h"
-#include "labels/dialog_label_messages.h"
-#include "labels/gera_etiqueta_testeira.h"
-#include "platform/print/qprinter_surface.h"
 #include "screens/base/global_lookups.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/report/cria_impressao_pesagem.h"
@@ -26,9 +21,9 @@ namespace {
 // Connects the parts of the module that other libraries provide: the global
 // lookup dialogs (quelt::frame::RegisterGlobalDialog, in their order), the
 // production entry list (quelt::frame::SetProductionListFactory) and the
-// screens it opens (the weighing station, the weighing report), how label
-// messages are shown, the printing surface of "TSPRN"/"PRN", and the wait
-// for the label workers at LibExit (quelt::frame::RegisterExitStep).
+// screens it opens (the weighing station, the weighing report), and the
+// label worker (its messages, the printing surface of "TSPRN"/"PRN", the
+// wait for running workers at LibExit).
 void WireModule()
 {
     static bool wired = false;
@@ -43,15 +38,7 @@ void WireModule()
         {QStringLiteral("F_PesquisaGlobal5Report"), CriaPesquisaGlobal5Report, LiberaPesquisaGlobal5Report});
     quelt::frame::SetProductionListFactory(CriaPesagemDesossa);
     quelt::frame::SetExibidorInconsistencias(quelt::frame::ExibeInconsistenciasContabeis);
-    quelt::labels::InstalarMensagensEtiquetaDialogo();
-    quelt::print::InstallQPrinterSurface();
-    // A label worker is never left running in a module about to be unloaded;
-    // each label has a write deadline, so only an operator who leaves a
-    // message open holds it past this.
-    quelt::frame::RegisterExitStep([] {
-        if (!quelt::labels::TGeraEtiquetaTesteira::AguardarTodos(std::chrono::seconds(30)))
-            qWarning("LibExit: label workers still running after 30 s");
-    });
+    quelt::frame::InstalaEtiquetasNoModulo();
     SetImpressaoPesagemFactory(quelt::production::CriaImpressaoPesagem);
     SetEstacaoPesagemFactory(CriaPesagemDesossaDetalhe);
 }

@@ -256,9 +256,7 @@ QString TGeraEtiquetaTesteira::GerarNumeroCaixa()
         // The factory code stays as it was; the number itself is what matters.
         qWarning().noquote() << "factory code not read:" << e.message();
     }
-    const ParametroNumeroEtiqueta p = LerParametroNumeroEtiqueta(*db_, etiqueta.idLinhaProducao);
-    const double n = frame::ProximoSequencial(*db_, QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA"));
-    return FormatarNumeroCaixa(n, p.formatoNumeroCaixa, p.imprimeEmpresa, etiqueta.codigoFabricaCodBar);
+    return labels::GerarNumeroCaixa(*db_, etiqueta.idLinhaProducao, etiqueta.codigoFabricaCodBar);
 }
 
 } // namespace quelt::labels

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "frame/shared_routines.h"
 #include "labels/etiqueta_queries.h"
 #include "platform/core/app_error.h"
 #include "platform/sql/query.h"
@@ -46,6 +47,17 @@ bool LerCodigoFabrica(sql::Database& db, double idLinhaProducao, QString& codigo
         return false;
     codigo = q.Fields(0).AsString();
     return true;
+}
+
+QString GerarNumeroCaixa(sql::Database& db, double idLinhaProducao, const QString& codigoFabrica)
+{
+    const ParametroNumeroEtiqueta p = LerParametroNumeroEtiqueta(db, idLinhaProducao);
+    const double n = frame::ProximoSequencial(db, QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA"));
+    const QString numero = FormatarNumeroCaixa(n, p.formatoNumeroCaixa, p.imprimeEmpresa, codigoFabrica);
+    if (numero.trimmed().isEmpty())
+        throw AppError(QCoreApplication::translate("Etiqueta", "O formato do número da caixa (%1) não gerou número.")
+                           .arg(p.formatoNumeroCaixa));
+    return numero;
 }
 
 } // namespace quelt::labels

@@ -26,4 +26,9 @@ ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, double idL
 // CODIGO_FABRICA of a production line; false when there is no such line.
 bool LerCodigoFabrica(sql::Database& db, double idLinhaProducao, QString& codigo);
 
+// A new box number for a production line: the next value of
+// QUELT_PCP.SQ_NUMERO_CAIXA with the company's settings and the factory
+// code given. Throws when any of it fails; never returns an empty number.
+QString GerarNumeroCaixa(sql::Database& db, double idLinhaProducao, const QString& codigoFabrica);
+
 } // namespace quelt::labels

@@ -12,6 +12,18 @@ void PacketFramer::setSettings(Settings settings)
     clear();
 }
 
+// Length of the longest tail of the buffer (from `from`) that is the
+// beginning of `marker` without being all of it: bytes that may still
+// become that marker.
+qsizetype PacketFramer::partialSuffix(const QByteArray& marker, qsizetype from) const
+{
+    const qsizetype available = buffer_.size() - from;
+    for (qsizetype k = std::min(marker.size() - 1, available); k > 0; --k)
+        if (QByteArrayView(buffer_).sliced(buffer_.size() - k) == QByteArrayView(marker).first(k))
+            return k;
+    return 0;
+}
+
 // Takes at most one packet off the front of the buffer (from pos_); false
 // when the rest holds no complete packet.
 bool PacketFramer::extractOne(QList<QByteArray>& out)
@@ -54,9 +66,12 @@ bool PacketFramer::extractOne(QList<QByteArray>& out)
     }
 
     // A start string inside the packet means its stop string was lost: the
-    // packet begins again after that start string.
+    // packet begins again after that start string. While the stop string is
+    // not there, a tail that may be its first bytes is not looked at yet
+    // (a start string can be the beginning of the stop string), so how the
+    // bytes arrive does not change the packets.
     if (!start.isEmpty() && !stop.isEmpty() && start != stop) {
-        const qsizetype limit = end >= 0 ? end : size;
+        const qsizetype limit = end >= 0 ? end : size - partialSuffix(stop, pos_);
         if (limit - pos_ >= start.size()) {
             const qsizetype again = buffer_.lastIndexOf(start, limit - start.size());
             if (again >= pos_) {

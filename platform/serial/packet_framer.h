@@ -52,6 +52,7 @@ public:
 
 private:
     bool extractOne(QList<QByteArray>& out);
+    qsizetype partialSuffix(const QByteArray& marker, qsizetype from) const;
 
     Settings settings_;
     QByteArray buffer_;

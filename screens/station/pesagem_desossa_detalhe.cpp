@@ -32,6 +32,7 @@
 #include "screens/station/core/valores.h"
 #include "screens/production/detector_ocioso.h"
 #include "screens/production/pesagem_desossa.h"
+#include "screens/returns/pesagem_desossa_retorno.h"
 #include "screens/station/grupo_opcoes.h"
 #include "screens/station/lista_balancas.h"
 
@@ -388,8 +389,35 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
 
 void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
 {
-    if (extensoes.retornaMateriaPrima && btnRetornarMateriaPrima->isEnabled())
-        extensoes.retornaMateriaPrima(*this);
+    if (!btnRetornarMateriaPrima->isEnabled())
+        return;
+    // The return screen reads the same scale and reader: the station lets
+    // go of them while it is open and takes back those it had.
+    const bool leitorAberto = ComPortLeitor && ComPortLeitor->isOpen();
+    const bool balancaAberta = balancas_->Atual() != nullptr;
+    espera_->Descarta();
+    if (leitorAberto)
+        frame::FechaDispositivo(ComPortLeitor.get());
+    balancas_->FechaTodos();
+    std::exception_ptr falha;
+    try {
+        ExibePesagemRetorno(lista_, {parametroPeriferico, TarasAtuais().carretilha, PortaImpressora()}, this);
+    } catch (...) {
+        falha = std::current_exception();  // reported once the devices are back
+    }
+    if (leitorAberto) {
+        frame::AbreLeitor(ComPortLeitor.get(), parametroPeriferico);
+        if (ComPortLeitor->isOpen())
+            ComPortLeitor->clearBuffers();
+    }
+    if (balancaAberta)
+        AbreDispositivoBalanca();
+    // What is on the scale now may be the material returned: the next box
+    // is taken only after the scale was emptied.
+    estado_.pesagem.Nova_Pesagem = false;
+    AtualizaEstadoDispositivos();
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 void TF_PesagemDesossaDetalhe::btnOpClick()

@@ -190,7 +190,6 @@ public:
         std::function<void(TF_PesagemDesossaDetalhe&, QObject* sender, const QString&)> leitura;  // after DataPacketLeitorPacket's first steps
         std::function<void(TF_PesagemDesossaDetalhe&)> estornaUltima;                      // F10
         std::function<void(TF_PesagemDesossaDetalhe&)> estornaEtiquetas;                   // Alt+F10
-        std::function<void(TF_PesagemDesossaDetalhe&)> retornaMateriaPrima;                // "&Retornar Matéria-Prima"
         std::function<void(TF_PesagemDesossaDetalhe&)> palletAgrupado;                     // btnOp
         std::function<bool(TF_PesagemDesossaDetalhe&)> leituraEtiquetasAberta;             // the label reading window is open
         // The labels of the hook rack read label by label (the label reading window's rows).

@@ -17,6 +17,7 @@
 #include "platform/ui/dialog_service.h"
 #include "screens/base/num_edit.h"
 #include "screens/station/core/contexto_lista.h"
+#include "screens/station/core/decodificador_balanca.h"
 #include "screens/station/core/espera_decodificacao.h"
 #include "screens/station/core/valores.h"
 #include "screens/station/grupo_opcoes.h"
@@ -60,15 +61,7 @@ void TF_PesagemDesossaDetalhe::ConfiguraDecodificador()
     espera_->SetEspera(parametroPeriferico.TempoEspera);
     if (parametroPeriferico.TipoRotinaBalanca != QLatin1String("G"))
         return;
-    const frame::TParametrizacaoPeriferico& p = parametroPeriferico;
-    objBalanca_.FPosicaoCaracterEstabilizacao = qint16(p.PosicoesInicioEstab);
-    objBalanca_.FCaracterPesoEstavel = p.CaracterEstab.left(1);
-    objBalanca_.FPosicaoInicioPeso = qint16(p.PosicoesInicioPeso);
-    objBalanca_.FTamanhoPeso = qint16(p.TamanhoString);
-    objBalanca_.FCasasDecimaisPeso = qint16(p.NumeroDecimais);
-    objBalanca_.FUtilizaEstabilizacaoBalanca = qint16(p.UtilizaEstabilizacaoBalanca);
-    objBalanca_.FQuantidadeVerificacoesPeso = qint16(p.QuantidadeVerificacaoPeso);
-    objBalanca_.FUtilizaProtocoloPrt1 = p.protocoloBalancaPrix == 1;
+    station::ConfiguraDecodificador(objBalanca_, parametroPeriferico);
 }
 
 void TF_PesagemDesossaDetalhe::AbreDispositivoBalanca()

@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "screens/base/digitos_peso.h"
 #include "screens/base/num_edit.h"
 #include "screens/station/grupo_opcoes.h"
 
@@ -43,20 +43,6 @@ QFrame* painel(QWidget* parent, const char* nome)
     auto* f = nomeado(new QFrame(parent), nome);
     f->setFrameShape(QFrame::NoFrame);
     return f;
-}
-
-// The digits of the weight panel: the largest thing on the screen, in a
-// monospaced face so the numbers do not jump.
-QLabel* digitos(QWidget* parent, const char* nome)
-{
-    auto* l = nomeado(new QLabel(QStringLiteral("0.000"), parent), nome);
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(40);
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-0000.000")) + 8);
-    return l;
 }
 
 QPushButton* tecla(QWidget* parent, const char* nome, const QString& texto)
@@ -376,9 +362,9 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget* parent) : TF_Detai
     auto* pesos = new QGridLayout(Panel9);
     pesos->setContentsMargins(10, 2, 10, 2);
     pesos->setVerticalSpacing(0);
-    Label8 = digitos(Panel9, "Label8");
-    Label19 = digitos(Panel9, "Label19");
-    Label22 = digitos(Panel9, "Label22");
+    Label8 = DigitosPeso(Panel9, "Label8");
+    Label19 = DigitosPeso(Panel9, "Label19");
+    Label22 = DigitosPeso(Panel9, "Label22");
     const QString legendas[] = {tr("Bruto"), tr("Tara"), tr("Líquido")};
     QLabel* numeros[] = {Label8, Label19, Label22};
     for (int i = 0; i < 3; ++i) {

@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         FramerCase{"StartOnly", {"\x02", "", 0, false, 4096}, {"x\x02" "A\x02\x02" "B", "\x02"}, {"A", "B"}},
         FramerCase{"SizeOnly", {"", "", 4, false, 4096}, {"abcdef", "gh"}, {"abcd", "efgh"}},
         FramerCase{"SizeEndsAPacketWithoutStop", {"\x02", "\r", 3, false, 4096}, {"\x02" "abcdef\x02" "x\r"}, {"abc", "x"}},
-        FramerCase{"PassThrough", {"", "", 0, false, 4096}, {"one", "two"}, {"one", "two"}}),
+        FramerCase{"PassThrough", {"", "", 0, false, 4096}, {"one", "two"}, {"one", "two"}},
+        // The start string is the stop string's first byte: one byte of it
+        // is not yet a start string inside the packet.
+        FramerCase{"StartIsTheStopsBeginning", {"\x02", "\x02\x02", 0, false, 4096}, {"\x02" "X\x02", "\x02"}, {"X"}}),
     [](const ::testing::TestParamInfo<FramerCase>& info) { return std::string(info.param.name); });
 
 TEST(Framer, MissingStopNeverGrowsPastTheLimit)

@@ -13,30 +13,18 @@
 #include <QPushButton>
 #include <QThread>
 
-#include "platform/ui/dialog_service.h"
 #include "screens/base/num_edit.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/station/contexto_lista_pesagem.h"
 #include "screens/station/grupo_opcoes.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
+#include "tools/screenshots/operador.h"
 
 namespace quelt::tools {
 
 using screens::TF_PesagemDesossaDetalhe;
 
 namespace {
-
-// Messages the station shows on the way (a missing device, a fixed tare)
-// are answered without a picture.
-class Operador : public ui::DialogResponder {
-public:
-    Operador() : anterior_(ui::DialogService::instance().setResponder(this)) {}
-    ~Operador() override { ui::DialogService::instance().setResponder(anterior_); }
-    ui::DialogAnswer answer(const ui::DialogRequest&) override { return {ui::DialogButton::Ok, {}, 1}; }
-
-private:
-    ui::DialogResponder* anterior_;
-};
 
 // Lets the simulated scale's strings arrive until the weight shows.
 void esperaPeso(TF_PesagemDesossaDetalhe& e)
