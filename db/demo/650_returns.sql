@@ -36,7 +36,8 @@ ON CONFLICT (id_lote_entrada) DO UPDATE
    SET data_producao = EXCLUDED.data_producao, data_validade = EXCLUDED.data_validade;
 INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, id_lote_entrada,
                                        sequencial_produto, peso, quantidade, data_movimento)
-VALUES (9650, 7, 1, 9650, 1002, 25, 1, localtimestamp(0))
+SELECT 9650, 7, coalesce(max(numero), 0) + 1, 9650, 1002, 25, 1, localtimestamp(0)
+  FROM quelt_pec.pesagem_desossa WHERE id_ordem_producao = 7
 ON CONFLICT (id_pesagem_desossa) DO UPDATE SET data_movimento = EXCLUDED.data_movimento;
 INSERT INTO quelt_pec.entrada_desossa_retorno (id_entrada_desossa_retorno, id_ordem_producao, id_lote_entrada_lido,
                                                peso_retorno, qtde_pecas_retorno, id_lote_entrada_retorno)

@@ -56,7 +56,8 @@ SELECT setval('quelt_pcp.sq_numero_caixa', 7000, false);
         EstacaoTest::TearDown();
     }
 
-    // A box of product 1001 weighed in order 1 (and consumed there).
+    // A box of product 1001 weighed in order 1 (and consumed there), under
+    // the order's next number.
     void caixaLida(int id, const QString& numero, const QString& peso)
     {
         exec(QStringLiteral(R"(
@@ -65,7 +66,8 @@ INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_pr
 VALUES (%1, '%2', 1001, %3, current_date - 2, current_date + 30, 1, 'C', '100', 'P', 77);
 INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, id_lote_entrada,
     sequencial_produto, peso)
-VALUES (%1, 1, 1, %1, 1001, %3);
+VALUES (%1, 1, (SELECT coalesce(max(numero), 0) + 1 FROM quelt_pec.pesagem_desossa WHERE id_ordem_producao = 1),
+        %1, 1001, %3);
 )")
                  .arg(id)
                  .arg(numero, peso));

@@ -16,7 +16,7 @@ struct ConfirmacaoQueries {
     static QString PrincipalGrava();
     static QString PesagemCapote();
     static QString RegistroQuarteio();
-    // The ids, box number sequence value and packaging tares of a new quarter.
+    // The ids and packaging tares of a new quarter.
     static QString NovoQuarteio();
     static QString Lote();
     static QString ParametroRendimento();

@@ -142,13 +142,10 @@ NovoQuarteio DadosConfirmacao::LeNovoQuarteio(double sequencialProduto, int peca
     NovoQuarteio n;
     n.idQuarteio = ValorNumero(q, QStringLiteral("ID_QUARTEIO"));
     n.idLoteEntrada = ValorNumero(q, QStringLiteral("ID_LOTE_ENTRADA"));
-    n.sequenciaNumeroCaixa = ValorNumero(q, QStringLiteral("NUMERO_CAIXA_SEQUENCIA"));
     n.taraEmbalagem = ValorNumero(q, QStringLiteral("TARA_EMBALAGEM"));
     n.taraTotal = Valor(q, QStringLiteral("TARA_TOTAL"));
     n.pesoEmbalagem = ValorNumero(q, QStringLiteral("PESO_EMBALAGEM"));
     n.diasValidade = int(ValorNumero(q, QStringLiteral("DIAS_VALIDADE")));
-    n.formatoNumeroCaixa = ValorTexto(q, QStringLiteral("FORMATO_NUMERO_CAIXA"));
-    n.imprimeEmpresa = ValorNumero(q, QStringLiteral("IMPRIME_EMPRESA")) == 1;
     n.sif = ValorTexto(q, QStringLiteral("SIF"));
     n.codigoFabrica = ValorTexto(q, QStringLiteral("CODIGO_FABRICA"));
     return n;

@@ -34,17 +34,15 @@ struct FatosConfirmacao {
     QVariant ativoDestino;
 };
 
-// A new quarter's ids, box number parts and packaging tares.
+// A new quarter's ids and packaging tares, and what its box number and
+// label take from the line and the company.
 struct NovoQuarteio {
     double idQuarteio = 0;
     double idLoteEntrada = 0;
-    double sequenciaNumeroCaixa = 0;
     double taraEmbalagem = 0;        // individual x pieces + collective
     QVariant taraTotal;              // quelt_ven.peso_bruto_produto(product, 0, 1, 1)
     double pesoEmbalagem = 0;
     int diasValidade = 0;
-    QString formatoNumeroCaixa;
-    bool imprimeEmpresa = false;
     QString sif;
     QString codigoFabrica;
 };

@@ -114,8 +114,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         if (!quarteioExistente && quarteioAutomatico && estado_.vFormaMovimentacao != QLatin1String("S")) {
             NovoQuarteio novo = dados_.LeNovoQuarteio(fatos.sequencialProduto, unidades, contexto_.idLinhaProducao);
             v.insereQuarteio = 1;
-            v.numeroCaixa = labels::FormatarNumeroCaixa(novo.sequenciaNumeroCaixa, novo.formatoNumeroCaixa,
-                                                       novo.imprimeEmpresa, novo.codigoFabrica);
+            v.numeroCaixa = labels::GerarNumeroCaixa(dados_.DB(), contexto_.idLinhaProducao, novo.codigoFabrica);
             if (estado_.LeuProdutoCompostoBalanca && unidade.loteEntrada) {
                 v.produtoComposto = 1;
                 v.composto = unidade.loteEntrada;
