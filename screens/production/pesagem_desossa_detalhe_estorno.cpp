@@ -133,10 +133,9 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(station::Estaca
     PopupMenu1 = AddPopupMenu(QStringLiteral("PopupMenu1"));
     QAction* ok = AddMenuItem(PopupMenu1, QStringLiteral("Ok1"), tr("Ok"), QKeySequence(Qt::Key_F5));
     ok->setVisible(false);
-    connect(ok, &QAction::triggered, this, frame::Guarded(this, [this] {
-                if (SpeedButton2->isEnabled())
-                    SpeedButton2Click();
-            }));
+    // F5 takes a label still being typed first, so it may confirm with the
+    // button disabled until then.
+    connect(ok, &QAction::triggered, this, frame::Guarded(this, [this] { SpeedButton2Click(); }));
     QAction* cancela = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), tr("Cancela"), QKeySequence(Qt::Key_F4));
     cancela->setVisible(false);
     connect(cancela, &QAction::triggered, this, frame::Guarded(this, [this] { SpeedButton1Click(); }));
@@ -216,9 +215,12 @@ void TF_PesagemDesossaDetalheEstorno::FormClose()
 
 void TF_PesagemDesossaDetalheEstorno::fechaPorta()
 {
-    // A serial port keeps its settings in "PORT.INI" of the local folder.
+    // The reader's settings are kept in "PORT.INI" of the local folder on
+    // every close, also those set with "Configurar" on a closed port.
     if (ComPort3_->isOpen())
         frame::FechaDispositivo(ComPort3_.get());
+    else if (leitorSerial())
+        frame::GravaConfiguracaoPorta(ComPort3_.get());
     atualizaLampada();
 }
 
