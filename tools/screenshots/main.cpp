@@ -53,6 +53,7 @@
 #include "screens/production/verifica_senha.h"
 #include "tools/screenshots/confirmation_shots.h"
 #include "tools/screenshots/returns_shots.h"
+#include "tools/screenshots/reversal_shots.h"
 #include "tools/screenshots/station_shots.h"
 
 using namespace quelt;
@@ -368,6 +369,8 @@ int main(int argc, char** argv)
     tools::FotografaConfirmacao([](QWidget& w, const QString& nome) { save(w, nome); });
     // The raw-material return screen and its reversal, on the same scale.
     tools::FotografaRetorno([](QWidget& w, const QString& nome) { save(w, nome); });
+    // The label reversal dialog with a box found.
+    tools::FotografaEstorno([](QWidget& w, const QString& nome) { save(w, nome); });
 
     {
         // The stop screen over a stop left open at the demo terminal, as the
