@@ -2,6 +2,8 @@
 // no text untranslated, and the module's compiled translations reach texts
 // made in screens, station checks, the label module, the devices and the
 // report, each in the context its code translates with at run time.
+#include "tests/support/qt_printers.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
