@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Operação não permitida! Esta Etiqueta está reservada, em um pallet ou em uma gancheira!</source>
-        <translation>¡Operación no permitida! ¡Esta Etiqueta está reservada, en un pallet o en un rack de ganchos!</translation>
+        <translation>¡Operación no permitida! ¡Esta Etiqueta está reservada, en un pallet o en una ganchera!</translation>
     </message>
     <message>
         <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
@@ -1226,11 +1226,11 @@
     </message>
     <message>
         <source>Gancheira</source>
-        <translation>Rack de Ganchos</translation>
+        <translation>Ganchera</translation>
     </message>
     <message>
         <source>Tara Gancheira</source>
-        <translation>Tara Rack Ganchos</translation>
+        <translation>Tara Ganchera</translation>
     </message>
     <message>
         <source>Balancim</source>
@@ -1334,7 +1334,7 @@
     </message>
     <message>
         <source>F8-&amp;Gancheira</source>
-        <translation>F8-&amp;Ganchos</translation>
+        <translation>F8-&amp;Ganchera</translation>
     </message>
     <message>
         <source>F9-&amp;Tara</source>
@@ -1728,19 +1728,19 @@
     </message>
     <message>
         <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
-        <translation>¡La tara del Rack de Ganchos fue fijada en los parámetros con el valor actual según el producto informado!</translation>
+        <translation>¡La tara de la Ganchera fue fijada en los parámetros con el valor actual según el producto informado!</translation>
     </message>
     <message>
         <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
-        <translation>¡La tara del Rack de Ganchos fue fijada en los parámetros con el valor actual!</translation>
+        <translation>¡La tara de la Ganchera fue fijada en los parámetros con el valor actual!</translation>
     </message>
     <message>
         <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!<byte value="xd"/>Termine esse processo para poder alterar a gancheira!</source>
-        <translation>¡La lectura de Etiquetas de Trazabilidad está iniciada!<byte value="xd"/>¡Termine ese proceso para poder cambiar el rack de ganchos!</translation>
+        <translation>¡La lectura de Etiquetas de Trazabilidad está iniciada!<byte value="xd"/>¡Termine ese proceso para poder cambiar la ganchera!</translation>
     </message>
     <message>
         <source>Valor da tara gancheira não pode ser menor que zero!</source>
-        <translation>¡El valor de la tara del rack de ganchos no puede ser menor que cero!</translation>
+        <translation>¡El valor de la tara de la ganchera no puede ser menor que cero!</translation>
     </message>
     <message>
         <source>Produto não possui tara balancim cadastrada!</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>Valor da tara gancheira não pode ser menor que zero!</source>
-        <translation>¡El valor de la tara del rack de ganchos no puede ser menor que cero!</translation>
+        <translation>¡El valor de la tara de la ganchera no puede ser menor que cero!</translation>
     </message>
     <message>
         <source>Valor da tara carretilha não pode ser menor que zero!</source>
