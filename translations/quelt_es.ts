@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <source>Endereço</source>
-        <translation>Dirección</translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>OP</source>
