@@ -42,6 +42,7 @@
 #include "screens/base/print_form5.h"
 #include "screens/base/sounds.h"
 #include "frame/f_erro.h"
+#include "frame/language_dispatcher.h"
 #include "frame/processar_contabilizacao_inconsistencia.h"
 #include "frame/shared_routines.h"
 #include "screens/production/controle_parada_producao.h"
@@ -121,6 +122,9 @@ int main(int argc, char** argv)
     }
     output = QDir(QString::fromLocal8Bit(argv[1]));
     output.mkpath(QStringLiteral("."));
+    // QUELT_LANGUAGE=2 (Spanish) or 3 (English) draws the translated screens.
+    frame::LanguageDispatcher idioma;
+    idioma.SetActiveLanguage(frame::LanguageDispatcher::LanguageFromParameter(qEnvironmentVariable("QUELT_LANGUAGE")));
     SetObservadorSom([](const QString&) {});  // silence
 
     sql::Database db(QStringLiteral("Data_Base"));
