@@ -22,11 +22,6 @@
 namespace quelt::station {
 namespace {
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("quelt::station", texto);
-}
-
 QString peso(double quilos)
 {
     return text::FormatFloat(QStringLiteral("##,##0.00"), quilos, FormatoEstacao());

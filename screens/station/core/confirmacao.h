@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -56,6 +57,8 @@ struct SaidaConfirmacao {
 // wrong is shown once the transaction is over, never while it holds locks.
 // The caller's failure marks are set on every way nothing was written.
 class Confirmacao {
+    Q_DECLARE_TR_FUNCTIONS(quelt::station::Confirmacao)
+
 public:
     Confirmacao(DadosConfirmacao& dados, EstadoEstacao& estado, const ContextoConfirmacao& contexto, TelaEstacao& tela);
 
