@@ -193,6 +193,10 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
         break;
     }
     FimComum();
+    // The box stays for another try; the lost session goes on to the
+    // module's message, which says so once.
+    if (saida.conexaoPerdida)
+        std::rethrow_exception(saida.conexaoPerdida);
 }
 
 void TF_PesagemDesossaDetalhe::FechamentoEscrita()

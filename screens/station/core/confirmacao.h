@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct SaidaConfirmacao {
     // The connection was lost while committing: whether the box was kept is
     // unknown until it is looked up again.
     bool desfechoIncerto = false;
+    // Falhou because the session was lost: nothing is shown here; the
+    // caller rethrows it once the station is ready for the box again, so the
+    // module's lost-database message tells the operator.
+    std::exception_ptr conexaoPerdida;
 };
 
 // The checks and the write of a confirmed box, without widgets: the
