@@ -241,17 +241,30 @@ protected:
         auto* confirma = Operador::controle<QAbstractButton>(estacao, QStringLiteral("B_Confirma"));
         // "F5 - Confirma" lights up once the settled weight is taken for a new box.
         if (!op.esperaAte([&] { return bruto && bruto->text() == peso && confirma && confirma->isEnabled(); },
-                QStringLiteral("%1 kg settled on the station (%2)").arg(peso, vistoNaEstacao(estacao))))
+                          [&] { return QStringLiteral("%1 kg settled on the station (%2)").arg(peso, vistoNaEstacao(estacao)); }))
             return false;
         Operador::tecla(estacao->focusWidget() ? estacao->focusWidget() : estacao, Qt::Key_F5);
         const bool gravada = op.esperaAte(
             [&] { return valor(QStringLiteral("SELECT count(*) FROM quelt_pec.pesagem_desossa")).toInt() == pesadasAntes + 1; },
-            QStringLiteral("box of %1 kg recorded (%2)").arg(peso, vistoNaEstacao(estacao)));
+            [&] { return QStringLiteral("box of %1 kg recorded (%2)").arg(peso, vistoNaEstacao(estacao)); });
         auto* confirmado = Operador::controle<QLabel>(estacao, QStringLiteral("Label28"));
         EXPECT_TRUE(confirmado && confirmado->isVisible()) << "\"Peso Confirmado!\" not shown";
+        tiraCaixa(bruto);
+        return gravada;
+    }
+
+    // The box lifted off: the scale moves near zero, then settles empty. The
+    // station takes the next box only after it saw the scale unsettled and
+    // light; a scale that jumped from one settled box to the next would
+    // leave the second one untaken.
+    void tiraCaixa(QLabel* bruto)
+    {
+        balanca->mostra(QStringLiteral("0.400"));
+        balanca->mostra(QStringLiteral("unstable"));
+        op.esperaAte([&] { return bruto->text() == QLatin1String("0.399") || bruto->text() == QLatin1String("0.401"); },
+                     QStringLiteral("the scale moving as the box is lifted"));
         balanca->mostra(QStringLiteral("zero"));
         op.esperaAte([&] { return bruto->text() == QLatin1String("0.000"); }, QStringLiteral("the scale emptied"));
-        return gravada;
     }
 
     void pesaCaixasNaBalanca(QWidget* estacao)
@@ -301,12 +314,12 @@ protected:
             balanca->mostra(QLatin1String(kRetorno));
             auto* confirma = Operador::controle<QPushButton>(&tela, QStringLiteral("btnConfirma"));
             if (op.esperaAte([&] { return confirma && confirma->isEnabled(); },
-                             QStringLiteral("the return's weight taken (%1)").arg(vistoNaEstacao(&tela)))) {
+                             [&] { return QStringLiteral("the return's weight taken (%1)").arg(vistoNaEstacao(&tela)); })) {
                 Operador::tecla(tela.focusWidget() ? tela.focusWidget() : &tela, Qt::Key_F5);
                 auto* mensagem = Operador::controle<QLabel>(&tela, QStringLiteral("lblMensagem"));
                 retornou = op.esperaAte(
                     [&] { return mensagem && mensagem->text().contains(QStringLiteral("Retorno gravado na caixa")); },
-                    QStringLiteral("the return recorded (%1)").arg(vistoNaEstacao(&tela)));
+                    [&] { return QStringLiteral("the return recorded (%1)").arg(vistoNaEstacao(&tela)); });
             }
             balanca->mostra(QStringLiteral("zero"));
             Operador::clica(Operador::controle(&tela, QStringLiteral("B_Sair")));

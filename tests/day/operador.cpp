@@ -104,9 +104,14 @@ QWidget* Operador::controleQualquer(QWidget* janela, const QString& nome)
 
 bool Operador::esperaAte(const std::function<bool()>& condicao, const QString& oQue, int ms)
 {
+    return esperaAte(condicao, [&oQue] { return oQue; }, ms);
+}
+
+bool Operador::esperaAte(const std::function<bool()>& condicao, const std::function<QString()>& descreve, int ms)
+{
     if (QTest::qWaitFor(condicao, ms))
         return true;
-    ADD_FAILURE() << "waited in vain for: " << oQue.toStdString();
+    ADD_FAILURE() << "waited in vain for: " << descreve().toStdString();
     return false;
 }
 

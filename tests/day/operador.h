@@ -54,6 +54,9 @@ public:
     // Waits, handling events, until the condition holds (false after the
     // deadline, with the test failed and told what was awaited).
     bool esperaAte(const std::function<bool()>& condicao, const QString& oQue, int ms = 90'000);
+    // The same, with what was awaited described at the deadline (what the
+    // screen shows then, not when the wait began).
+    bool esperaAte(const std::function<bool()>& condicao, const std::function<QString()>& descreve, int ms = 90'000);
 
     static void clica(QWidget* w);
     static void tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier);
