@@ -44,9 +44,11 @@ constexpr auto kTerminal = "TERMINAL_DIA";
 constexpr auto kSupervisor = "dia_supervisor";
 constexpr auto kSenhaSupervisor = "senha-do-turno-7";
 
-// The weights of the day's boxes on the scale, and of the return.
+// The gross weights of the day's boxes on the scale, and of the return (the
+// station's 3.3 kg reel tare comes off each: the return screen takes the
+// station's tare too).
 const QStringList kCaixas{QStringLiteral("18.450"), QStringLiteral("21.300"), QStringLiteral("19.800")};
-constexpr auto kRetorno = "2.350";
+constexpr auto kRetorno = "5.650";
 
 // The simulated scale on a pseudo-terminal, told what to show on its
 // standard input.
@@ -291,7 +293,7 @@ protected:
                 return;
     }
 
-    // A return of 2.35 kg from the day's first box, on the return screen.
+    // A return of 2.35 kg net from the day's first box, on the return screen.
     void pesaRetorno(QWidget* estacao)
     {
         op.passo(QStringLiteral("a return weighed from the first box"));
@@ -311,9 +313,15 @@ protected:
                 Operador::digita(etiqueta, caixa);
                 Operador::tecla(etiqueta, Qt::Key_Return);
             }
+            // The box read shows what its label weighed.
+            auto* pesoEtiqueta = Operador::controle<QLabel>(&tela, QStringLiteral("txtPesoEtiqueta"));
+            if (!op.esperaAte([&] { return pesoEtiqueta && pesoEtiqueta->text() == QLatin1String("15.150"); },
+                              [&] { return QStringLiteral("the box %1 read (%2)").arg(caixa, vistoNaEstacao(&tela)); }))
+                return;
             balanca->mostra(QLatin1String(kRetorno));
+            auto* bruto = Operador::controle<QLabel>(&tela, QStringLiteral("txtPesoBruto"));
             auto* confirma = Operador::controle<QPushButton>(&tela, QStringLiteral("btnConfirma"));
-            if (op.esperaAte([&] { return confirma && confirma->isEnabled(); },
+            if (op.esperaAte([&] { return bruto && bruto->text() == QLatin1String(kRetorno) && confirma && confirma->isEnabled(); },
                              [&] { return QStringLiteral("the return's weight taken (%1)").arg(vistoNaEstacao(&tela)); })) {
                 Operador::tecla(tela.focusWidget() ? tela.focusWidget() : &tela, Qt::Key_F5);
                 auto* mensagem = Operador::controle<QLabel>(&tela, QStringLiteral("lblMensagem"));
