@@ -221,6 +221,31 @@ bool run(PGconn* conn, const char* sql)
     return ok;
 }
 
+// An ERP session has its user's company current before any module runs:
+// the module takes the session's company as it finds it. Here it is the
+// company of "DEFAULT COMPANY" (1 when absent or not a number, as the
+// module reads that parameter).
+bool setSessionCompany(PGconn* conn, const Options& o)
+{
+    std::string company = "1";
+    for (const auto& [name, value] : o.params) {
+        if (name != "DEFAULT COMPANY")
+            continue;
+        bool ok = false;
+        QString::fromStdString(value).trimmed().toDouble(&ok);
+        company = ok ? QString::fromStdString(value).trimmed().toStdString() : "1";
+    }
+    const char* values[] = {company.c_str()};
+    PGresult* r = PQexecParams(conn, "SELECT pkg_quelt.set_empresa($1::numeric)", 1, nullptr, values, nullptr,
+                               nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok)
+        std::fprintf(stderr, "quelt-host: cannot make the session's company current: %s\n",
+                     firstLine(PQresultErrorMessage(r)).c_str());
+    PQclear(r);
+    return ok;
+}
+
 // The session rows the module reads on this connection, in order, all or
 // none.
 bool writeSessionRows(PGconn* conn, const Options& o)
@@ -355,7 +380,7 @@ int main(int argc, char** argv)
     case Connected::BadArguments: return BadArguments;
     case Connected::Unreachable: return DatabaseUnreachable;
     }
-    if (!writeSessionRows(conn.get(), options))
+    if (!setSessionCompany(conn.get(), options) || !writeSessionRows(conn.get(), options))
         return DatabaseUnreachable;
 
     // A host may own the application object; by default the module creates its own.

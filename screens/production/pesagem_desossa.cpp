@@ -253,8 +253,11 @@ void TF_PesagemDesossa::FormShow()
 
     pnlParar->setVisible(Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
                          Q_Parametros->FieldByName(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).AsInteger() == 1);
+    // Stops are watched on the line the list works on: the company's
+    // default line, or the first line listed when it has none (a company
+    // whose lines are not of the deboning process).
     if (!pnlParar->isHidden())
-        controleParada_->gerenciarParada(production::TPrograma::EntradaProducao, linhaPadrao);
+        controleParada_->gerenciarParada(production::TPrograma::EntradaProducao, LinhaAtual());
 }
 
 void TF_PesagemDesossa::MudancaLinha()

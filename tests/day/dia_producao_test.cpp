@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -371,7 +372,14 @@ protected:
             Operador::clica(Operador::controle(&tela, QStringLiteral("SpeedButton1")));
         });
         op.esperaAte([&] { return informou && !Operador::janela(QStringLiteral("F_ControleParadaProducao")); },
-                     QStringLiteral("the stop screen and its reason"), 120'000);
+                     [&] {
+                         QString timer = QStringLiteral("no idle timer");
+                         for (QWidget* w : QApplication::allWidgets())
+                             if (auto* t = w->findChild<QTimer*>(QStringLiteral("TimerOcioso")))
+                                 timer = QStringLiteral("idle timer %1 ms %2").arg(t->interval()).arg(t->isActive() ? "running" : "stopped");
+                         return QStringLiteral("the stop screen and its reason (%1; %2 stop rows)")
+                             .arg(timer, valor(QStringLiteral("SELECT count(*) FROM quelt_pcp.controle_parada_producao")));
+                     }, 120'000);
     }
 
     // The station: boxes, a return, a stop; then it is closed.

@@ -15,7 +15,7 @@ namespace {
 void executa(PGconn* conn, const char* sql, int n = 0, const char* const* valores = nullptr)
 {
     PGresult* r = PQexecParams(conn, sql, n, nullptr, valores, nullptr, nullptr, 0);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
     const std::string erro = ok ? std::string() : PQresultErrorMessage(r);
     PQclear(r);
     if (!ok)
@@ -47,6 +47,14 @@ ModuloCarregado::~ModuloCarregado()
 
 void ModuloCarregado::DBSync(PGconn* host, const std::vector<std::pair<QString, QString>>& parametros)
 {
+    // The host's session has its company current before the module runs
+    // (quelt-host takes it from "DEFAULT COMPANY").
+    QByteArray empresa = "1";
+    for (const auto& [nome, valor] : parametros)
+        if (nome == QLatin1String("DEFAULT COMPANY"))
+            empresa = valor.toUtf8();
+    const char* codigo[] = {empresa.constData()};
+    executa(host, "SELECT pkg_quelt.set_empresa($1::numeric)", 1, codigo);
     executa(host, "BEGIN");
     int ordem = 0;
     for (const auto& [nome, valor] : parametros) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -107,9 +108,31 @@ bool Operador::esperaAte(const std::function<bool()>& condicao, const QString& o
     return esperaAte(condicao, [&oQue] { return oQue; }, ms);
 }
 
+// Waits in an event loop of its own, as the operator's terminal idles:
+// unlike QTest::qWaitFor, which only polls, the loop blocks between events,
+// so the module sees the application idle (its stop detection counts from
+// there).
 bool Operador::esperaAte(const std::function<bool()>& condicao, const std::function<QString()>& descreve, int ms)
 {
-    if (QTest::qWaitFor(condicao, ms))
+    bool cumprida = condicao();
+    if (!cumprida) {
+        QEventLoop loop;
+        QTimer sonda;
+        sonda.setInterval(20);
+        connect(&sonda, &QTimer::timeout, &loop, [&] {
+            if (condicao()) {
+                cumprida = true;
+                loop.quit();
+            }
+        });
+        QTimer prazo;
+        prazo.setSingleShot(true);
+        connect(&prazo, &QTimer::timeout, &loop, &QEventLoop::quit);
+        sonda.start();
+        prazo.start(ms);
+        loop.exec();
+    }
+    if (cumprida)
         return true;
     ADD_FAILURE() << "waited in vain for: " << descreve().toStdString();
     return false;

@@ -1,6 +1,7 @@
 // Production stops against the database, offscreen: idle detection, the
 // stop screen and its choices, where the stops are written.
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -509,6 +510,25 @@ TEST_F(ProductionStopTest, TheListStartsWatchingAndItsStopButtonStopsItsPlan)
                      "data_hora_inicio) FROM quelt_pcp.controle_parada_producao "
                      "WHERE data_hora_final IS NOT NULL"),
               "1:21,2:11");
+}
+
+TEST_F(ProductionStopTest, IdleTimeAtAListWithoutADefaultLineStopsThePlanOfTheLineItShows)
+{
+    // No line of the deboning process: the company has no default line, and
+    // the list works on the first line it lists.
+    exec("UPDATE quelt_pcp.linha_producao SET tipo_processo = 'I'");
+    test::ScriptedDialogs dialogs;
+    dialogs.thenShownScreen([&](QDialog& d) {
+        choose(d, 0, 0);
+        voltar(d);
+    });
+    list = std::make_unique<TF_PesagemDesossa>();
+    list->show();
+    ASSERT_FALSE(list->pnlParar->isHidden());
+    ASSERT_EQ(list->DBLookupComboBox2->currentText(), QStringLiteral("Desossa bovinos"));
+    ASSERT_TRUE(runUntil([&] { return dialogs.pending() == 0; })) << "no stop after the idle interval";
+    EXPECT_EQ(scalar("SELECT id_linha_producao || ':' || id_tabela_pcp FROM quelt_pcp.controle_parada_producao"),
+              "1:1");
 }
 
 TEST_F(ProductionStopTest, LogoffEndsOnlyItsOwnHostProcess)
