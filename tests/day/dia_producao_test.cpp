@@ -34,6 +34,7 @@
 #include "tests/day/modulo_carregado.h"
 #include "tests/day/operador.h"
 #include "tests/support/pty_pair.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/scratch_database.h"
 
 using namespace quelt;
@@ -50,6 +51,8 @@ constexpr auto kSenhaSupervisor = "senha-do-turno-7";
 // station's tare too).
 const QStringList kCaixas{QStringLiteral("18.450"), QStringLiteral("21.300"), QStringLiteral("19.800")};
 constexpr auto kRetorno = "5.650";
+// The kilos the list shows weighed for the order after the day (49.650).
+constexpr auto kRealizadaNoDia = "50";
 
 // The simulated scale on a pseudo-terminal, told what to show on its
 // standard input.
@@ -203,7 +206,8 @@ protected:
         return {};
     }
 
-    void escolheOrdem()
+    // The order picked on the list, which shows the kilos weighed for it.
+    void escolheOrdem(const QString& realizada)
     {
         op.passo(QStringLiteral("the operator picks the order on the list"));
         auto* grade = Operador::controle<QTreeView>(lista, QStringLiteral("cxGrid1DBBandedTableView1"));
@@ -213,7 +217,7 @@ protected:
         const QModelIndex i = linhaDaOrdem(QStringLiteral("2001"));
         grade->scrollTo(i);
         QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, grade->visualRect(i).center());
-        EXPECT_EQ(naLinhaDaOrdem(QStringLiteral("Realizada")), QStringLiteral("0"));
+        EXPECT_EQ(naLinhaDaOrdem(QStringLiteral("Realizada")), realizada);
     }
 
     // What the station shows, for a failure's message.
@@ -405,7 +409,7 @@ protected:
     void encerraEFinalizaOrdem()
     {
         op.passo(QStringLiteral("the supervisor closes the order"));
-        escolheOrdem();
+        escolheOrdem(QLatin1String(kRealizadaNoDia));
         op.espera(QStringLiteral("F_LoginLiberacaoPesagemDesossa"), [](QWidget& login) {
             auto* usuario = Operador::controle<QLineEdit>(&login, QStringLiteral("Edit1"));
             auto* senha = Operador::controle<QLineEdit>(&login, QStringLiteral("Edit2"));
@@ -435,7 +439,7 @@ protected:
     void imprimeRelatorio(const QString& pdf)
     {
         op.passo(QStringLiteral("the weighing report is printed to a PDF"));
-        escolheOrdem();
+        escolheOrdem(QLatin1String(kRealizadaNoDia));
         op.espera(QStringLiteral("F_PesagemDesossaImpressao"), [&](QWidget& tela) {
             op.espera(QStringLiteral("PrintDialog1"), [&](QWidget& dialogo) {
                 auto* print = qobject_cast<QPrintDialog*>(&dialogo);
@@ -493,7 +497,7 @@ TEST_F(DiaDeProducao, DISABLED_ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndRep
 {
     carregaModulo();
     ASSERT_FALSE(HasFailure());
-    escolheOrdem();
+    escolheOrdem(QStringLiteral("0"));
     trabalhaNaEstacao();
     ASSERT_FALSE(HasFailure());
     encerraEFinalizaOrdem();
@@ -507,16 +511,16 @@ TEST_F(DiaDeProducao, DISABLED_ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndRep
     // the station's 3.3 kg reel tare), each a
     // quarter with its own consumed stock unit.
     EXPECT_EQ(linhas(QStringLiteral(
-                  "SELECT pd.numero, pd.peso::numeric(10,3), pd.nome_terminal, le.numero_caixa IS NOT NULL "
+                  "SELECT pd.numero, pd.peso::numeric(10,3)::text, pd.nome_terminal, (le.numero_caixa IS NOT NULL)::text "
                   "FROM quelt_pec.pesagem_desossa pd "
                   "LEFT JOIN quelt_pcp.lote_entrada le ON le.id_lote_entrada = pd.id_lote_entrada ORDER BY pd.numero")),
               (QStringList{QStringLiteral("1|15.150|TERMINAL_DIA|true"), QStringLiteral("2|18.000|TERMINAL_DIA|true"),
                            QStringLiteral("3|16.500|TERMINAL_DIA|true")}));
     // The return: one row from the first box, and its new unit.
     EXPECT_EQ(linhas(QStringLiteral(
-                  "SELECT r.peso_retorno::numeric(10,3), lido.numero_caixa = (SELECT le.numero_caixa FROM "
+                  "SELECT r.peso_retorno::numeric(10,3)::text, (lido.numero_caixa = (SELECT le.numero_caixa FROM "
                   "quelt_pec.pesagem_desossa pd JOIN quelt_pcp.lote_entrada le ON le.id_lote_entrada = "
-                  "pd.id_lote_entrada WHERE pd.numero = 1), novo.peso::numeric(10,3) "
+                  "pd.id_lote_entrada WHERE pd.numero = 1))::text, novo.peso::numeric(10,3)::text "
                   "FROM quelt_pec.entrada_desossa_retorno r "
                   "JOIN quelt_pcp.lote_entrada lido ON lido.id_lote_entrada = r.id_lote_entrada_lido "
                   "JOIN quelt_pcp.lote_entrada novo ON novo.id_lote_entrada = r.id_lote_entrada_retorno")),
@@ -525,7 +529,7 @@ TEST_F(DiaDeProducao, DISABLED_ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndRep
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM quelt_pcp.lote_entrada")), QStringLiteral("4"));
     // One stop at this terminal, closed with its reason.
     EXPECT_EQ(linhas(QStringLiteral(
-                  "SELECT estacao_trabalho, id_categoria_parada_motivo, data_hora_fim IS NOT NULL "
+                  "SELECT estacao_trabalho, id_categoria_parada_motivo, (data_hora_final IS NOT NULL)::text "
                   "FROM quelt_pcp.controle_parada_producao")),
               QStringList{QStringLiteral("TERMINAL_DIA|102|true")});
     // The order closed by hand (its log row) and the plan's entry ended.
@@ -534,9 +538,10 @@ TEST_F(DiaDeProducao, DISABLED_ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndRep
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM quelt_pec.pesagem_desossa_log WHERE descricao LIKE "
                                    "'ENCERRAMENTO MANUAL%'")),
               QStringLiteral("1"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM quelt_pcp.historico_horas_tabela_pcp "
+    // "Finalizar" stops the running plan with the reason "Produção Finalizada".
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao || '|' || motivo_parada FROM quelt_pcp.historico_horas_tabela_pcp "
                                    "WHERE id_tabela_pcp = 1 AND data_fim IS NULL")),
-              QStringLiteral("E"));
+              QStringLiteral("S|Produção Finalizada"));
 
     // The labels: one per box, with its quarter's box number, and the return's.
     const QByteArray etiquetas = impressora.received();
