@@ -1,10 +1,15 @@
 #include "frame/module_lifecycle.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <QThreadPool>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/data_module_library.h"
@@ -44,11 +49,32 @@ int applicationArgc = 1;
 char applicationName[] = "quelt-pesagem-desossa";
 char* applicationArgv[] = {applicationName, nullptr};
 
+// Qt's libraries hook into the application object (Qt Network connects to
+// its destruction). When the host owns that object, the Qt libraries the
+// module brought into the process stay when the module is unloaded: the
+// host's application would otherwise call into unloaded code as it ends.
+void keepQtLibrariesLoaded()
+{
+    std::vector<std::string> qtLibraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/libQt6"))
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &qtLibraries);
+    // Marked outside the iteration, which holds the loader's lock.
+    for (const std::string& path : qtLibraries)
+        if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+            dlclose(handle);
+}
+
 void ensureApplication()
 {
     if (QCoreApplication* existing = QCoreApplication::instance()) {
         if (!qobject_cast<QApplication*>(existing))
             throw AppError(QStringLiteral("The host's application object cannot show windows"));
+        keepQtLibrariesLoaded();
         return;
     }
     state().ownApplication = new ModuleApplication(applicationArgc, applicationArgv);

@@ -489,11 +489,7 @@ protected:
 
 } // namespace
 
-// Not yet run by default: driven through the module file, the station
-// records the first box and then shows no further weight from the scale
-// (its queue no longer runs scale strings or its "Peso Confirmado!" timer);
-// see docs/day.md. Run it with --gtest_also_run_disabled_tests.
-TEST_F(DiaDeProducao, DISABLED_ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
+TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
 {
     carregaModulo();
     ASSERT_FALSE(HasFailure());
