@@ -131,13 +131,19 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(station::Estaca
     layout->addWidget(grpDetalhes);
 
     PopupMenu1 = AddPopupMenu(QStringLiteral("PopupMenu1"));
-    QAction* ok = AddMenuItem(PopupMenu1, QStringLiteral("Ok1"), tr("Ok"), QKeySequence(Qt::Key_F5));
-    ok->setVisible(false);
+    // F5 and F4 are keys without a menu item: a hidden item's action is a
+    // disabled one, which its key would find and not trigger.
+    auto soTecla = [this](const QString& nome, const QString& texto, Qt::Key tecla) {
+        auto* acao = new QAction(texto, this);
+        acao->setObjectName(nome);
+        BindKey(QKeySequence(tecla), acao);
+        return acao;
+    };
+    QAction* ok = soTecla(QStringLiteral("Ok1"), tr("Ok"), Qt::Key_F5);
     // F5 takes a label still being typed first, so it may confirm with the
     // button disabled until then.
     connect(ok, &QAction::triggered, this, frame::Guarded(this, [this] { SpeedButton2Click(); }));
-    QAction* cancela = AddMenuItem(PopupMenu1, QStringLiteral("Cancela1"), tr("Cancela"), QKeySequence(Qt::Key_F4));
-    cancela->setVisible(false);
+    QAction* cancela = soTecla(QStringLiteral("Cancela1"), tr("Cancela"), Qt::Key_F4);
     connect(cancela, &QAction::triggered, this, frame::Guarded(this, [this] { SpeedButton1Click(); }));
     // Searching has nothing to search here: the label is the search.
     AddMenuItem(PopupMenu1, QStringLiteral("ExecutaPesquisa1"), tr("&Executa Pesquisa"), QKeySequence(Qt::Key_F9));

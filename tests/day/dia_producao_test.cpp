@@ -49,10 +49,12 @@ constexpr auto kSenhaSupervisor = "senha-do-turno-7";
 // The gross weights of the day's boxes on the scale, and of the return (the
 // station's 3.3 kg reel tare comes off each: the return screen takes the
 // station's tare too).
-const QStringList kCaixas{QStringLiteral("18.450"), QStringLiteral("21.300"), QStringLiteral("19.800")};
+const QStringList kCaixas{QStringLiteral("18.450"), QStringLiteral("21.300"), QStringLiteral("19.800"),
+                          QStringLiteral("20.600")};
 constexpr auto kRetorno = "5.650";
-// The kilos the list shows weighed for the order after the day (49.650).
-constexpr auto kRealizadaNoDia = "50";
+// The kilos the list shows weighed for the order after the day: the first
+// and third boxes (31.650); the second and fourth are reversed.
+constexpr auto kRealizadaNoDia = "32";
 
 // The simulated scale on a pseudo-terminal, told what to show on its
 // standard input.
@@ -236,6 +238,21 @@ protected:
         return visto.join(QStringLiteral(", "));
     }
 
+    // Where the operator's keys go on a window.
+    static QWidget* foco(QWidget* janela) { return janela->focusWidget() ? janela->focusWidget() : janela; }
+
+    // The numbers of the weighings left, in order.
+    QString pesagens()
+    {
+        return valor(QStringLiteral("SELECT string_agg(numero::text, ' ' ORDER BY numero) FROM quelt_pec.pesagem_desossa"));
+    }
+    QString caixaDaPesagem(int numero)
+    {
+        return valor(QStringLiteral("SELECT le.numero_caixa FROM quelt_pec.pesagem_desossa pd "
+                                    "JOIN quelt_pcp.lote_entrada le ON le.id_lote_entrada = pd.id_lote_entrada "
+                                    "WHERE pd.numero = %1").arg(numero));
+    }
+
     // One box on the scale, settled, confirmed with F5 and taken off.
     bool pesaCaixa(QWidget* estacao, const QString& peso, int pesadasAntes)
     {
@@ -256,6 +273,8 @@ protected:
             [&] { return QStringLiteral("box of %1 kg recorded (%2)").arg(peso, vistoNaEstacao(estacao)); });
         auto* confirmado = Operador::controle<QLabel>(estacao, QStringLiteral("Label28"));
         EXPECT_TRUE(confirmado && confirmado->isVisible()) << "\"Peso Confirmado!\" not shown";
+        if (gravada)
+            caixasPesadas << caixaDaPesagem(pesadasAntes + 1);
         tiraCaixa(bruto);
         return gravada;
     }
@@ -296,6 +315,48 @@ protected:
         for (int i = 0; i < kCaixas.size(); ++i)
             if (!pesaCaixa(estacao, kCaixas[i], i))
                 return;
+    }
+
+    // F10: the last weighing (the fourth box) reversed; its number is free again.
+    void estornaUltimaPesagem(QWidget* estacao)
+    {
+        op.passo(QStringLiteral("the last weighing reversed with F10"));
+        op.espera(QStringLiteral("Deseja estornar a ultima pesagem?"), Operador::responde(QMessageBox::Yes));
+        Operador::tecla(foco(estacao), Qt::Key_F10);
+        auto* numero = Operador::controle<QLineEdit>(estacao, QStringLiteral("Edit1"));
+        op.esperaAte([&] { return op.todosAtendidos() && pesagens() == QLatin1String("1 2 3"); },
+                     [&] { return QStringLiteral("the fourth weighing gone (left: %1)").arg(pesagens()); });
+        EXPECT_EQ(numero ? numero->text() : QString(), QStringLiteral("4")) << "the next weighing's number";
+    }
+
+    // Alt+F10: the second box reversed by its label, typed in the dialog,
+    // seen there, and confirmed with F5.
+    void estornaCaixaPelaEtiqueta(QWidget* estacao)
+    {
+        op.passo(QStringLiteral("the second box reversed by its label (Alt+F10)"));
+        const QString caixa = caixaDaPesagem(2);
+        op.espera(QStringLiteral("F_PesagemDesossaDetalheEstorno"), [&](QWidget& dialogo) {
+            EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Informe o Número da Etiqueta...."));
+            auto* manual = Operador::controle<QAbstractButton>(&dialogo, QStringLiteral("chkManual"));
+            EXPECT_TRUE(manual && manual->isChecked()) << "the label is typed at a terminal with a keyboard reader";
+            auto* etiqueta = Operador::controle<QLineEdit>(&dialogo, QStringLiteral("edtEtiqueta"));
+            auto* liquido = Operador::controle<QLabel>(&dialogo, QStringLiteral("lblPesoLiquido"));
+            if (!etiqueta || !liquido)
+                return;
+            etiqueta->setFocus();
+            Operador::digita(etiqueta, caixa);
+            Operador::tecla(etiqueta, Qt::Key_Return);
+            if (op.esperaAte([&] { return liquido->text() == QLatin1String("18.000"); },
+                             [&] { return QStringLiteral("box %1 found (%2)").arg(caixa, vistoNaEstacao(&dialogo)); }))
+                Operador::tecla(foco(&dialogo), Qt::Key_F5);
+        });
+        Operador::tecla(foco(estacao), Qt::Key_F10, Qt::AltModifier);
+        op.esperaAte(
+            [&] {
+                return !Operador::janela(QStringLiteral("F_PesagemDesossaDetalheEstorno")) && op.todosAtendidos() &&
+                       pesagens() == QLatin1String("1 3");
+            },
+            [&] { return QStringLiteral("the second weighing gone (left: %1)").arg(pesagens()); });
     }
 
     // A return of 2.35 kg net from the day's first box, on the return screen.
@@ -394,6 +455,10 @@ protected:
             EXPECT_EQ(estacao.windowTitle(), QStringLiteral("Detalhes Entrada Produção"));
             pesaCaixasNaBalanca(&estacao);
             if (!HasFailure())
+                estornaUltimaPesagem(&estacao);
+            if (!HasFailure())
+                estornaCaixaPelaEtiqueta(&estacao);
+            if (!HasFailure())
                 pesaRetorno(&estacao);
             if (!HasFailure())
                 paradaPorOciosidade();
@@ -485,6 +550,7 @@ protected:
     std::unique_ptr<test::ModuloCarregado> modulo;
     QWidget* lista = nullptr;
     Operador op;
+    QStringList caixasPesadas;  // the box number of each box weighed, in order
 };
 
 } // namespace
@@ -503,15 +569,15 @@ TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
     EXPECT_TRUE(op.inesperados().isEmpty());
 
     op.passo(QStringLiteral("what the day left"));
-    // The weighings: three boxes numbered 1 to 3 at this terminal (net of
-    // the station's 3.3 kg reel tare), each a
-    // quarter with its own consumed stock unit.
+    // The weighings left: the first and third boxes, numbered 1 and 3 at
+    // this terminal, net of the station's 3.3 kg reel tare, each with its
+    // box (the second and fourth are reversed).
     EXPECT_EQ(linhas(QStringLiteral(
-                  "SELECT pd.numero, pd.peso::numeric(10,3)::text, pd.nome_terminal, (le.numero_caixa IS NOT NULL)::text "
+                  "SELECT pd.numero, pd.peso::numeric(10,3)::text, pd.nome_terminal, le.numero_caixa "
                   "FROM quelt_pec.pesagem_desossa pd "
                   "LEFT JOIN quelt_pcp.lote_entrada le ON le.id_lote_entrada = pd.id_lote_entrada ORDER BY pd.numero")),
-              (QStringList{QStringLiteral("1|15.150|TERMINAL_DIA|true"), QStringLiteral("2|18.000|TERMINAL_DIA|true"),
-                           QStringLiteral("3|16.500|TERMINAL_DIA|true")}));
+              (QStringList{QStringLiteral("1|15.150|TERMINAL_DIA|") + caixasPesadas.value(0),
+                           QStringLiteral("3|16.500|TERMINAL_DIA|") + caixasPesadas.value(2)}));
     // The return: one row from the first box, and its new unit.
     EXPECT_EQ(linhas(QStringLiteral(
                   "SELECT r.peso_retorno::numeric(10,3)::text, (lido.numero_caixa = (SELECT le.numero_caixa FROM "
@@ -521,8 +587,21 @@ TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
                   "JOIN quelt_pcp.lote_entrada lido ON lido.id_lote_entrada = r.id_lote_entrada_lido "
                   "JOIN quelt_pcp.lote_entrada novo ON novo.id_lote_entrada = r.id_lote_entrada_retorno")),
               QStringList{QStringLiteral("2.350|true|2.350")});
-    // Stock units: the three quarters and the return's.
-    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM quelt_pcp.lote_entrada")), QStringLiteral("4"));
+    // Stock units and quarters, box by box: every box weighed is a quarter
+    // whose unit is consumed; the reversed boxes' quarters are reversed
+    // (their units stay cancelled); the return's unit is live.
+    const auto caixa = [&](int i) { return caixasPesadas.value(i); };
+    EXPECT_EQ(linhas(QStringLiteral(
+                  "SELECT le.numero_caixa, le.peso::numeric(10,3)::text, coalesce(le.cancelado, 0), "
+                  "(SELECT string_agg(concat_ws(' ', q.id_quarteio IS NOT NULL, q.data_estorno IS NOT NULL), ',') "
+                  "FROM quelt_pcp.quarteio q WHERE q.id_lote_entrada = le.id_lote_entrada) "
+                  "FROM quelt_pcp.lote_entrada le ORDER BY le.id_lote_entrada")),
+              (QStringList{caixa(0) + QStringLiteral("|15.150|1|t f"), caixa(1) + QStringLiteral("|18.000|1|t t"),
+                           caixa(2) + QStringLiteral("|16.500|1|t f"), caixa(3) + QStringLiteral("|17.300|1|t t"),
+                           valor(QStringLiteral("SELECT n.numero_caixa FROM quelt_pec.entrada_desossa_retorno r "
+                                                "JOIN quelt_pcp.lote_entrada n ON n.id_lote_entrada = "
+                                                "r.id_lote_entrada_retorno")) +
+                               QStringLiteral("|2.350|0|")}));
     // One stop at this terminal, closed with its reason.
     EXPECT_EQ(linhas(QStringLiteral(
                   "SELECT estacao_trabalho, id_categoria_parada_motivo, (data_hora_final IS NOT NULL)::text "
@@ -545,20 +624,19 @@ TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write(etiquetas);
     arquivo.close();
-    const QStringList caixas = linhas(QStringLiteral(
-        "SELECT le.numero_caixa FROM quelt_pec.pesagem_desossa pd "
-        "JOIN quelt_pcp.lote_entrada le ON le.id_lote_entrada = pd.id_lote_entrada ORDER BY pd.numero"));
-    EXPECT_EQ(etiquetas.count("CAIXA "), 3) << etiquetas.toStdString();
-    for (int i = 0; i < caixas.size(); ++i)
-        EXPECT_TRUE(etiquetas.contains(("CAIXA " + caixas[i]).toUtf8())) << caixas[i].toStdString();
+    // Every box weighed printed its label, reversed or not.
+    EXPECT_EQ(caixasPesadas.size(), 4);
+    EXPECT_EQ(etiquetas.count("CAIXA "), 4) << etiquetas.toStdString();
+    for (const QString& caixa : std::as_const(caixasPesadas))
+        EXPECT_EQ(etiquetas.count(("CAIXA " + caixa).toUtf8()), 1) << caixa.toStdString();
     EXPECT_EQ(etiquetas.count("RETORNO "), 1) << etiquetas.toStdString();
 
-    // The report's totals: three boxes, 49.650 kg.
+    // The report's totals: the two boxes left, 31.650 kg.
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(30'000));
     const QString relatorio = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(relatorio.contains(QStringLiteral("Resumo de Pesagem para Desossa"))) << relatorio.toStdString();
-    EXPECT_TRUE(relatorio.contains(QStringLiteral("15,150 - 18,000 - 16,500 -"))) << relatorio.toStdString();
-    EXPECT_TRUE(relatorio.contains(QStringLiteral("49,650"))) << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("15,150 - 16,500 -"))) << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("31,650"))) << relatorio.toStdString();
 }

@@ -134,7 +134,10 @@ bool Operador::esperaAte(const std::function<bool()>& condicao, const std::funct
     }
     if (cumprida)
         return true;
-    ADD_FAILURE() << "waited in vain for: " << descreve().toStdString();
+    const QString oQue = descreve();
+    // Also on the step trace's stream, in its place among the steps.
+    std::fprintf(stderr, "day:   waited in vain for: %s\n", oQue.toUtf8().constData());
+    ADD_FAILURE() << "waited in vain for: " << oQue.toStdString();
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "frame/device_rotinas.h"
@@ -188,7 +189,7 @@ TEST_F(EstornoTela, OnlyOKReversesAndOnlyTheLabelInTheField)
         digita(d, QStringLiteral("0009011234"));
         d.edtEtiqueta->setFocus();
         d.edtEtiqueta->setText(QStringLiteral("0009001234"));
-        d.findChild<QAction*>(QStringLiteral("Ok1"))->trigger();
+        QTest::keyClick(d.edtEtiqueta, Qt::Key_F5);
     });
     e.btnEstornarEtiquetasClick();
     EXPECT_EQ(pesagens(), "2:1");
