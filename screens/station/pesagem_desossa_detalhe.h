@@ -16,10 +16,15 @@
 #include "screens/station/core/fila_entrada.h"
 #include "screens/station/core/instantaneo.h"
 #include "screens/station/core/leitura_balanca.h"
+#include "screens/station/core/confirmacao.h"
 #include "screens/station/core/mensagem_estacao.h"
+#include "screens/station/core/pallet.h"
 #include "screens/station/core/regras_estacao.h"
+#include "screens/station/core/validacao.h"
 #include "screens/station/core/taras.h"
 #include "screens/station/tcf_pesagem_desossa_detalhe.h"
+
+class QProgressBar;
 
 namespace quelt::labels {
 class TF_PesagemQuarteioImpressora;
@@ -29,6 +34,7 @@ class SerialLink;
 }
 namespace quelt::station {
 class ContextoLista;
+class DadosLeitura;
 class DadosConfirmacao;
 class EsperaDecodificacao;
 class ListaBalancas;
@@ -41,6 +47,7 @@ struct SaidaConfirmacao;
 namespace quelt::screens {
 
 class TMediaPlayer;
+class TF_PesagemDesossaLeituraEtiqueta;
 
 // The weighing station "Detalhes Entrada Produção": one production order
 // of one line, its boxes weighed on a serial or network scale, typed by
@@ -142,6 +149,40 @@ public:
     void CheckBox2Click();
     void DataPacketLeitorPacket(QObject* sender, const QString& str);
     void Edit6Exit();
+
+    // The raw-material scan flow (pesagem_desossa_detalhe_leitura.cpp).
+    void LerCodigoBarraAcumulado(const QString& StringLida);
+    void ProcessaEtiquetaLida();
+    void LocalizaOrdemMateriaPrima();
+    bool ProcedenciaNaoPermitida();
+    bool OrdemTendalAtiva();
+    // Box and traceability labels (pesagem_desossa_detalhe_etiquetas.cpp).
+    void LeituraEtiquetaCaixa();
+    void LeituraEtiquetaRastreabilidade();
+    void ConcluiLeituraEtiqueta();
+    // The label reading window of a hook rack read piece by piece; null
+    // while none is open.
+    TF_PesagemDesossaLeituraEtiqueta* LeituraEtiquetas() const;
+    // Pallets (pesagem_desossa_detalhe_pallet.cpp).
+    bool alimentarPalletTendal();
+    bool alimentarPalletAgrupadoPorLote();
+    void ConfirmaPalletTendal(const QString& etiqueta, station::Gramas peso);
+    void ConfirmaPalletAgrupadoPorLote(const QString& etiqueta, station::Gramas peso);
+    void DesmontaPallet(double idPallet);
+    const station::ListaPallet& cdsPalletTendal() const { return cdsPalletTendal_; }
+    const station::ListaPallet& cdsPalletAgrupadoPorLote() const { return cdsPalletAgrupadoPorLote_; }
+    // The progress of a hook rack's or pallet's units (pnlProgresso).
+    QFrame* pnlProgresso = nullptr;
+    QProgressBar* ProgressBarProgressoValidacao = nullptr;
+    // How the last code read ended.
+    enum class DesfechoLeitura {
+        Nenhum,     // no code, or nothing done with it yet
+        Recusada,   // refused: the station is disarmed
+        Aguarda,    // the unit or pallet waits for its weight
+        Coletada,   // one more label of a hook rack read piece by piece
+        Gravada,    // recorded at once (a box, a hook rack, a stored pallet)
+    };
+    DesfechoLeitura Desfecho() const { return desfecho_; }
 
     // Confirmation (pesagem_desossa_detalhe_confirmacao.cpp). One runs at a
     // time: a press, a scale packet or a confirming exit that arrives while
@@ -270,6 +311,33 @@ private:
     void cbGancheiraAlterada(bool manterTaraAnunciada);
     void AlternaGancheira(bool peloBotao);
 
+    // The scan flow (pesagem_desossa_detalhe_leitura.cpp and the files beside it).
+    void ProcessaCodigo();
+    bool ChecaEtiquetaCarcaca();
+    bool ChecaEtiquetaCaixa();
+    bool RecusaFormaMovimentacao();
+    bool RecusaValidade(const station::LoteEntrada& caixa);
+    bool RecusaBloqueio(const station::LoteEntrada& caixa);
+    bool RecusaAlmoxarifadoDevolucao(const station::LoteEntrada& caixa);
+    void FluxoEtiquetaEstoque();
+    void FluxoGancheira();
+    void FluxoPallet();
+    void FluxoPalletArmazenado();
+    void Recusa(station::FormaMensagem forma, const QString& texto, int tamanho, bool som, station::MarcasFalha marcas,
+                std::vector<station::EfeitoTela> efeitos = {});
+    void TornaOrdemAtual(double idOrdemProducao);
+    void LimpaPallets();
+    void AbreLeituraEtiquetas();
+    void DescartaLeituraEtiquetas();
+    bool ListaEtiquetasAberta();
+    std::vector<station::EtiquetaGancheira> EtiquetasDaLista();
+    void LiberaLeituraEtiquetas();
+    void AceitaCaixa(const station::EtiquetaValidada& e);
+    station::EtiquetaValidada ValidaCaixa(station::UnidadeLida& unidade, const station::PassosLeituraCaixa* passos);
+    void MostraProgresso(int feitos, int total);
+    void EscondeProgresso();
+    void FimGrupo(bool gravado);
+
     // Confirmation (pesagem_desossa_detalhe_confirmacao.cpp).
     void ConfirmaCaixa(QObject* sender);
     void FechamentoEscrita();
@@ -290,12 +358,20 @@ private:
     station::ContextoLista& lista_;
     std::unique_ptr<station::DadosEstacao> dados_;
     std::unique_ptr<station::DadosConfirmacao> dadosConfirmacao_;
+    std::unique_ptr<station::DadosLeitura> dadosLeitura_;
     station::EstadoEstacao estado_;
     station::FilaEntrada fila_;
     station::Funcionario funcionario_;
     station::Totais totais_;
     devices::TBalanca objBalanca_;
     station::ConfiguracaoLeituraFixa leituraFixa_;
+    QPointer<TF_PesagemDesossaLeituraEtiqueta> leituraEtiquetas_;
+    station::ListaPallet cdsPalletTendal_;
+    station::ListaPallet cdsPalletAgrupadoPorLote_;
+    QString vTipoEtqAgrupadaPorLote;
+    DesfechoLeitura desfecho_ = DesfechoLeitura::Nenhum;
+    // How the last confirmation ended (a hook rack needs every unit written).
+    station::ResultadoConfirmacao ultimoResultado_{};
     station::ListaBalancas* balancas_ = nullptr;
     station::EsperaDecodificacao* espera_ = nullptr;
     labels::TF_PesagemQuarteioImpressora* impressora_ = nullptr;

@@ -360,6 +360,8 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject* sender, const QSt
     // What the code is and what the station does with it is the scan flow's.
     if (auto leitura = Extensao().leitura)
         leitura(*this, sender, str);
+    else
+        ProcessaCodigo();
 }
 
 } // namespace quelt::screens

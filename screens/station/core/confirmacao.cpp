@@ -111,6 +111,15 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         saida.resultado = ResultadoConfirmacao::Pallet;
         return saida;
     }
+    // The pieces of a hook rack read label by label are weighed together
+    // only once each of them has its label.
+    if (caixa.listaEtiquetasAberta && caixa.gancheira &&
+        int(caixa.etiquetasGancheira.size()) < caixa.pecasGancheira)
+        return recusa(dialogo(tr("Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!\rCancele a "
+                                 "operação ou complete a leitura!")
+                                  .arg(caixa.etiquetasGancheira.size())
+                                  .arg(caixa.pecasGancheira),
+                              20, true, usb));
     // 8. A traceability label in the reader-and-scale mode.
     if (!estado_.LeuEtiquetaRastreabilidade && !estado_.LeuProdutoCompostoBalanca &&
         !estado_.vLendoPalletAgrupadoPorLote && modo == 3 && contexto_.utilizaQuebraFrioDesossa == 0)

@@ -45,12 +45,14 @@ std::optional<double> primeiroNumero(sql::Query& q, const char* campo)
 
 } // namespace
 
-std::optional<int> DadosLeitura::QuarteioAutomatico(const QString& codigoProduto)
+std::optional<QuarteioAutomatico> DadosLeitura::VerificaQuarteioAutomatico(const QString& codigoProduto)
 {
     auto q = abre(db_, L::VerificaQuarteioAutomatico(), {{"CODIGO_PRODUTO", codigoProduto}});
     if (q->IsEmpty())
         return std::nullopt;
-    return int(ValorNumero(*q, QStringLiteral("QUARTEIO_AUTOMATICO")));
+    return QuarteioAutomatico{int(ValorNumero(*q, QStringLiteral("QUARTEIO_AUTOMATICO"))),
+                              ValorNumero(*q, QStringLiteral("SEQUENCIAL_PRODUTO")),
+                              ValorTexto(*q, QStringLiteral("CODIGO_PRODUTO"))};
 }
 
 std::optional<BloqueioLote> DadosLeitura::HistoricoBloqueio(double idLoteEntrada)

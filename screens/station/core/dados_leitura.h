@@ -62,6 +62,13 @@ struct UnidadePallet {
     bool existeProdutoRendimento = false;
 };
 
+// Q_VerificaQuarteioAutomatico's row.
+struct QuarteioAutomatico {
+    int quarteioAutomatico = 0;
+    double sequencialProduto = 0;
+    QString codigoProduto;
+};
+
 struct OrdemMateriaPrima {
     double idOrdemProducao = 0;
     QString descricao;
@@ -82,7 +89,7 @@ public:
 
     // QUARTEIO_AUTOMATICO of a product; nothing while automatic quarters
     // make no stock.
-    std::optional<int> QuarteioAutomatico(const QString& codigoProduto);
+    std::optional<QuarteioAutomatico> VerificaQuarteioAutomatico(const QString& codigoProduto);
     std::optional<BloqueioLote> HistoricoBloqueio(double idLoteEntrada);
     AlmoxarifadoDevolucao ParametrosVendas(double codigoEmpresa);
     // Q_BuscaProdutoQuarteio: the product code and the unit.

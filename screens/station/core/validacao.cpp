@@ -434,7 +434,9 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
         return OrdemCarcaca{ValorNumero(*ordem, QStringLiteral("ID_ORDEM_PRODUCAO")),
                             ValorNumero(*ordem, QStringLiteral("ID_TABELA_PCP")),
                             ValorTexto(*ordem, QStringLiteral("CODIGO_PRODUTO"))};
-    if (estado_.versaoControleEstoque == 2 && !estado_.erroUSB) {
+    // Told whatever an earlier refusal left in erroUSB: a mark of another
+    // label never hides this one's refusal.
+    if (estado_.versaoControleEstoque == 2) {
         Recusa r = recusaDialogo(tr("O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da "
                                     "OP %3! Verifique!")
                                      .arg(ValorTexto(*registro, QStringLiteral("NUMERO_LOTE")),
@@ -468,7 +470,7 @@ bool Validacao::ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoA
     return false;
 }
 
-EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
+EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, const PassosLeituraCaixa* passos)
 {
     EtiquetaValidada resultado;
     const MarcasFalha marcas{true, true, false, true};
@@ -499,6 +501,8 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
                                  codigo.at(15).isDigit()
                              ? codigo.at(15).digitValue()
                              : 0;
+    if (passos && passos->gancheira && !numeroCaixa.isEmpty() && passos->gancheira(numeroCaixa))
+        return resultado;
     // 3.
     if (numeroCaixa.size() < digitos || numeroCaixa.isEmpty())
         return painel(tr("Código de Barras Inválido!"), 24);
@@ -514,6 +518,8 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         recusa(r);
         return resultado;
     }
+    if (caixa && passos && passos->rastreio && passos->rastreio(*caixa))
+        return resultado;
     // 5.
     if (caixa && contexto_.utilizaQuebraFrioDesossa == 1 && condicoes_.modo == 2 && !caixa->idQuarteio.isNull() &&
         estado_.versaoControleEstoque == 1)
@@ -546,6 +552,9 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         return painel(tr("Esta etiqueta está cancelada no sistema!"), 24);
     if (caixa->expedido == 1)
         return painel(tr("Produto já expedido!"), 24);
+    if (passos && passos->antesDaAceitacao && passos->antesDaAceitacao(*caixa))
+        return resultado;
+    resultado.quantidade = caixa->quantidade;
     const bool mantemProduto = contexto_.reclassificaProdutos != 0 && !codigoProdutoAtual.trimmed().isEmpty();
     resultado.mantemProduto = mantemProduto;
     resultado.codigoProduto = mantemProduto ? codigoProdutoAtual.trimmed() : caixa->codigoProduto;
@@ -559,6 +568,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         if (condicoes_.modo != 3)
             resultado.pesoExibido = pesoCaixa;
         resultado.aceita = true;
+        resultado.direta = true;
         return resultado;
     }
     // 11. The box with its quarter and lot parameter.
@@ -589,7 +599,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         if (ativa->IsEmpty()) {
             Recusa r = recusaDialogo(tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! "
                                         "Verifique!"),
-                                     20, false, semErro);
+                                     20, passos && passos->somMateriaPrimaInativa, semErro);
             r.efeitos = {EfeitoTela::ReiniciaCampoEtiqueta, EfeitoTela::FocaProduto};
             recusa(r);
             return resultado;
