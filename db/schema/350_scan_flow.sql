@@ -21,13 +21,16 @@ $$;
 -- transaction. Raises when a unit has no such order, or when a unit is no
 -- longer live (another station consumed or shipped it meanwhile: its row is
 -- locked until the transaction ends, so two stations never take one unit).
+-- Returns how many weighings it wrote.
+DROP FUNCTION IF EXISTS pkg_pesagem_desossa.incluir_registros_pallet(numeric, numeric, numeric, numeric, numeric, numeric, text, numeric);
 CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.incluir_registros_pallet(
     p_id_pallet numeric, p_id_tabela_pcp numeric, p_id_tipificacao_gado numeric, p_id_especie_gado numeric,
-    p_id_qualidade_carcaca numeric, p_id_endereco numeric, p_nome_terminal text, p_tara numeric) RETURNS void
+    p_id_qualidade_carcaca numeric, p_id_endereco numeric, p_nome_terminal text, p_tara numeric) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
     unit record;
     v_ordem numeric;
+    v_escritas integer := 0;
 BEGIN
     FOR unit IN
         SELECT le.* FROM quelt_pcp.lote_entrada le
@@ -57,7 +60,9 @@ BEGIN
         UPDATE quelt_pcp.lote_entrada
            SET cancelado = 1, data_cancelamento = current_date, usuario_cancelamento = trim(session_user)
          WHERE id_lote_entrada = unit.id_lote_entrada;
+        v_escritas := v_escritas + 1;
     END LOOP;
+    RETURN v_escritas;
 END
 $$;
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "screens/base/mensagem.h"
+#include "screens/base/modal_result.h"
 
 namespace quelt::screens {
 namespace {
@@ -179,6 +180,8 @@ void TF_PesagemDesossaLeituraEtiqueta::SpeedButton1Click()
 {
     resultadoEscolhido_ = true;
     done(mrCancel);
+    if (estacao_.cancelada)
+        estacao_.cancelada();
 }
 
 bool TF_PesagemDesossaLeituraEtiqueta::FormCloseQuery()

@@ -45,6 +45,8 @@ public:
         // Manual entry is forced: the station's "F12 - Manual " is checked,
         // it reads labels and its reader types like a keyboard.
         std::function<bool()> manualForcado;
+        // "&Cancela" gave the collected labels up.
+        std::function<void()> cancelada;
     };
 
     explicit TF_PesagemDesossaLeituraEtiqueta(Estacao estacao, QWidget* parent = nullptr);

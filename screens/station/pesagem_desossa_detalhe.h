@@ -184,6 +184,12 @@ public:
     };
     DesfechoLeitura Desfecho() const { return desfecho_; }
 
+signals:
+    // A unit of a hook rack or pallet was processed (`feitos` of `total`).
+    void progressoGrupo(int feitos, int total);
+
+public:
+
     // Confirmation (pesagem_desossa_detalhe_confirmacao.cpp). One runs at a
     // time: a press, a scale packet or a confirming exit that arrives while
     // one runs does nothing (it would write the same box twice).
@@ -322,7 +328,7 @@ private:
     void FluxoEtiquetaEstoque();
     void FluxoGancheira();
     void FluxoPallet();
-    void FluxoPalletArmazenado();
+    void FluxoPalletArmazenado(double ordemAntes);
     void Recusa(station::FormaMensagem forma, const QString& texto, int tamanho, bool som, station::MarcasFalha marcas,
                 std::vector<station::EfeitoTela> efeitos = {});
     void TornaOrdemAtual(double idOrdemProducao);
@@ -336,7 +342,11 @@ private:
     station::EtiquetaValidada ValidaCaixa(station::UnidadeLida& unidade, const station::PassosLeituraCaixa* passos);
     void MostraProgresso(int feitos, int total);
     void EscondeProgresso();
-    void FimGrupo(bool gravado);
+    void FimGrupo(bool gravado, const QString& erro);
+    bool AplicaPecasDaCaixa(double quantidade);
+    bool GravaCaixaDePallet(station::Gramas peso);
+    bool RecusaPesoPallet(station::Gramas peso, station::Gramas total);
+    void FechaPallet(bool gravado, const QString& erro);
 
     // Confirmation (pesagem_desossa_detalhe_confirmacao.cpp).
     void ConfirmaCaixa(QObject* sender);

@@ -262,11 +262,11 @@ std::optional<double> DadosLeitura::OrdemDoPlano(double idTabelaPcp, double sequ
     return primeiroNumero(*q, "ID_ORDEM_PRODUCAO");
 }
 
-void DadosLeitura::IncluirRegistrosPallet(double idPallet, double idTabelaPcp, double idTipificacao, double idEspecie,
+int DadosLeitura::IncluirRegistrosPallet(double idPallet, double idTabelaPcp, double idTipificacao, double idEspecie,
                                           double idQualidade, double idEndereco, const QString& terminal, Gramas tara)
 {
     auto naoZero = [](double v) { return v != 0 ? QVariant(v) : QVariant(); };
-    executa(db_, L::IncluirRegistrosPallet(),
+    auto q = abre(db_, L::IncluirRegistrosPallet(),
             {{"P_ID_PALLET", idPallet},
              {"P_ID_TABELA_PCP", idTabelaPcp},
              {"P_ID_TIPIFICACAO_GADO", naoZero(idTipificacao)},
@@ -275,6 +275,7 @@ void DadosLeitura::IncluirRegistrosPallet(double idPallet, double idTabelaPcp, d
              {"P_ID_ENDERECO", naoZero(idEndereco)},
              {"P_NOME_TERMINAL", terminal},
              {"P_TARA", tara.Texto()}});
+    return q->IsEmpty() ? 0 : int(q->Fields(0).AsFloat());
 }
 
 void DadosLeitura::DesmontaPallet(double idPallet)

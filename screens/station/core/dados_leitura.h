@@ -122,8 +122,8 @@ public:
     std::optional<double> OrdemDoPlano(double idTabelaPcp, double sequencialProduto, const QDate& data,
                                        bool controlaProducaoTerminal, const QString& terminal);
 
-    // Writes (inside the caller's transaction).
-    void IncluirRegistrosPallet(double idPallet, double idTabelaPcp, double idTipificacao, double idEspecie,
+    // Writes (inside the caller's transaction). The weighings written.
+    int IncluirRegistrosPallet(double idPallet, double idTabelaPcp, double idTipificacao, double idEspecie,
                                 double idQualidade, double idEndereco, const QString& terminal, Gramas tara);
     void DesmontaPallet(double idPallet);
     // The re-split of a group weighed by lot: "OP" boxes, "RP" reception items.
