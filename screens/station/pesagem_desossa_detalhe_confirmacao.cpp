@@ -127,9 +127,10 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
 
     // The box as it is now; its label is its own from here on.
     station::InstantaneoPesagem caixa = Instantaneo();
-    caixa.listaEtiquetasAberta = ListaEtiquetasAberta();
+    const auto& x = Extensao();
+    caixa.listaEtiquetasAberta = x.leituraEtiquetasAberta ? x.leituraEtiquetasAberta(*this) : ListaEtiquetasAberta();
     if (caixa.listaEtiquetasAberta)
-        caixa.etiquetasGancheira = EtiquetasDaLista();
+        caixa.etiquetasGancheira = x.etiquetasGancheira ? x.etiquetasGancheira(*this) : EtiquetasDaLista();
     estado_.unidade = station::UnidadeLida();
     estado_.gravacaoFalhou = false;
     const station::ContextoConfirmacao contexto = ContextoConfirmacao();

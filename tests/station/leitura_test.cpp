@@ -1,0 +1,240 @@
+// Raw-material labels read at the station against the database: each kind
+// of code reaches its path, every refusal disarms and records nothing, a
+// hook rack and a stored pallet are recorded whole or not at all, and what
+// arrives while a group is processed waits for it.
+#include "tests/support/qt_printers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "labels/screens/port_dialogs.h"
+#include "screens/production/leitura_etiqueta.h"
+#include "screens/station/grupo_opcoes.h"
+#include "tests/station/estacao_fixture.h"
+
+using namespace quelt;
+using namespace quelt::screens;
+
+namespace {
+
+// Order 1 (product 1001, moved by label) in the reader mode; boxes of
+// product 1001 in the company's store, each taken whole with its stored
+// weight: 9001 (11 kg) and 9002 (12 kg); box 9010 of product 1004; a hook
+// rack 55 of boxes 9021..9023 and a pallet 77 of twenty boxes.
+class Leitura : public test::EstacaoTest {
+protected:
+    void SetUp() override
+    {
+        EstacaoTest::SetUp();
+        exec(R"(
+UPDATE quelt_ven.produto SET forma_movimentacao = 'S', peso_bruto = 11;
+INSERT INTO quelt_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (7, 501), (7, 504);
+INSERT INTO quelt_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome, devolucao)
+VALUES (10, 1, 'Desossa', 0), (20, 1, 'Devolução', 1);
+INSERT INTO quelt_ven.parametros (codigo_empresa, almoxarifado_devolucao) VALUES (1, 20);
+INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (1, 4);
+INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
+VALUES (1, 'NUMERO_CAIXA', 1, 4);
+INSERT INTO quelt_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa) VALUES (1, '0000', 0);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, codigo_almoxarifado)
+VALUES (9003, 'R123456789012X1', 1001, 9, 1, 10);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, codigo_almoxarifado)
+VALUES (9001, '9001', 1001, 11, 1, 10), (9002, '9002', 1001, 12, 1, 10), (9010, '9010', 1004, 10, 1, 10);
+INSERT INTO quelt_pcp.gancheira (id_gancheira) VALUES (55);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,
+    codigo_almoxarifado, id_gancheira)
+VALUES (9021, '9021', 1001, 10, 1, 10, 55), (9022, '9022', 1001, 10.5, 1, 10, 55), (9023, '9023', 1001, 11, 1, 10, 55);
+INSERT INTO quelt_pcp.pallet (id_pallet) VALUES (77);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,
+    codigo_almoxarifado, id_pallet)
+SELECT 9100 + g, (9100 + g)::text, 1001, 10 + g / 10.0, 1, 10, 77 FROM generate_series(1, 20) g;
+)");
+    }
+
+    TF_PesagemDesossaDetalhe& leitor()
+    {
+        auto& e = abre(1);
+        e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1->setEditText(dir.filePath("etq.txt"));
+        e.cxRadioGroup1->SetItemIndex(2);
+        e.cxRadioGroup1Click();
+        e.Edit3->setText(QStringLiteral("1001"));
+        e.Edit3Exit();
+        antes_ = int(textos().size());
+        return e;
+    }
+
+    // A code read by the keyboard-type reader, through the station's queue.
+    static void le(TF_PesagemDesossaDetalhe& e, const QString& codigo) { e.LerCodigoBarraAcumulado(codigo); }
+
+    QStringList pesagens()
+    {
+        sql::Query q(db);
+        q.SetSQL(QStringLiteral("SELECT id_lote_entrada || ' ' || to_char(peso, 'FM990.000') FROM "
+                                "quelt_pec.pesagem_desossa ORDER BY numero"));
+        q.Open();
+        QStringList linhas;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas << q.Fields(0).AsString();
+        return linhas;
+    }
+    // What the station told since it was set up for the test.
+    QStringList ditos() const { return textos().mid(antes_); }
+    int antes_ = 0;
+    int contaPesagens() { return valor("SELECT count(*) FROM quelt_pec.pesagem_desossa").toInt(); }
+};
+
+TEST_F(Leitura, ABoxLabelInTheReaderModeIsRecordedWithItsStoredWeightAndConsumed)
+{
+    auto& e = leitor();
+    le(e, QStringLiteral("9001"));
+    EXPECT_EQ(ditos(), QStringList()) << ditos().join('|').toStdString();
+    EXPECT_EQ(pesagens(), QStringList{"9001 11.000"});
+    EXPECT_EQ(e.Desfecho(), TF_PesagemDesossaDetalhe::DesfechoLeitura::Gravada);
+    EXPECT_EQ(valor("SELECT cancelado FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = 9001"), "1");
+    // Read again, it is refused: it was weighed.
+    le(e, QStringLiteral("9001"));
+    EXPECT_EQ(contaPesagens(), 1);
+}
+
+struct CasoRecusa {
+    const char* nome;
+    const char* preparo;
+    const char* codigo;
+    const char* mensagem;
+};
+
+void PrintTo(const CasoRecusa& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class RecusaLeitura : public Leitura, public ::testing::WithParamInterface<CasoRecusa> {};
+
+// Every refusal is told once, writes nothing and disarms the station: the
+// unit is forgotten and the weighing is not open, whether or not the
+// refusal marked v_erro.
+TEST_P(RecusaLeitura, IsToldWritesNothingAndDisarms)
+{
+    const CasoRecusa c = GetParam();
+    exec(QString::fromUtf8(c.preparo));
+    auto& e = leitor();
+    dialogs.thenScreen([](QDialog&) { return 1; });
+    e.Estado().pesagem.Pesando = true;
+    le(e, QString::fromUtf8(c.codigo));
+    EXPECT_EQ(ditos().join('|').toStdString(), c.mensagem);
+    EXPECT_EQ(contaPesagens(), 0);
+    EXPECT_EQ(e.Desfecho(), TF_PesagemDesossaDetalhe::DesfechoLeitura::Recusada);
+    EXPECT_FALSE(e.Estado().pesagem.Pesando);
+    EXPECT_FALSE(e.Estado().unidade.loteEntrada.has_value());
+    EXPECT_EQ(e.Estado().unidade.id_lote_entrada, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RecusaLeitura,
+    ::testing::Values(
+        CasoRecusa{"Expired",
+                   "UPDATE quelt_pcp.linha_producao SET bloqueia_materia_prima_vencida = 1; "
+                   "UPDATE quelt_pcp.lote_entrada SET data_validade = '2024-01-31' WHERE id_lote_entrada = 9001",
+                   "9001", "Operação não permitida! Produto com data validade vencida (31/01/2024)! Verifique!"},
+        CasoRecusa{"BlockedWithItsSectorAndReason",
+                   "UPDATE quelt_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 9001; "
+                   "INSERT INTO quelt_pcp.hist_bloqueio_lote_entrada (id_hist_bloqueio_lote_entrada, id_lote_entrada, "
+                   "codigo_setor, descricao_setor_industria, codigo_motivo_bloqueio, descricao_motivo_bloqueio) "
+                   "VALUES (1, 9001, 3, 'Qualidade', 8, 'Temperatura')",
+                   "9001",
+                   "Operação não permitida! Esse produto foi bloqueado pelo Setor: 3-Qualidade! Pelo motivo: "
+                   "8-Temperatura! Verifique!"},
+        CasoRecusa{"ReturnStore", "UPDATE quelt_pcp.lote_entrada SET codigo_almoxarifado = 20 WHERE id_lote_entrada = 9001",
+                   "9001",
+                   "Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: \"Devolução\".\r É "
+                   "Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de "
+                   "Produção!"},
+        CasoRecusa{"NotInStock", "", "8888", "Etiqueta não localizada no estoque!"},
+        CasoRecusa{"WrongProductForTheOrder", "", "9010",
+                   "Etiqueta não pertence ao produto selecionado! Etiqueta do produto 1004 - Acém"},
+        CasoRecusa{"Shipped", "UPDATE quelt_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 9001", "9001",
+                   "Etiqueta não localizada no estoque!"},
+        CasoRecusa{"OnAHookRackReadAlone", "", "9021", "Operação não permitida.\r A Etiqueta lida pertence à Gancheira 55 !"},
+        CasoRecusa{"ALetterWhereADigitBelongs", "", "R123456789012X1", "Etiqueta inválida!"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Leitura, AHookRackIsRecordedWhole)
+{
+    auto& e = leitor();
+    le(e, QStringLiteral("G55"));
+    EXPECT_EQ(ditos(), QStringList()) << ditos().join('|').toStdString();
+    EXPECT_EQ(pesagens(), (QStringList{"9021 10.000", "9022 10.500", "9023 11.000"}));
+    EXPECT_EQ(e.Desfecho(), TF_PesagemDesossaDetalhe::DesfechoLeitura::Gravada);
+}
+
+TEST_F(Leitura, AHookRackWithOneRefusedPieceWritesNothing)
+{
+    exec("UPDATE quelt_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 9023");
+    auto& e = leitor();
+    le(e, QStringLiteral("G55"));
+    EXPECT_EQ(contaPesagens(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_gancheira = 55 AND coalesce(cancelado, 0) = 0"),
+              "3");
+    ASSERT_EQ(ditos().size(), 1);
+    EXPECT_TRUE(ditos().front().contains("bloqueado"));
+    EXPECT_EQ(e.Desfecho(), TF_PesagemDesossaDetalhe::DesfechoLeitura::Recusada);
+    EXPECT_FALSE(e.Estado().lendo_gancheira);
+}
+
+TEST_F(Leitura, AStoredPalletOfTwentyBoxesIsRecordedInOneTransaction)
+{
+    auto& e = leitor();
+    int passos = 0;
+    QObject::connect(&e, &TF_PesagemDesossaDetalhe::progressoGrupo, &e, [&] { ++passos; });
+    le(e, QStringLiteral("P77"));
+    EXPECT_EQ(ditos(), QStringList()) << ditos().join('|').toStdString();
+    EXPECT_EQ(contaPesagens(), 20);
+    EXPECT_EQ(valor("SELECT count(DISTINCT numero) FROM quelt_pec.pesagem_desossa"), "20");
+    EXPECT_EQ(valor("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_pallet = 77 AND cancelado = 1"), "20");
+    EXPECT_GT(passos, 20);
+    // Nothing of the pallet stays to be confirmed with the next box.
+    EXPECT_FALSE(e.Estado().vLendoPallet);
+    EXPECT_FALSE(e.Estado().ValidandoPallet);
+    le(e, QStringLiteral("9001"));
+    EXPECT_EQ(contaPesagens(), 21);
+}
+
+TEST_F(Leitura, AStoredPalletWithOneBlockedBoxIsNotRecordedAtAll)
+{
+    exec("UPDATE quelt_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 9115");
+    auto& e = leitor();
+    le(e, QStringLiteral("P77"));
+    EXPECT_EQ(contaPesagens(), 0);
+    ASSERT_EQ(ditos().size(), 1);
+    EXPECT_EQ(ditos().front(), "Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção "
+                                "dentro deste Pallet! Verifique!");
+    EXPECT_FALSE(e.Estado().ValidandoPallet);
+    EXPECT_FALSE(e.Estado().lendo_pallet);
+}
+
+TEST_F(Leitura, ACodeArrivingMidPalletIsProcessedAfterIt)
+{
+    auto& e = leitor();
+    bool enviado = false;
+    QObject::connect(&e, &TF_PesagemDesossaDetalhe::progressoGrupo, &e, [&](int feitos, int) {
+        if (feitos == 5 && !enviado && e.Estado().lendo_pallet) {
+            enviado = true;
+            le(e, QStringLiteral("9001"));
+            // It waits: the pallet is still being processed.
+            EXPECT_EQ(e.Estado().unidade.CodBarra.left(1), "9");
+        }
+    });
+    le(e, QStringLiteral("P77"));
+    ASSERT_TRUE(enviado);
+    EXPECT_EQ(ditos(), QStringList()) << ditos().join('|').toStdString();
+    const QStringList p = pesagens();
+    ASSERT_EQ(p.size(), 21);
+    // The box read during the pallet is the last weighing, after all twenty.
+    EXPECT_EQ(p.last(), "9001 11.000");
+}
+
+} // namespace
