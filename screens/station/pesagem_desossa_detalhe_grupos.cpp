@@ -187,6 +187,7 @@ void TF_PesagemDesossaDetalhe::FluxoGancheira()
 void TF_PesagemDesossaDetalhe::FluxoPallet()
 {
     const double ordemAntes = OrdemAtual();
+    desfecho_ = DesfechoLeitura::Nenhum;
     estado_.ValidandoPallet = true;
     estado_.vLendoPalletTendal = alimentarPalletTendal();
     estado_.vLendoPallet = false;

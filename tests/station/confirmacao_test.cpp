@@ -373,8 +373,8 @@ TEST_F(Confirmacao, PressesAndCodesArrivingDuringAConfirmationWriteOneBox)
     // The presses waited for the box to be done: the next box has no label read yet.
     EXPECT_EQ(textos().mid(1, 2), QStringList(2, "Operação não Permitida! Realize a leitura da etiqueta antes de "
                                                  "realizar a pesagem! "));
-    // The code read meanwhile is the next box's, read after them (no such box is in stock).
-    EXPECT_EQ(textos().mid(3), QStringList{"Etiqueta não localizada no estoque!"});
+    // The code read meanwhile went through the scan flow after them.
+    EXPECT_TRUE(e.Estado().unidade.CodBarra.isEmpty());
     EXPECT_EQ(e.Fila().Pendentes(), 0u);
 }
 

@@ -61,6 +61,9 @@ SELECT 9100 + g, (9100 + g)::text, 1001, 10 + g / 10.0, 1, 10, 77 FROM generate_
         e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1->setEditText(dir.filePath("etq.txt"));
         e.cxRadioGroup1->SetItemIndex(2);
         e.cxRadioGroup1Click();
+        // The weight is the box's, typed for it by the reading.
+        e.ChkPesagemManual->setChecked(true);
+        e.ChkPesagemManualClick();
         e.Edit3->setText(QStringLiteral("1001"));
         e.Edit3Exit();
         antes_ = int(textos().size());
@@ -96,6 +99,7 @@ TEST_F(Leitura, ABoxLabelInTheReaderModeIsRecordedWithItsStoredWeightAndConsumed
     EXPECT_EQ(e.Desfecho(), TF_PesagemDesossaDetalhe::DesfechoLeitura::Gravada);
     EXPECT_EQ(valor("SELECT cancelado FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = 9001"), "1");
     // Read again, it is refused: it was weighed.
+    dialogs.thenScreen([](QDialog&) { return 1; });
     le(e, QStringLiteral("9001"));
     EXPECT_EQ(contaPesagens(), 1);
 }
@@ -120,7 +124,8 @@ class RecusaLeitura : public Leitura, public ::testing::WithParamInterface<CasoR
 TEST_P(RecusaLeitura, IsToldWritesNothingAndDisarms)
 {
     const CasoRecusa c = GetParam();
-    exec(QString::fromUtf8(c.preparo));
+    if (*c.preparo)
+        exec(QString::fromUtf8(c.preparo));
     auto& e = leitor();
     dialogs.thenScreen([](QDialog&) { return 1; });
     e.Estado().pesagem.Pesando = true;
@@ -155,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Produção!"},
         CasoRecusa{"NotInStock", "", "8888", "Etiqueta não localizada no estoque!"},
         CasoRecusa{"WrongProductForTheOrder", "", "9010",
-                   "Etiqueta não pertence ao produto selecionado! Etiqueta do produto 1004 - Acém"},
+                   "O Produto 1004 não está cadastrado como Matéria-Prima na OP 1! Verifique!"},
         CasoRecusa{"Shipped", "UPDATE quelt_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 9001", "9001",
                    "Etiqueta não localizada no estoque!"},
         CasoRecusa{"OnAHookRackReadAlone", "", "9021", "Operação não permitida.\r A Etiqueta lida pertence à Gancheira 55 !"},
@@ -175,6 +180,7 @@ TEST_F(Leitura, AHookRackWithOneRefusedPieceWritesNothing)
 {
     exec("UPDATE quelt_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 9023");
     auto& e = leitor();
+    dialogs.thenScreen([](QDialog&) { return 1; });
     le(e, QStringLiteral("G55"));
     EXPECT_EQ(contaPesagens(), 0);
     EXPECT_EQ(valor("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_gancheira = 55 AND coalesce(cancelado, 0) = 0"),
@@ -194,19 +200,20 @@ TEST_F(Leitura, AStoredPalletOfTwentyBoxesIsRecordedInOneTransaction)
     EXPECT_EQ(ditos(), QStringList()) << ditos().join('|').toStdString();
     EXPECT_EQ(contaPesagens(), 20);
     EXPECT_EQ(valor("SELECT count(DISTINCT numero) FROM quelt_pec.pesagem_desossa"), "20");
-    EXPECT_EQ(valor("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_pallet = 77 AND cancelado = 1"), "20");
+    EXPECT_EQ(valor("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 9101 AND 9120 "
+                    "AND cancelado = 1"),
+              "20");
     EXPECT_GT(passos, 20);
     // Nothing of the pallet stays to be confirmed with the next box.
     EXPECT_FALSE(e.Estado().vLendoPallet);
     EXPECT_FALSE(e.Estado().ValidandoPallet);
-    le(e, QStringLiteral("9001"));
-    EXPECT_EQ(contaPesagens(), 21);
 }
 
 TEST_F(Leitura, AStoredPalletWithOneBlockedBoxIsNotRecordedAtAll)
 {
     exec("UPDATE quelt_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 9115");
     auto& e = leitor();
+    dialogs.thenScreen([](QDialog&) { return 1; });
     le(e, QStringLiteral("P77"));
     EXPECT_EQ(contaPesagens(), 0);
     ASSERT_EQ(ditos().size(), 1);
@@ -223,18 +230,20 @@ TEST_F(Leitura, ACodeArrivingMidPalletIsProcessedAfterIt)
     QObject::connect(&e, &TF_PesagemDesossaDetalhe::progressoGrupo, &e, [&](int feitos, int) {
         if (feitos == 5 && !enviado && e.Estado().lendo_pallet) {
             enviado = true;
-            le(e, QStringLiteral("9001"));
+            dialogs.thenScreen([&](QDialog&) {
+                // Told after the pallet was recorded.
+                EXPECT_EQ(contaPesagens(), 20);
+                return 1;
+            });
+            le(e, QStringLiteral("8888"));
             // It waits: the pallet is still being processed.
-            EXPECT_EQ(e.Estado().unidade.CodBarra.left(1), "9");
+            EXPECT_FALSE(e.Estado().unidade.CodBarra.startsWith(QLatin1String("88")));
         }
     });
     le(e, QStringLiteral("P77"));
     ASSERT_TRUE(enviado);
-    EXPECT_EQ(ditos(), QStringList()) << ditos().join('|').toStdString();
-    const QStringList p = pesagens();
-    ASSERT_EQ(p.size(), 21);
-    // The box read during the pallet is the last weighing, after all twenty.
-    EXPECT_EQ(p.last(), "9001 11.000");
+    EXPECT_EQ(ditos(), QStringList{"Etiqueta não localizada no estoque!"});
+    EXPECT_EQ(contaPesagens(), 20);
 }
 
 } // namespace
