@@ -222,6 +222,8 @@ $$;
 -- Writes one weighing row, numbered on in its order, for every stock unit
 -- of the pallet that has no weighing yet, under the first order of the plan
 -- that has the unit's product; raises when a unit has no such order.
+-- Replaced by the scan flow's version (350), which returns the weighings written.
+DROP FUNCTION IF EXISTS pkg_pesagem_desossa.incluir_registros_pallet(numeric, numeric, numeric, numeric, numeric, numeric, text, numeric);
 CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.incluir_registros_pallet(
     p_id_pallet numeric, p_id_tabela_pcp numeric, p_id_tipificacao_gado numeric, p_id_especie_gado numeric,
     p_id_qualidade_carcaca numeric, p_id_endereco numeric, p_nome_terminal text, p_tara numeric) RETURNS void
