@@ -48,6 +48,7 @@
 #include "screens/production/grade_paineis.h"
 #include "screens/production/login_liberacao.h"
 #include "screens/production/pesagem_desossa.h"
+#include "screens/production/report/tf_pesagem_desossa_impressao.h"
 #include "screens/production/mensagens_pesagem_desossa.h"
 #include "screens/production/verifica_senha.h"
 #include "tools/screenshots/confirmation_shots.h"
@@ -343,6 +344,25 @@ int main(int argc, char** argv)
         }
         save(f, "TF_PesagemDesossa_industrializados");
     }
+    {
+        // The weighing report of a demo order with boxes of two qualities,
+        // kept only while the pictures are drawn, and its preview.
+        sql::Transaction tx(db);
+        frame::SetEmpresa(db, 1);
+        db.ExecuteDirect(QStringLiteral(
+            "update quelt_pec.pesagem_desossa set sequencial_produto = 1001, id_especie_gado = 1,"
+            " id_qualidade_carcaca = 1, tara_gancheira = 0.8 where id_ordem_producao = 1;"
+            " insert into quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso,"
+            " sequencial_produto, id_especie_gado, id_qualidade_carcaca, tara_gancheira, data_movimento) values"
+            " (-11, 1, 91, 11.35, 1001, 1, 1, 0.8, localtimestamp(0)), (-12, 1, 92, 9.8, 1001, 1, 2, 0.8, localtimestamp(0)),"
+            " (-13, 1, 93, 10.15, 1001, 1, 2, 0.8, localtimestamp(0))"));
+        production::TF_PesagemDesossaImpressao f(
+            [] { return production::ContextoListaPesagem{1, 1, QDate::currentDate()}; }, db, frame::LogotipoEmpresa);
+        save(f, "TF_PesagemDesossaImpressao");
+        photographer.next = QStringLiteral("TF_Preview");
+        f.B_VisualizaClick(f.B_Visualiza);
+        f.hide();
+    }  // never committed
     // The weighing station of the demo terminal.
     tools::FotografaEstacao([](QWidget& w, const QString& nome) { save(w, nome); });
     tools::FotografaConfirmacao([](QWidget& w, const QString& nome) { save(w, nome); });
