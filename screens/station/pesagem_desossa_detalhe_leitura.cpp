@@ -134,6 +134,10 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigo()
     if (desfecho_ == DesfechoLeitura::Recusada) {
         LimpaPallets();
         Desarma();
+        // The label field is left empty too: with the keyboard-type reader
+        // it stays open, and leaving it would send the refused code again.
+        if (!codigo.isEmpty() && Edit6->text().trimmed() == codigo)
+            Edit6->clear();
     }
     // 5. The reading is open only for a unit (or a whole rack) that waits
     // for its weight.

@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusa{"NotInStock", "", "8888", "Etiqueta não localizada no estoque!"},
         CasoRecusa{"WrongProductForTheOrder", "", "9010",
                    "O Produto 1004 não está cadastrado como Matéria-Prima na OP 1! Verifique!"},
+        CasoRecusa{"ThePiecesOfTheOrderAreUsedUp",
+                   "UPDATE quelt_pcp.ordem_producao SET quantidade = 5 WHERE id_ordem_producao = 1", "9001",
+                   "Operação não Permitida! Quantidade de peças esgotada! "},
         CasoRecusa{"Shipped", "UPDATE quelt_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 9001", "9001",
                    "Etiqueta não localizada no estoque!"},
         CasoRecusa{"OnAHookRackReadAlone", "", "9021", "Operação não permitida.\r A Etiqueta lida pertence à Gancheira 55 !"},
@@ -193,6 +196,8 @@ TEST_F(Leitura, AHookRackWithOneRefusedPieceWritesNothing)
 
 TEST_F(Leitura, AStoredPalletOfTwentyBoxesIsRecordedInOneTransaction)
 {
+    // Room in the order for the pallet and a box after it.
+    exec("UPDATE quelt_pcp.ordem_producao SET quantidade = 1000 WHERE id_ordem_producao = 1");
     auto& e = leitor();
     int passos = 0;
     QObject::connect(&e, &TF_PesagemDesossaDetalhe::progressoGrupo, &e, [&] { ++passos; });
@@ -207,6 +212,11 @@ TEST_F(Leitura, AStoredPalletOfTwentyBoxesIsRecordedInOneTransaction)
     // Nothing of the pallet stays to be confirmed with the next box.
     EXPECT_FALSE(e.Estado().vLendoPallet);
     EXPECT_FALSE(e.Estado().ValidandoPallet);
+    // The next box is a box of its own.
+    le(e, QStringLiteral("9001"));
+    EXPECT_EQ(ditos(), QStringList()) << ditos().join('|').toStdString();
+    EXPECT_EQ(contaPesagens(), 21);
+    EXPECT_EQ(pesagens().last(), "9001 11.000");
 }
 
 TEST_F(Leitura, AStoredPalletWithOneBlockedBoxIsNotRecordedAtAll)
