@@ -198,6 +198,10 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
         break;
     }
     FimComum();
+    // The box is kept for another try; the lost database is the module's
+    // to tell (and a hook rack's or pallet's transaction unwinds with it).
+    if (saida.perdaConexao)
+        std::rethrow_exception(saida.perdaConexao);
 }
 
 void TF_PesagemDesossaDetalhe::FechamentoEscrita()

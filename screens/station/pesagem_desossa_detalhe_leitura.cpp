@@ -15,6 +15,7 @@
 #include "frame/shared_routines.h"
 #include "platform/serial/serial_link.h"
 #include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/base/num_edit.h"
 #include "screens/station/core/contexto_confirmacao.h"
@@ -75,6 +76,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigo()
 {
     const QString codigo = estado_.unidade.CodBarra;
     desfecho_ = DesfechoLeitura::Nenhum;
+    std::exception_ptr perda;
     auto* porta = parametroPeriferico.TipoLeitor == QLatin1String("S") && ComPortLeitor && ComPortLeitor->isOpen()
                       ? ComPortLeitor.get()
                       : nullptr;
@@ -96,6 +98,11 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigo()
                 fechamento = ChecaEtiquetaCaixa();
             if (fechamento)
                 ProcessaEtiquetaLida();
+        } catch (const sql::ConnectionError&) {
+            // The database was lost (the transaction it broke has unwound):
+            // the code ends as refused, and the module tells the loss.
+            perda = std::current_exception();
+            desfecho_ = DesfechoLeitura::Recusada;
         } catch (const EtiquetaInvalida&) {
             // A label whose digits do not read as the numbers they stand for.
             estado_.unidade.CodBarra = codigo;
@@ -138,6 +145,10 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigo()
         // it stays open, and leaving it would send the refused code again.
         if (!codigo.isEmpty() && Edit6->text().trimmed() == codigo)
             Edit6->clear();
+    }
+    if (perda) {
+        estado_.pesagem.Pesando = false;
+        std::rethrow_exception(perda);
     }
     // 5. The reading is open only for a unit (or a whole rack) that waits
     // for its weight.

@@ -257,3 +257,36 @@ TEST_F(Leitura, ACodeArrivingMidPalletIsProcessedAfterIt)
 }
 
 } // namespace
+
+namespace {
+
+// The database lost while a box or a whole hook rack is written: the
+// module tells the loss in its one message, not as a failed confirmation,
+// and nothing is recorded.
+class PerdaNaGravacao : public Leitura, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PerdaNaGravacao, IsToldAsALostDatabase)
+{
+    // As the module's: a lost session is replaced at the next statement.
+    db.SetReconnects(true);
+    // The session ends itself at its first weighing.
+    exec(R"(
+CREATE FUNCTION public.encerra_sessao() RETURNS trigger LANGUAGE plpgsql AS
+$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$;
+CREATE TRIGGER encerra_sessao BEFORE INSERT ON quelt_pec.pesagem_desossa
+    FOR EACH ROW EXECUTE FUNCTION public.encerra_sessao();
+)");
+    auto& e = leitor();
+    dialogs.thenButton(ui::DialogButton::Ok);
+    le(e, QString::fromUtf8(GetParam()));
+    ASSERT_EQ(ditos().size(), 1) << ditos().join('|').toStdString();
+    EXPECT_TRUE(ditos().front().contains("SQLSTATE 08006")) << ditos().front().toStdString();
+    EXPECT_FALSE(e.Estado().lendo_gancheira);
+    exec("DROP TRIGGER encerra_sessao ON quelt_pec.pesagem_desossa");
+    EXPECT_EQ(contaPesagens(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leituras, PerdaNaGravacao, ::testing::Values("9001", "G55"),
+                         [](const auto& info) { return info.index == 0 ? std::string("ABox") : std::string("AHookRack"); });
+
+} // namespace

@@ -41,6 +41,7 @@ struct FimEscrita {
     bool etiquetasEscritas = false;
     QString erro;
     bool incerto = false;
+    std::exception_ptr perdaConexao;
 };
 
 } // namespace
@@ -265,6 +266,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         fim.erro = labels::TextoDoErro(e);
         // Lost while committing, the box may have been kept or not.
         fim.incerto = commitEmCurso;
+        fim.perdaConexao = std::current_exception();
     } catch (const std::exception& e) {
         fim.tipo = FimEscrita::Tipo::Erro;
         fim.erro = labels::TextoDoErro(e);
@@ -296,19 +298,20 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         break;
     }
     // 26. The failure box; the owner of a hook rack's or pallet's
-    // transaction learns from the marks that this unit failed.
-    QString texto = fim.erro + QLatin1Char('\r');
-    if (fim.etiquetasEscritas && fim.incerto)
-        texto += tr("A conexão com o banco de dados caiu ao gravar a caixa: confira se ela foi gravada antes de usar as "
-                    "etiquetas impressas!") +
-                 QLatin1Char('\r');
-    else if (fim.etiquetasEscritas)
-        texto += tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!") + QLatin1Char('\r');
-    texto += tr("Problemas ao confirmar processo. Processo cancelado!");
-    tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, QStringLiteral(".:: Erro ::."), {}});
+    // transaction learns from the marks that this unit failed. A lost
+    // database is not this box's failure to tell: the caller hands it on to
+    // the module, which tells it once.
+    if (!fim.perdaConexao) {
+        QString texto = fim.erro + QLatin1Char('\r');
+        if (fim.etiquetasEscritas)
+            texto += tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!") + QLatin1Char('\r');
+        texto += tr("Problemas ao confirmar processo. Processo cancelado!");
+        tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, QStringLiteral(".:: Erro ::."), {}});
+    }
     AplicaMarcas(MarcasFalha{true, false, false, true}, estado_, condicoes);
     saida.resultado = ResultadoConfirmacao::Falhou;
     saida.desfechoIncerto = fim.incerto;
+    saida.perdaConexao = fim.perdaConexao;
     return saida;
 }
 

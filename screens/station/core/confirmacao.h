@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct SaidaConfirmacao {
     // The connection was lost while committing: whether the box was kept is
     // unknown until it is looked up again.
     bool desfechoIncerto = false;
+    // Falhou: the database was lost (a sql::ConnectionError), for the
+    // caller to rethrow once its own state is settled.
+    std::exception_ptr perdaConexao;
 };
 
 // The checks and the write of a confirmed box, without widgets: the
