@@ -336,8 +336,13 @@ void TF_PesagemDesossaDetalhe::Edit6Exit()
         estado_.leitor_usb = false;
         estado_.erroUSB = false;
     }
-    if (!Edit6->text().trimmed().isEmpty())
+    // Only what was typed is handed in: a code another channel brought is
+    // shown here after it was processed, and leaving the field must not
+    // read it a second time.
+    if (Edit6->isModified() && !Edit6->text().trimmed().isEmpty()) {
+        Edit6->setModified(false);
         DataPacketLeitorPacket(nullptr, Edit6->text());
+    }
     if (estado_.erroUSB) {
         Edit6->clear();
         estado_.unidade.CodBarra.clear();

@@ -290,3 +290,53 @@ INSTANTIATE_TEST_SUITE_P(Leituras, PerdaNaGravacao, ::testing::Values("9001", "G
                          [](const auto& info) { return info.index == 0 ? std::string("ABox") : std::string("AHookRack"); });
 
 } // namespace
+
+namespace {
+
+// A hook rack of three quarters read label by label in the reader-and-scale
+// mode: the weighing opens only once every piece has its label.
+TEST_F(Leitura, ARackOfTracedPiecesOpensTheWeighingOnlyWhenEveryPieceIsRead)
+{
+    exec(R"(
+INSERT INTO quelt_pec.registro_abate (id_registro_abate, id_carcaca_pesagem) VALUES (81, 5);
+INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (2, 16);
+INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
+VALUES (2, 'NUMERO_CAIXA', 1, 16);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, codigo_almoxarifado)
+SELECT 9200 + p, 'R0000000000081' || '1' || p, 1001, 10, 1, 10 FROM generate_series(1, 3) p;
+)");
+    auto& e = leitor();
+    e.cxRadioGroup1->SetItemIndex(3);
+    e.cxRadioGroup1Click();
+    e.cbGancheira->setChecked(true);
+    e.cbGancheiraClick();
+    e.SpinGancheira->setValue(3);
+    for (int peca = 1; peca <= 3; ++peca) {
+        le(e, QStringLiteral("R00000000000811%1").arg(peca));
+        EXPECT_EQ(ditos().join('|').toStdString(), "");
+        EXPECT_EQ(e.Estado().pesagem.Pesando, peca == 3) << peca;
+        if (peca == 2) {
+            // Weighed now, the third piece would go untraced.
+            e.Estado().pesagem.Peso_Gravar = station::Gramas(30000);
+            e.Estado().pesagem.Nova_Pesagem = true;
+            e.B_Confirma->setEnabled(true);
+            dialogs.thenScreen([](QDialog&) { return 1; });
+            e.B_ConfirmaClick();
+            EXPECT_EQ(ditos().join('|').toStdString(),
+                      "Foram lidas 2 etiquetas. Porém foi informado 3 peças na gancheira!\rCancele a operação ou "
+                      "complete a leitura!");
+            EXPECT_EQ(contaPesagens(), 0);
+            antes_ = int(textos().size());
+        }
+    }
+    // The scale's weight accepted, as its acceptance leaves the station.
+    e.Estado().pesagem.Peso_Gravar = station::Gramas(30000);
+    e.Estado().pesagem.Nova_Pesagem = true;
+    e.B_Confirma->setEnabled(true);
+    e.B_ConfirmaClick();
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    EXPECT_EQ(valor("SELECT string_agg(etiqueta_rastreabilidade, ' ' ORDER BY numero) FROM quelt_pec.pesagem_desossa"),
+              "R000000000008111 R000000000008112 R000000000008113");
+}
+
+} // namespace
