@@ -189,7 +189,9 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     } else {
         // 5.
         SpeedButton10->setEnabled(false);
-        if (estado_.versaoControleEstoque == 2 && !estado_.erroUSB) {
+        // Whatever mark an earlier label left, a product the order does not
+        // consume is refused.
+        if (estado_.versaoControleEstoque == 2) {
             RecusaProduto(tr("Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!").arg(tabelaTexto));
             return;
         }
