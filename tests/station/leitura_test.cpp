@@ -340,3 +340,72 @@ SELECT 9200 + p, 'R0000000000081' || '1' || p, 1001, 10, 1, 10 FROM generate_ser
 }
 
 } // namespace
+
+namespace {
+
+// A hanging-rail pallet 78 of three boxes (10, 20 and 30 kg) read in the
+// reader-and-scale mode by an employee who may weigh it by hand.
+class PalletTendal : public Leitura {
+protected:
+    void SetUp() override
+    {
+        Leitura::SetUp();
+        exec(R"(
+UPDATE quelt_pcp.ordem_producao SET quantidade = 1000 WHERE id_ordem_producao = 1;
+UPDATE quelt_rh.funcionario SET pesagem_desossa_leitor = 1;
+INSERT INTO quelt_ven.linha (sequencial_linha, origem) VALUES (5, 'T');
+UPDATE quelt_ven.produto SET sequencial_linha = 5 WHERE sequencial_produto = 1001;
+INSERT INTO quelt_pcp.pallet (id_pallet) VALUES (78);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,
+    codigo_almoxarifado, id_pallet)
+SELECT 9300 + g, (9300 + g)::text, 1001, 10 * g, 1, 10, 78 FROM generate_series(1, 3) g;
+)");
+    }
+
+    TF_PesagemDesossaDetalhe& leitorEBalanca()
+    {
+        auto& e = leitor();
+        e.cxRadioGroup1->SetItemIndex(3);
+        e.cxRadioGroup1Click();
+        EXPECT_TRUE(e.ChkPesagemManual->isChecked());
+        return e;
+    }
+
+    static void pesaAMao(TF_PesagemDesossaDetalhe& e, const QString& quilos)
+    {
+        e.Edit2->setText(quilos);
+        e.Edit2Exit();
+    }
+};
+
+TEST_F(PalletTendal, WeighedByHandItsBoxesShareTheTypedWeight)
+{
+    auto& e = leitorEBalanca();
+    le(e, QStringLiteral("P78"));
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    ASSERT_TRUE(e.Estado().vLendoPalletTendal);
+    pesaAMao(e, QStringLiteral("120"));
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    EXPECT_EQ(pesagens(), (QStringList{"9301 20.000", "9302 40.000", "9303 60.000"}));
+    EXPECT_FALSE(e.Estado().vLendoPalletTendal);
+}
+
+TEST_F(PalletTendal, ABoxReadAfterItIsWeighedAloneAndThePalletForgotten)
+{
+    // A box, not a quarter: it needs no traceability label in this mode.
+    exec("UPDATE quelt_pcp.parametros SET utiliza_quebra_frio_desossa = 1");
+    auto& e = leitorEBalanca();
+    le(e, QStringLiteral("P78"));
+    ASSERT_TRUE(e.Estado().vLendoPalletTendal);
+    le(e, QStringLiteral("9001"));
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    EXPECT_FALSE(e.Estado().vLendoPalletTendal);
+    EXPECT_FALSE(e.Estado().ValidandoPallet);
+    pesaAMao(e, QStringLiteral("11"));
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    EXPECT_EQ(pesagens(), QStringList{"9001 11.000"});
+    EXPECT_EQ(valor("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_pallet = 78 AND coalesce(cancelado, 0) = 0"),
+              "3");
+}
+
+} // namespace
