@@ -360,7 +360,9 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject* sender, const QSt
 {
     // Every label code enters here: the code is kept and shown, and the
     // weighing waits unless the weight panel is in use.
-    estado_.unidade.CodBarra = str.trimmed();
+    // A reader's NUL padding is no part of a label (the database could not
+    // even take it as a value).
+    estado_.unidade.CodBarra = QString(str).remove(QChar(0)).trimmed();
     if (Edit6->text().trimmed() != estado_.unidade.CodBarra)
         Edit6->setText(estado_.unidade.CodBarra);
     estado_.pesagem.Nova_Pesagem = !Panel9->isHidden();

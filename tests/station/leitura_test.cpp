@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "labels/screens/port_dialogs.h"
 #include "screens/production/leitura_etiqueta.h"
@@ -406,6 +407,43 @@ TEST_F(PalletTendal, ABoxReadAfterItIsWeighedAloneAndThePalletForgotten)
     EXPECT_EQ(pesagens(), QStringList{"9001 11.000"});
     EXPECT_EQ(valor("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_pallet = 78 AND coalesce(cancelado, 0) = 0"),
               "3");
+}
+
+} // namespace
+
+namespace {
+
+// A box label reaching the station by each reader, end to end.
+TEST_F(Leitura, AKeyboardTypeReaderTypesTheLabelIntoItsField)
+{
+    auto& e = leitor();
+    e.activateWindow();
+    e.Edit6->setFocus();
+    QTest::keyClicks(e.Edit6, QStringLiteral("9001"));
+    // The reader's Enter leaves the field, which hands the code in.
+    e.Edit2->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    EXPECT_EQ(pesagens(), QStringList{"9001 11.000"});
+}
+
+TEST_F(Leitura, ASerialReaderSendsTheLabelThroughItsPort)
+{
+    balancaNoPty(QStringLiteral("balanca"));
+    test::PtyPair pty(dir.path(), QStringLiteral("leitor"));
+    test::PtyPeer leitorSerial(pty.otherSide());
+    ASSERT_TRUE(leitorSerial.ok());
+    exec(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = '%1', "
+                        "string_inicio_leitor = '', string_fim_leitor = E'\\r', bits_segundos_leitor = 9600, "
+                        "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'Nenhum', "
+                        "controle_fluxo_leitor = 'Nenhum'")
+             .arg(pty.moduleSide()));
+    auto& e = leitor();
+    // Some readers pad the code with NULs.
+    leitorSerial.send(QByteArray("9001\0\0\r", 7));
+    ASSERT_TRUE(test::waitUntil([&] { return contaPesagens() == 1; }));
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    EXPECT_EQ(pesagens(), QStringList{"9001 11.000"});
 }
 
 } // namespace
