@@ -447,3 +447,32 @@ TEST_F(Leitura, ASerialReaderSendsTheLabelThroughItsPort)
 }
 
 } // namespace
+
+namespace {
+
+// In the reader-and-scale mode the box read is weighed by the scale: the
+// read closes the weighing to what stood on the scale before, and the box
+// put on it after the scale was seen light is taken.
+TEST_F(Leitura, ABoxReadInTheReaderAndScaleModeIsWeighedByTheScale)
+{
+    auto& balanca = balancaNoPty(QStringLiteral("balanca"));
+    exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
+    exec("UPDATE quelt_pcp.parametros SET utiliza_quebra_frio_desossa = 1");
+    auto& e = leitor();
+    e.ChkPesagemManual->setChecked(false);
+    e.ChkPesagemManualClick();
+    e.cxRadioGroup1->SetItemIndex(3);
+    e.cxRadioGroup1Click();
+    ASSERT_TRUE(e.CheckBox1->isChecked());
+    le(e, QStringLiteral("9001"));
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    ASSERT_TRUE(e.Estado().pesagem.Pesando);
+    auto quadro = [](const char* peso, char estab = 'S') { return QByteArray("\x02") + estab + peso + "\r"; };
+    balanca.send(quadro("000200", 'M') + quadro("011200") + quadro("011200"));
+    ASSERT_TRUE(test::waitUntil([&] { return contaPesagens() == 1; }));
+    // Net of the reel's tare (3.3 kg).
+    EXPECT_EQ(pesagens(), QStringList{"9001 7.900"});
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+}
+
+} // namespace
