@@ -12,6 +12,7 @@
 #include "platform/text/format_settings.h"
 #include "screens/production/mensagens_pesagem_desossa.h"
 #include "screens/station/core/dados_estacao.h"
+#include "screens/station/core/dados_leitura.h"
 #include "screens/station/core/estado_estacao.h"
 #include "screens/station/core/fila_entrada.h"
 #include "screens/station/core/instantaneo.h"
@@ -329,6 +330,18 @@ private:
     void FluxoGancheira();
     void FluxoPallet();
     void FluxoPalletArmazenado(double ordemAntes);
+    // The pallet of the code read and its live units; throws
+    // EtiquetaInvalida when the code names no pallet.
+    struct PalletLido {
+        double id = 0;
+        std::vector<station::UnidadePallet> unidades;
+    };
+    PalletLido LePallet();
+    // The current order's automatic quartering (`automatico`, read for its
+    // product): its product goes to the entry and an active rail table is
+    // required. Empty when that table
+    // is missing (refused); otherwise whether the order quarters by itself.
+    std::optional<bool> AplicaQuarteioAutomatico(const std::optional<station::QuarteioAutomatico>& automatico);
     void Recusa(station::FormaMensagem forma, const QString& texto, int tamanho, bool som, station::MarcasFalha marcas,
                 std::vector<station::EfeitoTela> efeitos = {});
     void TornaOrdemAtual(double idOrdemProducao);
@@ -343,6 +356,14 @@ private:
     void MostraProgresso(int feitos, int total);
     void EscondeProgresso();
     void FimGrupo(bool gravado, const QString& erro);
+    // How a group's transaction ended: committed, or the error that undid it.
+    struct FimDaGravacaoGrupo {
+        bool gravado = false;
+        QString erro;
+    };
+    // Runs `unidades` (true: every unit recorded) in one transaction with
+    // `lendo` set, and commits only then.
+    FimDaGravacaoGrupo GravaGrupo(bool& lendo, const std::function<bool()>& unidades);
     bool AplicaPecasDaCaixa(double quantidade);
     bool GravaCaixaDePallet(station::Gramas peso);
     bool RecusaPesoPallet(station::Gramas peso, station::Gramas total);

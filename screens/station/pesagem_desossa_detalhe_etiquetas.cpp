@@ -20,6 +20,7 @@
 #include "screens/station/core/etiqueta_carcaca.h"
 #include "screens/station/core/valores.h"
 #include "screens/station/grupo_opcoes.h"
+#include "screens/station/foco.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 
 namespace quelt::screens {
@@ -33,11 +34,6 @@ using station::ValorNumero;
 using station::ValorTexto;
 
 namespace {
-
-bool podeFocar(const QWidget* w)
-{
-    return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
 
 // The marks of the box path's refusals: v_erro, the reader mark, and the
 // rack mark where the refusal stops a hook rack.
@@ -468,7 +464,7 @@ void TF_PesagemDesossaDetalhe::ConcluiLeituraEtiqueta()
     }
     // 4.
     if (ChkPesagemManual->isChecked() && Modo() == 3) {
-        if (podeFocar(Edit2))
+        if (PodeFocar(Edit2))
             Edit2->setFocus();
         estado_.pesagem.Nova_Pesagem = true;
     } else if (estado_.lendo_gancheira) {

@@ -19,6 +19,7 @@
 #include "screens/station/core/dados_leitura.h"
 #include "screens/station/core/etiqueta_carcaca.h"
 #include "screens/station/core/valores.h"
+#include "screens/station/foco.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 
 namespace quelt::screens {
@@ -28,25 +29,6 @@ using station::FormaMensagem;
 using station::MarcasFalha;
 using station::Numero;
 using station::Texto;
-
-namespace {
-
-bool podeFocar(const QWidget* w)
-{
-    return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
-// The side of a carcass box number as the destination check takes it.
-QString LadoDaCaixa(const QString& numeroCaixa)
-{
-    const QString n = numeroCaixa.trimmed();
-    if (n.size() < 15)
-        return QString();
-    const QChar c = n.at(14);
-    return c == QLatin1Char('A') ? QStringLiteral("1") : c == QLatin1Char('B') ? QStringLiteral("2") : QString(c);
-}
-
-} // namespace
 
 void TF_PesagemDesossaDetalhe::LimpaPallets()
 {
@@ -116,9 +98,35 @@ void TF_PesagemDesossaDetalhe::FimGrupo(bool gravado, const QString& erro)
     estado_.unidade.CodBarra.clear();
     Edit6->clear();
     Edit6->setEnabled(parametroPeriferico.TipoLeitor != QLatin1String("S"));
-    if (podeFocar(Edit6))
+    if (PodeFocar(Edit6))
         Edit6->setFocus();
     desfecho_ = gravado ? DesfechoLeitura::Gravada : DesfechoLeitura::Recusada;
+}
+
+TF_PesagemDesossaDetalhe::FimDaGravacaoGrupo TF_PesagemDesossaDetalhe::GravaGrupo(bool& lendo,
+                                                                                  const std::function<bool()>& unidades)
+{
+    FimDaGravacaoGrupo fim;
+    sql::Transaction tx(dados_->DB());
+    lendo = true;
+    try {
+        if (unidades()) {
+            tx.Commit();
+            fim.gravado = true;
+        }
+    } catch (const sql::ConnectionError&) {
+        // The lost database is the module's to tell; nothing of the group
+        // stays loaded.
+        lendo = false;
+        LimpaPallets();
+        EscondeProgresso();
+        throw;
+    } catch (const std::exception& e) {
+        // Any other error is the group's failure: everything is undone.
+        fim.erro = QString::fromUtf8(e.what());
+    }
+    lendo = false;
+    return fim;
 }
 
 // ---- a hook rack ----
@@ -146,40 +154,22 @@ void TF_PesagemDesossaDetalhe::FluxoGancheira()
                {EfeitoTela::LimpaCampoEtiqueta});
         return;
     }
-    bool gravado = false;
-    QString erro;
     MostraProgresso(0, int(caixas.size()));
-    {
-        // Every unit of the rack is confirmed inside this one transaction;
-        // the first unit refused or failed undoes them all.
-        sql::Transaction tx(dados_->DB());
-        estado_.lendo_gancheira = true;
-        estado_.erroEtqGancheira = false;
-        try {
-            bool falhou = false;
-            for (int i = 0; i < caixas.size() && !falhou; ++i) {
-                estado_.unidade.CodBarra = caixas[i];
-                Edit6->setText(caixas[i]);
-                LeituraEtiquetaCaixa();
-                falhou = estado_.erroEtqGancheira || desfecho_ != DesfechoLeitura::Gravada;
-                if (!falhou)
-                    MostraProgresso(i + 1, int(caixas.size()));
-            }
-            if (!falhou) {
-                tx.Commit();
-                gravado = true;
-            }
-        } catch (const sql::ConnectionError&) {
-            // The lost database is the module's to tell.
-            estado_.lendo_gancheira = false;
-            EscondeProgresso();
-            throw;
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
+    estado_.erroEtqGancheira = false;
+    // Every unit of the rack is confirmed inside this one transaction; the
+    // first unit refused or failed undoes them all.
+    const FimDaGravacaoGrupo fim = GravaGrupo(estado_.lendo_gancheira, [&] {
+        for (int i = 0; i < caixas.size(); ++i) {
+            estado_.unidade.CodBarra = caixas[i];
+            Edit6->setText(caixas[i]);
+            LeituraEtiquetaCaixa();
+            if (estado_.erroEtqGancheira || desfecho_ != DesfechoLeitura::Gravada)
+                return false;
+            MostraProgresso(i + 1, int(caixas.size()));
         }
-        estado_.lendo_gancheira = false;
-    }
-    FimGrupo(gravado, erro);
+        return true;
+    });
+    FimGrupo(fim.gravado, fim.erro);
 }
 
 // ---- a pallet ----
@@ -212,15 +202,22 @@ void TF_PesagemDesossaDetalhe::FluxoPallet()
     estado_.vLendoPallet = false;
 }
 
-void TF_PesagemDesossaDetalhe::FluxoPalletArmazenado(double ordemAntes)
+TF_PesagemDesossaDetalhe::PalletLido TF_PesagemDesossaDetalhe::LePallet()
 {
     const QString codigo = estado_.unidade.CodBarra;
     const auto idPallet = devices::IdPalletDaEtiqueta(codigo);
     if (!idPallet)
         throw station::EtiquetaInvalida(codigo);
+    return PalletLido{*idPallet, dadosLeitura_->Pallet(*idPallet, Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))),
+                                                       estado_.utiliza_rendimento)};
+}
+
+void TF_PesagemDesossaDetalhe::FluxoPalletArmazenado(double ordemAntes)
+{
+    const QString codigo = estado_.unidade.CodBarra;
+    const PalletLido pallet = LePallet();
+    const std::vector<station::UnidadePallet>& unidades = pallet.unidades;
     const double empresa = Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
-    const std::vector<station::UnidadePallet> unidades =
-        dadosLeitura_->Pallet(*idPallet, Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))), estado_.utiliza_rendimento);
     if (unidades.empty()) {
         Recusa(FormaMensagem::Dialogo,
                tr("Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!").arg(codigo.mid(1)), 16, true,
@@ -261,7 +258,7 @@ void TF_PesagemDesossaDetalhe::FluxoPalletArmazenado(double ordemAntes)
         estado_.unidade.id_lote_entrada = u.idLoteEntrada;
         if (u.numeroCaixa.startsWith(QLatin1Char('R'))) {
             estado_.unidade.loteEntrada = dadosConfirmacao_->LeLoteEntrada(empresa, u.numeroCaixa);
-            if (!ValidaExigenciasDestino(LadoDaCaixa(u.numeroCaixa))) {
+            if (!ValidaExigenciasDestino(station::LadoDaCaixa(u.numeroCaixa))) {
                 estado_.v_erro = true;
                 falhou = true;
                 break;
@@ -286,54 +283,33 @@ void TF_PesagemDesossaDetalhe::FluxoPalletArmazenado(double ordemAntes)
 
     // The recording pass: each unit read as a box (it only waits while the
     // pallet is read), then the pallet's weighings written by the database.
-    bool gravado = false;
-    QString erro;
     MostraProgresso(0, total);
-    {
-        sql::Transaction tx(dados_->DB());
-        estado_.lendo_pallet = true;
-        try {
-            for (int i = 0; i < total && !falhou; ++i) {
-                const station::UnidadePallet& u = unidades[std::size_t(i)];
-                estado_.unidade.CodBarra = u.numeroCaixa;
-                Edit6->setText(u.numeroCaixa);
-                estado_.unidade.id_lote_entrada = u.idLoteEntrada;
-                if (u.numeroCaixa.startsWith(QLatin1Char('R')) && !ValidaExigenciasDestino(LadoDaCaixa(u.numeroCaixa))) {
-                    falhou = true;
-                    break;
-                }
-                LeituraEtiquetaCaixa();
-                falhou = estado_.v_erro || desfecho_ != DesfechoLeitura::Aguarda;
-                if (!falhou)
-                    MostraProgresso(i + 1, total);
-            }
-            if (!falhou) {
-                const int escritas = dadosLeitura_->IncluirRegistrosPallet(
-                    *idPallet, Numero(lista_.Ordem(QStringLiteral("ID_TABELA_PCP"))), DBLookupComboBox2->currentData().toDouble(),
-                    DBLookupComboBox1->currentData().toDouble(), DBLookupComboBox3->currentData().toDouble(),
-                    DBLookupComboBox4->currentData().toDouble(), estado_.nomeTerminal, TarasAtuais().carretilha);
-                // Every unit checked has its weighing, or none has.
-                if (escritas != total)
-                    throw std::runtime_error(tr("O Pallet %1 gravou %2 de %3 etiquetas.")
-                                                 .arg(codigo.mid(1))
-                                                 .arg(escritas)
-                                                 .arg(total)
-                                                 .toStdString());
-                dadosLeitura_->DesmontaPallet(*idPallet);
-                tx.Commit();
-                gravado = true;
-            }
-        } catch (const sql::ConnectionError&) {
-            estado_.lendo_pallet = false;
-            EscondeProgresso();
-            throw;
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
+    const FimDaGravacaoGrupo fim = GravaGrupo(estado_.lendo_pallet, [&] {
+        for (int i = 0; i < total; ++i) {
+            const station::UnidadePallet& u = unidades[std::size_t(i)];
+            estado_.unidade.CodBarra = u.numeroCaixa;
+            Edit6->setText(u.numeroCaixa);
+            estado_.unidade.id_lote_entrada = u.idLoteEntrada;
+            if (u.numeroCaixa.startsWith(QLatin1Char('R')) && !ValidaExigenciasDestino(station::LadoDaCaixa(u.numeroCaixa)))
+                return false;
+            LeituraEtiquetaCaixa();
+            if (estado_.v_erro || desfecho_ != DesfechoLeitura::Aguarda)
+                return false;
+            MostraProgresso(i + 1, total);
         }
-        estado_.lendo_pallet = false;
-    }
+        const int escritas = dadosLeitura_->IncluirRegistrosPallet(
+            pallet.id, Numero(lista_.Ordem(QStringLiteral("ID_TABELA_PCP"))), DBLookupComboBox2->currentData().toDouble(),
+            DBLookupComboBox1->currentData().toDouble(), DBLookupComboBox3->currentData().toDouble(),
+            DBLookupComboBox4->currentData().toDouble(), estado_.nomeTerminal, TarasAtuais().carretilha);
+        // Every unit checked has its weighing, or none has.
+        if (escritas != total)
+            throw std::runtime_error(
+                tr("O Pallet %1 gravou %2 de %3 etiquetas.").arg(codigo.mid(1)).arg(escritas).arg(total).toStdString());
+        dadosLeitura_->DesmontaPallet(pallet.id);
+        return true;
+    });
     pnlMensagem->hide();
-    FimGrupo(gravado, erro);
+    FimGrupo(fim.gravado, fim.erro);
 }
 
 } // namespace quelt::screens

@@ -24,6 +24,7 @@
 #include "screens/station/core/dados_leitura.h"
 #include "screens/station/core/valores.h"
 #include "screens/station/grupo_opcoes.h"
+#include "screens/station/foco.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 #include "screens/station/core/etiqueta_carcaca.h"
 
@@ -48,11 +49,6 @@ using station::ValorTexto;
 namespace {
 
 const QChar kAspas(QLatin1Char('"'));
-
-bool podeFocar(const QWidget* w)
-{
-    return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
 
 } // namespace
 
@@ -94,7 +90,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigo()
             const bool agrupada = codigo.startsWith(QLatin1String("OP")) || codigo.startsWith(QLatin1String("RP"));
             if (carcaca)
                 fechamento = ChecaEtiquetaCarcaca();
-            else if (!agrupada && podeFocar(Edit3))
+            else if (!agrupada && PodeFocar(Edit3))
                 fechamento = ChecaEtiquetaCaixa();
             if (fechamento)
                 ProcessaEtiquetaLida();
@@ -115,7 +111,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigo()
             if (!CheckBox2->isChecked()) {
                 if (Modo() == 2)
                     focusNextChild();
-                else if (podeFocar(Edit2))
+                else if (PodeFocar(Edit2))
                     Edit2->setFocus();
             }
         }
@@ -196,13 +192,10 @@ bool TF_PesagemDesossaDetalhe::ChecaEtiquetaCarcaca()
     // 3.2.5
     const auto automatico =
         dadosLeitura_->VerificaQuarteioAutomatico(ValorTexto(*dados_->Q_OrdemProducao, QStringLiteral("CODIGO_PRODUTO")));
-    const bool quarteioAutomatico = automatico && automatico->quarteioAutomatico == 1;
-    if (quarteioAutomatico) {
-        Edit3->setText(automatico->codigoProduto);
-        Edit3Exit();
-        if (!OrdemTendalAtiva())
-            return false;
-    }
+    const std::optional<bool> quarteio = AplicaQuarteioAutomatico(automatico);
+    if (!quarteio)
+        return false;
+    const bool quarteioAutomatico = *quarteio;
     // 3.2.6
     if (!caixa && !(station::ModoLeitor(Modo()) && quarteioAutomatico)) {
         Recusa(FormaMensagem::Dialogo, tr("Etiqueta não localizada no estoque!"), 20, false, MarcasFalha{},
@@ -274,7 +267,7 @@ void TF_PesagemDesossaDetalhe::ProcessaEtiquetaLida()
                tr("Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!")
                    .arg(ValorTexto(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"))),
                14, true, MarcasFalha{});
-        if (podeFocar(edtTaraGancheira))
+        if (PodeFocar(edtTaraGancheira))
             edtTaraGancheira->setFocus();
         passo9();
         return;
@@ -360,15 +353,11 @@ void TF_PesagemDesossaDetalhe::FluxoEtiquetaEstoque()
     unidade.loteEntrada = numeroCaixa.isEmpty() ? std::nullopt : dadosConfirmacao_->LeLoteEntrada(empresa, numeroCaixa);
     const auto caixa = unidade.loteEntrada;
     // 3.
-    const auto automatico =
-        dadosLeitura_->VerificaQuarteioAutomatico(ValorTexto(*dados_->Q_OrdemProducao, QStringLiteral("CODIGO_PRODUTO")));
-    const bool quarteioAutomatico = automatico && automatico->quarteioAutomatico == 1;
-    if (quarteioAutomatico) {
-        Edit3->setText(automatico->codigoProduto);
-        Edit3Exit();
-        if (!OrdemTendalAtiva())
-            return;
-    }
+    const std::optional<bool> quarteio = AplicaQuarteioAutomatico(
+        dadosLeitura_->VerificaQuarteioAutomatico(ValorTexto(*dados_->Q_OrdemProducao, QStringLiteral("CODIGO_PRODUTO"))));
+    if (!quarteio)
+        return;
+    const bool quarteioAutomatico = *quarteio;
     // 4.
     if (!caixa && station::ModoLeitor(modo) && !quarteioAutomatico) {
         Recusa(FormaMensagem::Dialogo, tr("Etiqueta não localizada no estoque!"), 27, true, MarcasFalha{false},
@@ -545,6 +534,18 @@ bool TF_PesagemDesossaDetalhe::ProcedenciaNaoPermitida()
         return false;
     Edit6->setEnabled(true);
     desfecho_ = DesfechoLeitura::Recusada;
+    return true;
+}
+
+std::optional<bool> TF_PesagemDesossaDetalhe::AplicaQuarteioAutomatico(
+    const std::optional<station::QuarteioAutomatico>& automatico)
+{
+    if (!automatico || automatico->quarteioAutomatico != 1)
+        return false;
+    Edit3->setText(automatico->codigoProduto);
+    Edit3Exit();
+    if (!OrdemTendalAtiva())
+        return std::nullopt;
     return true;
 }
 

@@ -11,11 +11,8 @@
 #include <malloc.h>
 #endif
 
-#include "devices/codigo_etiqueta.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
-#include "platform/sql/sql_error.h"
-#include "platform/sql/transaction.h"
 #include "screens/base/num_edit.h"
 #include "screens/station/core/contexto_confirmacao.h"
 #include "screens/station/core/contexto_lista.h"
@@ -46,15 +43,6 @@ void DevolveMemoriaLivre()
 #endif
 }
 
-QString LadoDaCaixa(const QString& numeroCaixa)
-{
-    const QString n = numeroCaixa.trimmed();
-    if (n.size() < 15)
-        return QString();
-    const QChar c = n.at(14);
-    return c == QLatin1Char('A') ? QStringLiteral("1") : c == QLatin1Char('B') ? QStringLiteral("2") : QString(c);
-}
-
 } // namespace
 
 void TF_PesagemDesossaDetalhe::DesmontaPallet(double idPallet)
@@ -67,12 +55,9 @@ void TF_PesagemDesossaDetalhe::DesmontaPallet(double idPallet)
 bool TF_PesagemDesossaDetalhe::alimentarPalletTendal()
 {
     const QString codigo = estado_.unidade.CodBarra;
-    const auto idPallet = devices::IdPalletDaEtiqueta(codigo);
-    if (!idPallet)
-        throw station::EtiquetaInvalida(codigo);
+    const PalletLido pallet = LePallet();
+    const std::vector<station::UnidadePallet>& unidades = pallet.unidades;
     const double empresa = Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
-    const std::vector<station::UnidadePallet> unidades =
-        dadosLeitura_->Pallet(*idPallet, Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))), estado_.utiliza_rendimento);
     // 1-3. The product and the order of the pallet's first box.
     if (!unidades.empty()) {
         const station::UnidadePallet& primeira = unidades.front();
@@ -95,7 +80,7 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletTendal()
         cdsPalletTendal_.clear();
         if (unidades.empty()) {
             Recusa(FormaMensagem::Dialogo, tr("Pallet não Encontrado!"), 20, true, MarcasFalha{true, true});
-        } else if (dadosLeitura_->UnidadesTendal(*idPallet) == int(unidades.size())) {
+        } else if (dadosLeitura_->UnidadesTendal(pallet.id) == int(unidades.size())) {
             // 5.
             bool recusado = false;
             for (const station::UnidadePallet& u : unidades) {
@@ -104,7 +89,7 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletTendal()
                     estado_.unidade.loteEntrada = dadosConfirmacao_->LeLoteEntrada(empresa, u.numeroCaixa);
                     estado_.unidade.id_registro_abate = 0;
                     estado_.unidade.id_carcaca_pesagem = 0;
-                    if (!ValidaExigenciasDestino(LadoDaCaixa(u.numeroCaixa))) {
+                    if (!ValidaExigenciasDestino(station::LadoDaCaixa(u.numeroCaixa))) {
                         estado_.erroUSB = true;
                         estado_.v_erro = true;
                         estado_.pesagem.Pesando = false;
@@ -271,43 +256,25 @@ void TF_PesagemDesossaDetalhe::ConfirmaPalletTendal(const QString& etiqueta, Gra
         RecusaPesoPallet(peso, Gramas());
         return;
     }
-    bool gravado = false;
-    QString erro;
     const int n = int(caixas.size());
     MostraProgresso(0, n);
-    {
-        sql::Transaction tx(dados_->DB());
-        estado_.lendo_pallet = true;
-        try {
-            bool falhou = false;
-            for (int i = 0; i < n && !falhou; ++i) {
-                const station::CaixaPallet& c = caixas[std::size_t(i)];
-                estado_.unidade = station::UnidadeLida();
-                estado_.unidade.CodBarra = c.codbarEtiqueta;
-                estado_.unidade.id_lote_entrada = c.idEtiqueta;
-                Edit6->setText(c.codbarEtiqueta);
-                estado_.v_erro = false;
-                const station::EtiquetaValidada e = ValidaCaixa(estado_.unidade, nullptr);
-                falhou = !e.aceita || estado_.v_erro || !GravaCaixaDePallet(partes[std::size_t(i)]);
-                if (!falhou)
-                    MostraProgresso(i + 1, n);
-            }
-            if (!falhou) {
-                DesmontaPallet(caixas.back().idPallet);
-                tx.Commit();
-                gravado = true;
-            }
-        } catch (const sql::ConnectionError&) {
-            estado_.lendo_pallet = false;
-            LimpaPallets();
-            EscondeProgresso();
-            throw;
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
+    const FimDaGravacaoGrupo fim = GravaGrupo(estado_.lendo_pallet, [&] {
+        for (int i = 0; i < n; ++i) {
+            const station::CaixaPallet& c = caixas[std::size_t(i)];
+            estado_.unidade = station::UnidadeLida();
+            estado_.unidade.CodBarra = c.codbarEtiqueta;
+            estado_.unidade.id_lote_entrada = c.idEtiqueta;
+            Edit6->setText(c.codbarEtiqueta);
+            estado_.v_erro = false;
+            const station::EtiquetaValidada e = ValidaCaixa(estado_.unidade, nullptr);
+            if (!e.aceita || estado_.v_erro || !GravaCaixaDePallet(partes[std::size_t(i)]))
+                return false;
+            MostraProgresso(i + 1, n);
         }
-        estado_.lendo_pallet = false;
-    }
-    FechaPallet(gravado, erro);
+        DesmontaPallet(caixas.back().idPallet);
+        return true;
+    });
+    FechaPallet(fim.gravado, fim.erro);
 }
 
 void TF_PesagemDesossaDetalhe::ConfirmaPalletAgrupadoPorLote(const QString& etiqueta, Gramas peso)
@@ -323,60 +290,39 @@ void TF_PesagemDesossaDetalhe::ConfirmaPalletAgrupadoPorLote(const QString& etiq
         RecusaPesoPallet(peso, Gramas());
         return;
     }
-    bool gravado = false;
-    QString erro;
-    {
-        sql::Transaction tx(dados_->DB());
-        estado_.lendo_pallet = true;
-        try {
-            estado_.unidade = station::UnidadeLida();
-            bool falhou = false;
-            if (consumo->caixaInteira) {
-                const station::CaixaPallet& c = caixas[*consumo->caixaInteira];
-                estado_.unidade.CodBarra = c.codbarEtiqueta;
-                estado_.unidade.id_lote_entrada = c.idEtiqueta;
-            } else {
-                std::vector<double> ids;
-                for (std::size_t i : consumo->caixas)
-                    ids.push_back(caixas[i].idEtiqueta);
-                if (tipo == QLatin1String("OP"))
-                    for (double idPallet : consumo->palletsCompletos)
-                        DesmontaPallet(idPallet);
-                const bool recepcao = tipo == QLatin1String("RP");
-                const double idNovo = recepcao ? dadosLeitura_->ProximoIdItemRecepcao() : dadosLeitura_->ProximoIdLoteEntrada();
-                dadosLeitura_->Reparte(tipo, ids, idNovo, peso);
-                const auto nova = dadosLeitura_->NovaLoteEntrada(recepcao ? std::nullopt : std::optional<double>(idNovo),
-                                                                 recepcao ? std::optional<double>(idNovo) : std::nullopt);
-                if (!nova) {
-                    Recusa(FormaMensagem::Painel, tr("Falha na geração da nova pesagem!"), 20, true, MarcasFalha{});
-                    falhou = true;
-                } else {
-                    estado_.unidade.CodBarra = nova->numeroCaixa;
-                    estado_.unidade.id_lote_entrada = nova->idLoteEntrada;
-                }
+    const FimDaGravacaoGrupo fim = GravaGrupo(estado_.lendo_pallet, [&] {
+        estado_.unidade = station::UnidadeLida();
+        if (consumo->caixaInteira) {
+            const station::CaixaPallet& c = caixas[*consumo->caixaInteira];
+            estado_.unidade.CodBarra = c.codbarEtiqueta;
+            estado_.unidade.id_lote_entrada = c.idEtiqueta;
+        } else {
+            std::vector<double> ids;
+            for (std::size_t i : consumo->caixas)
+                ids.push_back(caixas[i].idEtiqueta);
+            if (tipo == QLatin1String("OP"))
+                for (double idPallet : consumo->palletsCompletos)
+                    DesmontaPallet(idPallet);
+            const bool recepcao = tipo == QLatin1String("RP");
+            const double idNovo = recepcao ? dadosLeitura_->ProximoIdItemRecepcao() : dadosLeitura_->ProximoIdLoteEntrada();
+            dadosLeitura_->Reparte(tipo, ids, idNovo, peso);
+            const auto nova = dadosLeitura_->NovaLoteEntrada(recepcao ? std::nullopt : std::optional<double>(idNovo),
+                                                             recepcao ? std::optional<double>(idNovo) : std::nullopt);
+            if (!nova) {
+                Recusa(FormaMensagem::Painel, tr("Falha na geração da nova pesagem!"), 20, true, MarcasFalha{});
+                return false;
             }
-            Edit6->setText(estado_.unidade.CodBarra);
-            if (!falhou) {
-                estado_.v_erro = false;
-                // A box the label checks refuse is not recorded, whether or
-                // not the refusal marked the station.
-                const station::EtiquetaValidada e = ValidaCaixa(estado_.unidade, nullptr);
-                falhou = !e.aceita || estado_.v_erro || !GravaCaixaDePallet(peso);
-            }
-            if (!falhou) {
-                tx.Commit();
-                gravado = true;
-            }
-        } catch (const sql::ConnectionError&) {
-            estado_.lendo_pallet = false;
-            LimpaPallets();
-            throw;
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
+            estado_.unidade.CodBarra = nova->numeroCaixa;
+            estado_.unidade.id_lote_entrada = nova->idLoteEntrada;
         }
-        estado_.lendo_pallet = false;
-    }
-    FechaPallet(gravado, erro);
+        Edit6->setText(estado_.unidade.CodBarra);
+        estado_.v_erro = false;
+        // A box the label checks refuse is not recorded, whether or not the
+        // refusal marked the station.
+        const station::EtiquetaValidada e = ValidaCaixa(estado_.unidade, nullptr);
+        return e.aceita && !estado_.v_erro && GravaCaixaDePallet(peso);
+    });
+    FechaPallet(fim.gravado, fim.erro);
     B_Confirma->setEnabled(false);
 }
 

@@ -438,7 +438,7 @@ TEST_F(Leitura, ASerialReaderSendsTheLabelThroughItsPort)
                         "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'Nenhum', "
                         "controle_fluxo_leitor = 'Nenhum'")
              .arg(pty.moduleSide()));
-    auto& e = leitor();
+    leitor();
     // Some readers pad the code with NULs.
     leitorSerial.send(QByteArray("9001\0\0\r", 7));
     ASSERT_TRUE(test::waitUntil([&] { return contaPesagens() == 1; }));

@@ -12,23 +12,10 @@ namespace quelt::station {
 namespace {
 
 using L = LeituraQueries;
-using Binds = std::vector<std::pair<const char*, QVariant>>;
 
-std::unique_ptr<sql::Query> abre(sql::Database& db, const QString& texto, const Binds& binds)
+void executa(sql::Database& db, const QString& texto, const BindsConsulta& binds)
 {
-    auto q = std::make_unique<sql::Query>(db);
-    q->SetSQL(texto);
-    for (const auto& [nome, valor] : binds) {
-        sql::Param& p = q->ParamByName(QLatin1String(nome));
-        valor.isNull() ? p.Clear(sql::ParamType::Text) : p.SetValue(valor);
-    }
-    q->Open();
-    return q;
-}
-
-void executa(sql::Database& db, const QString& texto, const Binds& binds)
-{
-    abre(db, texto, binds);
+    AbreConsulta(db, texto, binds);
 }
 
 QVariant opcional(std::optional<double> v)
@@ -47,7 +34,7 @@ std::optional<double> primeiroNumero(sql::Query& q, const char* campo)
 
 std::optional<QuarteioAutomatico> DadosLeitura::VerificaQuarteioAutomatico(const QString& codigoProduto)
 {
-    auto q = abre(db_, L::VerificaQuarteioAutomatico(), {{"CODIGO_PRODUTO", codigoProduto}});
+    auto q = AbreConsulta(db_, L::VerificaQuarteioAutomatico(), {{"CODIGO_PRODUTO", codigoProduto}});
     if (q->IsEmpty())
         return std::nullopt;
     return QuarteioAutomatico{int(ValorNumero(*q, QStringLiteral("QUARTEIO_AUTOMATICO"))),
@@ -57,7 +44,7 @@ std::optional<QuarteioAutomatico> DadosLeitura::VerificaQuarteioAutomatico(const
 
 std::optional<BloqueioLote> DadosLeitura::HistoricoBloqueio(double idLoteEntrada)
 {
-    auto q = abre(db_, L::HistoricoBloqueioLoteEntrada(), {{"ID_LOTE_ENTRADA", idLoteEntrada}});
+    auto q = AbreConsulta(db_, L::HistoricoBloqueioLoteEntrada(), {{"ID_LOTE_ENTRADA", idLoteEntrada}});
     if (q->IsEmpty())
         return std::nullopt;
     auto t = [&](const char* c) { return ValorTexto(*q, QLatin1String(c)); };
@@ -67,7 +54,7 @@ std::optional<BloqueioLote> DadosLeitura::HistoricoBloqueio(double idLoteEntrada
 
 AlmoxarifadoDevolucao DadosLeitura::ParametrosVendas(double codigoEmpresa)
 {
-    auto q = abre(db_, L::ParametrosVendas(), {{"CODIGO_EMPRESA", codigoEmpresa}});
+    auto q = AbreConsulta(db_, L::ParametrosVendas(), {{"CODIGO_EMPRESA", codigoEmpresa}});
     return AlmoxarifadoDevolucao{ValorNumero(*q, QStringLiteral("ALMOXARIFADO_DEVOLUCAO")),
                                  ValorTexto(*q, QStringLiteral("DESCRICAO")),
                                  int(ValorNumero(*q, QStringLiteral("DEVOLUCAO")))};
@@ -77,7 +64,7 @@ std::optional<std::pair<QString, double>> DadosLeitura::BuscaProdutoQuarteio(dou
                                                                               double idRegistroAbate, int tipoPeca,
                                                                               const QString& numeroCaixa)
 {
-    auto q = abre(db_, L::BuscaProdutoQuarteio(),
+    auto q = AbreConsulta(db_, L::BuscaProdutoQuarteio(),
                   {{"CODIGO_EMPRESA", codigoEmpresa}, {"BANDA", banda}, {"ID_REGISTRO_ABATE", idRegistroAbate},
                    {"TIPO_PECA", tipoPeca}, {"NUMERO_CAIXA", numeroCaixa}});
     if (q->IsEmpty())
@@ -88,7 +75,7 @@ std::optional<std::pair<QString, double>> DadosLeitura::BuscaProdutoQuarteio(dou
 
 std::optional<Gancheira> DadosLeitura::VerificaGancheira(const QString& idGancheira)
 {
-    auto q = abre(db_, L::VerificaGancheira(), {{"ID_GANCHEIRA", idGancheira}});
+    auto q = AbreConsulta(db_, L::VerificaGancheira(), {{"ID_GANCHEIRA", idGancheira}});
     if (q->IsEmpty())
         return std::nullopt;
     return Gancheira{Valor(*q, QStringLiteral("DATA_DESMONTAGEM")), ValorTexto(*q, QStringLiteral("USUARIO_DESMONTAGEM"))};
@@ -96,7 +83,7 @@ std::optional<Gancheira> DadosLeitura::VerificaGancheira(const QString& idGanche
 
 QStringList DadosLeitura::EtiquetasGancheira(const QString& idGancheira)
 {
-    auto q = abre(db_, L::EtiquetasGancheira(), {{"ID_GANCHEIRA", idGancheira}});
+    auto q = AbreConsulta(db_, L::EtiquetasGancheira(), {{"ID_GANCHEIRA", idGancheira}});
     QStringList caixas;
     for (q->First(); !q->Eof(); q->Next())
         caixas << ValorTexto(*q, QStringLiteral("NUMERO_CAIXA"));
@@ -105,7 +92,7 @@ QStringList DadosLeitura::EtiquetasGancheira(const QString& idGancheira)
 
 std::optional<QString> DadosLeitura::GancheiraDaCaixa(const QString& numeroCaixa)
 {
-    auto q = abre(db_, L::VerificaEtqGancheira(), {{"NUMERO_CAIXA", numeroCaixa}});
+    auto q = AbreConsulta(db_, L::VerificaEtqGancheira(), {{"NUMERO_CAIXA", numeroCaixa}});
     if (q->IsEmpty())
         return std::nullopt;
     return ValorTexto(*q, QStringLiteral("ID_GANCHEIRA"));
@@ -113,7 +100,7 @@ std::optional<QString> DadosLeitura::GancheiraDaCaixa(const QString& numeroCaixa
 
 std::vector<UnidadePallet> DadosLeitura::Pallet(double idPallet, double idFamilia, int utilizaRendimento)
 {
-    auto q = abre(db_, L::Pallet(),
+    auto q = AbreConsulta(db_, L::Pallet(),
                   {{"ID_PALLET", idPallet}, {"ID_FAMILIA", idFamilia}, {"UTILIZA_RENDIMENTO", utilizaRendimento}});
     std::vector<UnidadePallet> unidades;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -134,14 +121,14 @@ std::vector<UnidadePallet> DadosLeitura::Pallet(double idPallet, double idFamili
 
 int DadosLeitura::UnidadesTendal(double idPallet)
 {
-    auto q = abre(db_, L::ValidaPalletTendal(), {{"ID_PALLET", idPallet}});
+    auto q = AbreConsulta(db_, L::ValidaPalletTendal(), {{"ID_PALLET", idPallet}});
     return int(ValorNumero(*q, QStringLiteral("QUANTIDADE")));
 }
 
 ListaPallet DadosLeitura::PalletAgrupadoPorLote(const QString& tipo, double idChave, double codigoProduto,
                                                 double idRastreioOrigem)
 {
-    auto q = abre(db_, L::PalletAgrupadoPorLote(),
+    auto q = AbreConsulta(db_, L::PalletAgrupadoPorLote(),
                   {{"TIPO", tipo}, {"ID_CHAVE", idChave}, {"CODIGO_PRODUTO", codigoProduto},
                    {"ID_RASTREIO_ORIGEM", idRastreioOrigem}});
     ListaPallet lista;
@@ -163,7 +150,7 @@ ListaPallet DadosLeitura::PalletAgrupadoPorLote(const QString& tipo, double idCh
 std::optional<CaixaEncontrada> DadosLeitura::NovaLoteEntrada(std::optional<double> idLoteEntrada,
                                                              std::optional<double> idItemRecepcao)
 {
-    auto q = abre(db_, L::NovaLoteEntrada(),
+    auto q = AbreConsulta(db_, L::NovaLoteEntrada(),
                   {{"ID_LOTE_ENTRADA", opcional(idLoteEntrada)}, {"ID_ITEM_RECEPCAO_PRODUTO", opcional(idItemRecepcao)}});
     if (q->IsEmpty())
         return std::nullopt;
@@ -173,13 +160,13 @@ std::optional<CaixaEncontrada> DadosLeitura::NovaLoteEntrada(std::optional<doubl
 
 bool DadosLeitura::PecaJaLida(double idRegistroAbate, const QString& campo)
 {
-    return !abre(db_, L::VerificaRegistroAbate(), {{"ID_REGISTRO_ABATE", idRegistroAbate}, {"CAMPO", campo}})
+    return !AbreConsulta(db_, L::VerificaRegistroAbate(), {{"ID_REGISTRO_ABATE", idRegistroAbate}, {"CAMPO", campo}})
                 ->IsEmpty();
 }
 
 QStringList DadosLeitura::ReferenciasComposicao(const QString& codigoProduto, const QString& referencia)
 {
-    auto q = abre(db_, L::VerificaComposicao(), {{"CODIGO_PRODUTO", codigoProduto}, {"REFERENCIA", referencia}});
+    auto q = AbreConsulta(db_, L::VerificaComposicao(), {{"CODIGO_PRODUTO", codigoProduto}, {"REFERENCIA", referencia}});
     QStringList referencias;
     for (q->First(); !q->Eof(); q->Next())
         referencias << ValorTexto(*q, QStringLiteral("REFERENCIA_RASTREABILIDADE"));
@@ -188,7 +175,7 @@ QStringList DadosLeitura::ReferenciasComposicao(const QString& codigoProduto, co
 
 std::optional<RegistroEtiqueta> DadosLeitura::RegistroAbateEtiqueta(double idRegistroAbate)
 {
-    auto q = abre(db_, L::RegistroAbateEtiqueta(), {{"ID_REGISTRO_ABATE", idRegistroAbate}});
+    auto q = AbreConsulta(db_, L::RegistroAbateEtiqueta(), {{"ID_REGISTRO_ABATE", idRegistroAbate}});
     if (q->IsEmpty())
         return std::nullopt;
     auto n = [&](const char* c) { return ValorNumero(*q, QLatin1String(c)); };
@@ -208,7 +195,7 @@ std::optional<RegistroEtiqueta> DadosLeitura::RegistroAbateEtiqueta(double idReg
 std::optional<CaixaEncontrada> DadosLeitura::RegistroQuarteio(double idRegistroAbate, int tipoPeca, int banda,
                                                               const QString& numeroCaixa)
 {
-    auto q = abre(db_, L::RegistroQuarteio(),
+    auto q = AbreConsulta(db_, L::RegistroQuarteio(),
                   {{"ID_REGISTRO_ABATE", idRegistroAbate}, {"TIPO_PECA", tipoPeca}, {"BANDA", banda},
                    {"NUMERO_CAIXA", numeroCaixa}});
     if (q->IsEmpty())
@@ -218,19 +205,19 @@ std::optional<CaixaEncontrada> DadosLeitura::RegistroQuarteio(double idRegistroA
 
 bool DadosLeitura::EtiquetaNaOrdem(double idOrdemProducao, const QString& etiqueta)
 {
-    return !abre(db_, L::EtiquetaNaOrdem(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao}, {"ETIQUETA", etiqueta}})->IsEmpty();
+    return !AbreConsulta(db_, L::EtiquetaNaOrdem(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao}, {"ETIQUETA", etiqueta}})->IsEmpty();
 }
 
 QString DadosLeitura::TipoRecepcao(double idLoteEntrada)
 {
-    auto q = abre(db_, ValidacaoQueries::TipoRecepcao(), {{"ID_LOTE_ENTRADA", idLoteEntrada}});
+    auto q = AbreConsulta(db_, ValidacaoQueries::TipoRecepcao(), {{"ID_LOTE_ENTRADA", idLoteEntrada}});
     return ValorTexto(*q, QStringLiteral("TIPO_RECEPCAO"));
 }
 
 std::vector<OrdemMateriaPrima> DadosLeitura::OrdensMateriaPrima(double idLinhaProducao, const QDate& data,
                                                                 double sequencialProduto)
 {
-    auto q = abre(db_, L::OrdensMateriaPrima(),
+    auto q = AbreConsulta(db_, L::OrdensMateriaPrima(),
                   {{"ID_LINHA_PRODUCAO", idLinhaProducao}, {"DATA", data}, {"SEQUENCIAL_PRODUTO", sequencialProduto}});
     std::vector<OrdemMateriaPrima> ordens;
     for (q->First(); !q->Eof(); q->Next())
@@ -240,14 +227,14 @@ std::vector<OrdemMateriaPrima> DadosLeitura::OrdensMateriaPrima(double idLinhaPr
 
 std::optional<double> DadosLeitura::OrdemTendalAtiva(double codigoEmpresa)
 {
-    auto q = abre(db_, L::OrdemTendalAtiva(), {{"CODIGO_EMPRESA", codigoEmpresa}});
+    auto q = AbreConsulta(db_, L::OrdemTendalAtiva(), {{"CODIGO_EMPRESA", codigoEmpresa}});
     return primeiroNumero(*q, "ID_TABELA_PCP");
 }
 
 std::optional<double> DadosLeitura::OrdemDoPallet(double sequencialProduto, const QDate& data, double idRegistroAbate,
                                                   bool controlaProducaoTerminal, const QString& terminal)
 {
-    auto q = abre(db_, L::OrdemDoPallet(),
+    auto q = AbreConsulta(db_, L::OrdemDoPallet(),
                   {{"SEQUENCIAL_PRODUTO", sequencialProduto}, {"DATA", data}, {"ID_REGISTRO_ABATE", idRegistroAbate},
                    {"CONTROLA_PRODUCAO_TERMINAL", controlaProducaoTerminal ? 1 : 0}, {"TERMINAL", terminal}});
     return primeiroNumero(*q, "ID_ORDEM_PRODUCAO");
@@ -256,7 +243,7 @@ std::optional<double> DadosLeitura::OrdemDoPallet(double sequencialProduto, cons
 std::optional<double> DadosLeitura::OrdemDoPlano(double idTabelaPcp, double sequencialProduto, const QDate& data,
                                                  bool controlaProducaoTerminal, const QString& terminal)
 {
-    auto q = abre(db_, L::OrdemDoPlano(),
+    auto q = AbreConsulta(db_, L::OrdemDoPlano(),
                   {{"ID_TABELA_PCP", idTabelaPcp}, {"SEQUENCIAL_PRODUTO", sequencialProduto}, {"DATA", data},
                    {"CONTROLA_PRODUCAO_TERMINAL", controlaProducaoTerminal ? 1 : 0}, {"TERMINAL", terminal}});
     return primeiroNumero(*q, "ID_ORDEM_PRODUCAO");
@@ -266,7 +253,7 @@ int DadosLeitura::IncluirRegistrosPallet(double idPallet, double idTabelaPcp, do
                                           double idQualidade, double idEndereco, const QString& terminal, Gramas tara)
 {
     auto naoZero = [](double v) { return v != 0 ? QVariant(v) : QVariant(); };
-    auto q = abre(db_, L::IncluirRegistrosPallet(),
+    auto q = AbreConsulta(db_, L::IncluirRegistrosPallet(),
             {{"P_ID_PALLET", idPallet},
              {"P_ID_TABELA_PCP", idTabelaPcp},
              {"P_ID_TIPIFICACAO_GADO", naoZero(idTipificacao)},
@@ -296,12 +283,12 @@ void DadosLeitura::Reparte(const QString& tipo, const std::vector<double>& ids, 
 
 double DadosLeitura::ProximoIdLoteEntrada()
 {
-    return ValorNumero(*abre(db_, L::ProximoIdLoteEntrada(), {}), QStringLiteral("ID"));
+    return ValorNumero(*AbreConsulta(db_, L::ProximoIdLoteEntrada(), {}), QStringLiteral("ID"));
 }
 
 double DadosLeitura::ProximoIdItemRecepcao()
 {
-    return ValorNumero(*abre(db_, L::ProximoIdItemRecepcao(), {}), QStringLiteral("ID"));
+    return ValorNumero(*AbreConsulta(db_, L::ProximoIdItemRecepcao(), {}), QStringLiteral("ID"));
 }
 
 } // namespace quelt::station

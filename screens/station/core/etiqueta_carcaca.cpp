@@ -33,6 +33,15 @@ double RegistroDaEtiqueta(const QString& codigo)
     return double(id.toLongLong());
 }
 
+QString LadoDaCaixa(const QString& numeroCaixa)
+{
+    const QString n = numeroCaixa.trimmed();
+    if (n.size() < 15)
+        return QString();
+    const QChar c = n.at(14);
+    return c == QLatin1Char('A') ? QStringLiteral("1") : c == QLatin1Char('B') ? QStringLiteral("2") : QString(c);
+}
+
 int LadoDaEtiqueta(const QString& codigo)
 {
     const QString c = codigo.trimmed();

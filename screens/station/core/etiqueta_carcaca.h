@@ -30,6 +30,10 @@ double RegistroDaEtiqueta(const QString& codigo);
 // Character 15 as a side: "A" is 1, "B" is 2, a digit its value; throws
 // EtiquetaInvalida for any other character or a shorter code.
 int LadoDaEtiqueta(const QString& codigo);
+// Character 15 of a stored unit's box number as the destination check
+// takes it: "A" is "1", "B" is "2", another character as it is; empty for a
+// shorter number.
+QString LadoDaCaixa(const QString& numeroCaixa);
 // All three fields; throws EtiquetaInvalida when one does not read.
 EtiquetaCarcaca LeEtiquetaCarcaca(const QString& codigo);
 // The slaughter record's flag of a piece: side letter and piece number

@@ -27,19 +27,6 @@ QString tr(const char* texto)
 
 const QChar kAspas(QLatin1Char('"'));
 
-using Binds = std::vector<std::pair<const char*, QVariant>>;
-
-std::unique_ptr<sql::Query> abre(sql::Database& db, const QString& texto, const Binds& binds)
-{
-    auto q = std::make_unique<sql::Query>(db);
-    q->SetSQL(texto);
-    for (const auto& [nome, valor] : binds) {
-        sql::Param& p = q->ParamByName(QLatin1String(nome));
-        valor.isNull() ? p.Clear(sql::ParamType::Text) : p.SetValue(valor);
-    }
-    q->Open();
-    return q;
-}
 
 QString dataTexto(const QVariant& d)
 {
@@ -130,7 +117,7 @@ bool Validacao::ValidaFamiliaProduto(const QString& codigoProduto, const FatosCo
 
 ExigenciasDestino Validacao::LeExigenciasDestino()
 {
-    auto q = abre(dados_.DB(), EstacaoQueries::VerificaDestino(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao_}});
+    auto q = AbreConsulta(dados_.DB(), EstacaoQueries::VerificaDestino(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao_}});
     auto n = [&](const char* c) { return ValorNumero(*q, QLatin1String(c)); };
     ExigenciasDestino e;
     e.dataAbate = int(n("DATA_ABATE"));
@@ -161,19 +148,19 @@ bool Validacao::ExigeMesmaDataAbate()
         return true;
     if (e.ordemExportacao != 0)
         return e.dataAbate == 1;
-    auto q = abre(dados_.DB(), V::DestinoMercadoInterno(), {});
+    auto q = AbreConsulta(dados_.DB(), V::DestinoMercadoInterno(), {});
     return q->IsEmpty() || ValorNumero(*q, QStringLiteral("DATA_ABATE")) == 1;
 }
 
 bool Validacao::CaixaSemQuarteioAbate(const QString& numeroCaixa)
 {
-    auto q = abre(dados_.DB(), V::CaixaComQuarteioAbate(), {{"NUMERO_CAIXA", numeroCaixa.trimmed()}});
+    auto q = AbreConsulta(dados_.DB(), V::CaixaComQuarteioAbate(), {{"NUMERO_CAIXA", numeroCaixa.trimmed()}});
     return q->IsEmpty();
 }
 
 QString Validacao::DesclassificacaoLoteAbate(double idLoteAbate, double idOrdemProducao)
 {
-    auto q = abre(dados_.DB(), V::DesclassificacaoLoteAbate(),
+    auto q = AbreConsulta(dados_.DB(), V::DesclassificacaoLoteAbate(),
                   {{"ID_LOTE_ABATE", idLoteAbate != 0 ? QVariant(idLoteAbate) : QVariant()},
                    {"ID_ORDEM_PRODUCAO", idOrdemProducao}});
     return ValorTexto(*q, QStringLiteral("DESCLASSIFICACAO"));
@@ -221,7 +208,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     // 5. The slaughter record, when a requirement needs it.
     if (e.dataAbate == 1 || e.ph == 1 || e.tempoMaturacao == 1 || e.exigenciaCronologia == 1) {
         if (unidade_.id_registro_abate == 0 && unidade_.loteEntrada) {
-            auto q = abre(dados_.DB(), V::RegistroPorCaixa(), {{"NUMERO_CAIXA", unidade_.loteEntrada->numeroCaixa}});
+            auto q = AbreConsulta(dados_.DB(), V::RegistroPorCaixa(), {{"NUMERO_CAIXA", unidade_.loteEntrada->numeroCaixa}});
             unidade_.id_registro_abate = ValorNumero(*q, QStringLiteral("ID_REGISTRO_ABATE"));
             unidade_.id_carcaca_pesagem = ValorNumero(*q, QStringLiteral("ID_CARCACA_PESAGEM"));
         }
@@ -253,7 +240,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     }
     // 8. The origin market.
     if (registro) {
-        auto q = abre(dados_.DB(), V::DestinoProcedencia(),
+        auto q = AbreConsulta(dados_.DB(), V::DestinoProcedencia(),
                       {{"ID_DESTINO_PROCEDENCIA", registro->idDestinoProcedencia},
                        {"ID_ORDEM_PRODUCAO", idOrdemProducao_}});
         if (q->IsEmpty() && estado_.habilitadoUE) {
@@ -308,7 +295,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     }
     // 10. pH and maturation.
     if ((e.ph == 1 || e.tempoMaturacao == 1) && registro) {
-        auto q = abre(dados_.DB(), V::VerificaPH(), {{"ID_REGISTRO_ABATE", registro->idRegistroAbate}});
+        auto q = AbreConsulta(dados_.DB(), V::VerificaPH(), {{"ID_REGISTRO_ABATE", registro->idRegistroAbate}});
         if (q->IsEmpty()) {
             recusa(recusaDialogo(tr("PH não informado para esta Carcaça!\rData Abate: %1\rSequência: %2")
                                      .arg(dataTexto(registro->dataAbate), registro->sequenciaAbate),
@@ -368,7 +355,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     }
     // 11. Disqualification reasons in the carcass's anomalies.
     if ((e.classificadoAbate == 1 || estado_.habilitadoUE) && registro) {
-        auto q = abre(dados_.DB(), V::VerificaDesclassificacao(),
+        auto q = AbreConsulta(dados_.DB(), V::VerificaDesclassificacao(),
                       {{"ID_ORDEM_PRODUCAO", idOrdemProducao_},
                        {"ID_REGISTRO_ABATE", registro->idRegistroAbate},
                        {"BANDA", letra}});
@@ -409,7 +396,7 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
     // 1.
     if (contexto_.loteAbateEtiqueta == 0 || !ExigeMesmaDataAbate())
         return std::nullopt;
-    auto registro = abre(dados_.DB(), V::DataAbateRegistro(), {{"ID_REGISTRO_ABATE", idRegistroAbate}});
+    auto registro = AbreConsulta(dados_.DB(), V::DataAbateRegistro(), {{"ID_REGISTRO_ABATE", idRegistroAbate}});
     // 2.
     const QDate dataCarcaca = Data(Valor(*registro, QStringLiteral("DATA_ABATE")));
     if (dataCarcaca != contexto_.dataAbateOrdem.toDate()) {
@@ -424,7 +411,7 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
         return std::nullopt;
     }
     // 3.
-    auto ordem = abre(dados_.DB(), V::OrdemDaCarcaca(),
+    auto ordem = AbreConsulta(dados_.DB(), V::OrdemDaCarcaca(),
                       {{"SEQUENCIAL_PRODUTO", sequencialProduto},
                        {"DATA", contexto_.dataProducao},
                        {"ID_LOTE_ABATE", ValorNumero(*registro, QStringLiteral("ID_LOTE_ABATE"))},
@@ -451,12 +438,12 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
 
 bool Validacao::ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoAbate)
 {
-    auto permitida = abre(dados_.DB(), V::ProcedenciaPermitida(),
+    auto permitida = AbreConsulta(dados_.DB(), V::ProcedenciaPermitida(),
                           {{"ID_ORDEM_PRODUCAO", idOrdemProducao}, {"ID_DESTINO_ABATE", idDestinoAbate}});
     if (!permitida->IsEmpty())
         return true;
-    auto sigla = abre(dados_.DB(), V::SiglaDestino(), {{"ID_DESTINO_ABATE", idDestinoAbate}});
-    auto siglas = abre(dados_.DB(), V::ProcedenciasDaOrdem(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao}});
+    auto sigla = AbreConsulta(dados_.DB(), V::SiglaDestino(), {{"ID_DESTINO_ABATE", idDestinoAbate}});
+    auto siglas = AbreConsulta(dados_.DB(), V::ProcedenciasDaOrdem(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao}});
     const QString permitidas = ValorTexto(*siglas, QStringLiteral("SIGLAS"));
     const QString lista = permitidas.isEmpty()
                               ? tr("Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.")
@@ -526,7 +513,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         return painel(tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"), 18);
     // 6. The inspection number.
     if (caixa && !caixa->codigoSif.isEmpty()) {
-        auto sif = abre(dados_.DB(), V::SifOrdem(),
+        auto sif = AbreConsulta(dados_.DB(), V::SifOrdem(),
                         {{"ID_ORDEM_PRODUCAO", contexto_.idOrdemLista}, {"ID_TABELA_PCP", contexto_.idTabelaPcpLista}});
         const QString sifOrdem = ValorTexto(*sif, QStringLiteral("SIF"));
         if (!sifOrdem.isEmpty() && sifOrdem != caixa->codigoSif) {
@@ -546,7 +533,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         estado_.v_tipo_classificacao = caixa->tipoClassificacao;
     estado_.LeuProdutoCompostoBalanca = caixa->produtoComposto;
     // 9.
-    if (!abre(dados_.DB(), V::VerificaPesagem(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}})->IsEmpty())
+    if (!AbreConsulta(dados_.DB(), V::VerificaPesagem(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}})->IsEmpty())
         return painel(tr("Etiqueta já lida na Desossa!"), 24);
     if (caixa->cancelado == 1)
         return painel(tr("Esta etiqueta está cancelada no sistema!"), 24);
@@ -572,7 +559,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         return resultado;
     }
     // 11. The box with its quarter and lot parameter.
-    auto quarteio = abre(dados_.DB(), V::CaixaComQuarteio(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
+    auto quarteio = AbreConsulta(dados_.DB(), V::CaixaComQuarteio(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
     if (quarteio->IsEmpty())
         return painel(tr("A Etiqueta lida não foi localizada no sistema!"), 24);
     unidade_.id_lote_entrada = caixa->idLoteEntrada;
@@ -590,7 +577,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         resultado.pesoExibido = pesoCaixa;
     // 13. Second generation: raw material of an active plan of the line.
     if (estado_.versaoControleEstoque == 2) {
-        auto ativa = abre(dados_.DB(), V::ProdutoMateriaPrimaAtiva(),
+        auto ativa = AbreConsulta(dados_.DB(), V::ProdutoMateriaPrimaAtiva(),
                           {{"CODIGO_PRODUTO", resultado.codigoProduto},
                            {"DATA", contexto_.dataProducao},
                            {"ID_LINHA_PRODUCAO", contexto_.idLinhaProducao},
@@ -604,7 +591,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
             recusa(r);
             return resultado;
         }
-        auto item = abre(dados_.DB(), V::ItemOrdem(),
+        auto item = AbreConsulta(dados_.DB(), V::ItemOrdem(),
                          {{"ID_TABELA_PCP", contexto_.idTabelaPcpLista}, {"CODIGO_PRODUTO", resultado.codigoProduto}});
         const bool pedeSobra = ValorTexto(*item, QStringLiteral("SOBRA")) == QLatin1String("1");
         const QString produto = resultado.codigoProduto + resultado.descricaoProduto;
@@ -651,7 +638,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         return resultado;
     }
     // 16. The reception type.
-    auto recepcao = abre(dados_.DB(), V::TipoRecepcao(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
+    auto recepcao = AbreConsulta(dados_.DB(), V::TipoRecepcao(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
     estado_.v_tipo_recepcao = ValorTexto(*recepcao, QStringLiteral("TIPO_RECEPCAO"));
     if (estado_.v_tipo_recepcao == QLatin1String("R"))
         unidade_.id_carcaca_pesagem = 1;
