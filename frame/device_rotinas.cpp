@@ -13,9 +13,10 @@
 namespace quelt::frame {
 namespace {
 
+// lupdate files a free function's tr() under its namespace: translate in that context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("Rotinas", text);
+    return QCoreApplication::translate("quelt::frame", text);
 }
 
 QString legendaAdvertencia()

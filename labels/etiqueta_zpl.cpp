@@ -16,9 +16,10 @@
 namespace quelt::labels {
 namespace {
 
+// lupdate files a free function's tr() under its namespace: translate in that context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("Etiqueta", text);
+    return QCoreApplication::translate("quelt::labels", text);
 }
 
 } // namespace

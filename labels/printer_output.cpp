@@ -14,9 +14,10 @@
 namespace quelt::labels {
 namespace {
 
+// lupdate files a free function's tr() under its namespace: translate in that context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("Etiqueta", text);
+    return QCoreApplication::translate("quelt::labels", text);
 }
 
 bool ehGeneric(const QString& porta)

@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CommandLineConninfo</name>
+    <message>
+        <source>The database connection string is not valid (it is not repeated here, since it may hold a password).</source>
+        <translation>The database connection string is not valid (it is not repeated here, since it may hold a password).</translation>
+    </message>
+    <message>
+        <source>A password in a connection string on the command line is refused, since every local user can read it: set PGPASSWORD, or use a password file (~/.pgpass or PGPASSFILE) or a service file (PGSERVICE).</source>
+        <translation>A password in a connection string on the command line is refused, since every local user can read it: set PGPASSWORD, or use a password file (~/.pgpass or PGPASSFILE) or a service file (PGSERVICE).</translation>
+    </message>
+</context>
+<context>
     <name>DialogService</name>
     <message>
         <source>OK</source>
@@ -63,6 +74,25 @@
     </message>
 </context>
 <context>
+    <name>EstornoRetorno</name>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
+        <translation>Operation not allowed! This Label has already been issued from stock!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
+        <translation>Operation not allowed! This Label was Cancelled or Used in the Deboning Entry!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta está reservada, em um pallet ou em uma gancheira!</source>
+        <translation>Operation not allowed! This Label is reserved, on a pallet or on a hook rack!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
+        <translation>Label Number does not exist or was not read in the Slaughter Check !</translation>
+    </message>
+</context>
+<context>
     <name>Etiqueta</name>
     <message>
         <source>Campo &apos;%1&apos; não encontrado no SQL do layout.</source>
@@ -76,12 +106,63 @@
         <source>Código de fábrica inválido: %1</source>
         <translation>Invalid plant code: %1</translation>
     </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parameters: </translation>
+    </message>
+    <message>
+        <source>O formato do número da caixa (%1) não gerou número.</source>
+        <translation>The box number format (%1) produced no number.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLifecycle</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>PesagemRetorno</name>
+    <message>
+        <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
+        <translation>Attention! The Weight of the Label Read: %1 is Less than the Return Weight: %2 ! </translation>
+    </message>
+    <message>
+        <source>A caixa lida não foi encontrada.</source>
+        <translation>The box read was not found.</translation>
+    </message>
+    <message>
+        <source>Valor Tara (%1) não pode ser menor que zero!</source>
+        <translation>Tare Value (%1) cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código de Barras!</source>
+        <translation>The Barcode must be given!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código do Produto!</source>
+        <translation>The Product Code must be given!</translation>
+    </message>
+    <message>
+        <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
+        <translation>Zero Weight(0)!<byte value="xd"/>Invalid Weight!</translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
+        <translation>Invalid label, or no Deboning Entry was made!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa; o retorno não foi gravado.<byte value="xd"/>%1</source>
+        <translation>Unable to generate the box number; the return was not saved.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>O retorno não foi gravado e nenhuma etiqueta foi impressa.</source>
+        <translation>%1<byte value="xd"/>The return was not saved and no label was printed.</translation>
     </message>
 </context>
 <context>
@@ -158,10 +239,47 @@
     </message>
 </context>
 <context>
+    <name>TF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error in the Generic Weighing Routine. Error:</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemDesossaImpressao</name>
     <message>
         <source>Não há nada a ser impresso!!!</source>
         <translation>There is nothing to print!!!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <source>O relatório não foi impresso: a impressora não aceitou o documento.</source>
+        <translation>The report was not printed: the printer did not accept the document.</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::files</name>
+    <message>
+        <source>é um link</source>
+        <translation>is a link</translation>
+    </message>
+    <message>
+        <source>não é uma pasta</source>
+        <translation>is not a folder</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>belongs to another user</translation>
+    </message>
+    <message>
+        <source>pode ser lida ou alterada por outros usuários</source>
+        <translation>can be read or changed by other users</translation>
+    </message>
+    <message>
+        <source>A pasta temporária &quot;%1&quot; não é privada deste usuário (%2).</source>
+        <translation>The temporary folder &quot;%1&quot; is not private to this user (%2).</translation>
     </message>
 </context>
 <context>
@@ -232,6 +350,14 @@
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e o que estava sendo feito pode não ter sido gravado. Confira o último registro antes de repetir a operação: a conexão é refeita na próxima operação.</source>
+        <translation>The database connection was lost and what was being done may not have been saved. Check the last record before repeating the operation: the connection is restored on the next operation.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados. Aguarde alguns instantes e repita a operação; se a mensagem continuar, chame o suporte.</source>
+        <translation>Unable to connect to the database. Wait a few moments and repeat the operation; if the message persists, call support.</translation>
+    </message>
 </context>
 <context>
     <name>quelt::frame::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -286,6 +412,18 @@
     <message>
         <source>%1 a %2</source>
         <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o relatório na impressora %1.</source>
+        <translation>Unable to print the report on printer %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o relatório em %1.</source>
+        <translation>Unable to save the report to %1.</translation>
     </message>
 </context>
 <context>
@@ -371,12 +509,12 @@
         <translation>Operation cancelled</translation>
     </message>
     <message>
-        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
-        <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
+        <source>A resolução da impressora (%1) do terminal não é 1, 2 nem 3: o Layout Etiqueta (%2) não foi impresso.</source>
+        <translation>The terminal&apos;s printer resolution (%1) is not 1, 2 or 3: Label Layout (%2) was not printed.</translation>
     </message>
     <message>
-        <source>Total parametros: </source>
-        <translation>Total parameters: </translation>
+        <source>A impressora da porta %1 não respondeu!</source>
+        <translation>The printer on port %1 did not respond!</translation>
     </message>
 </context>
 <context>
@@ -642,6 +780,12 @@
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the Layout Given(%1) exists!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa; a etiqueta não foi impressa.
+%1</source>
+        <translation>Unable to generate the box number; the label was not printed.
+%1</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1087,277 @@
     </message>
 </context>
 <context>
+    <name>quelt::screens::TCF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>Detalhes Entrada Produção</source>
+        <translation>Production Entry Details</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Reader</translation>
+    </message>
+    <message>
+        <source>Configurar a porta do leitor</source>
+        <translation>Set up the reader port</translation>
+    </message>
+    <message>
+        <source>&amp;Impressora</source>
+        <translation>&amp;Printer</translation>
+    </message>
+    <message>
+        <source>Escolher a impressora de etiquetas</source>
+        <translation>Choose the label printer</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar Matéria-Prima</source>
+        <translation>&amp;Return Raw Material</translation>
+    </message>
+    <message>
+        <source>Devolver matéria-prima ao estoque</source>
+        <translation>Return raw material to stock</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <source>Enviar os gráficos das etiquetas à impressora</source>
+        <translation>Send the label graphics to the printer</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Entry Mode</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Leitor e Balança</source>
+        <translation>Reader and Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>Pesagem Manual</source>
+        <translation>Manual Weighing</translation>
+    </message>
+    <message>
+        <source>Balança ligada</source>
+        <translation>Scale on</translation>
+    </message>
+    <message>
+        <source>Pesquisar produto (F3)</source>
+        <translation>Search product (F3)</translation>
+    </message>
+    <message>
+        <source>Produto &lt;Ctrl+F3&gt;</source>
+        <translation>Product &lt;Ctrl+F3&gt;</translation>
+    </message>
+    <message>
+        <source>Pesquisar lote (F3)</source>
+        <translation>Search lot (F3)</translation>
+    </message>
+    <message>
+        <source>Lote&lt;Ctrl+F2&gt;</source>
+        <translation>Lot&lt;Ctrl+F2&gt;</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Grading</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Tara Carretilha</source>
+        <translation>Trolley Tare</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook Rack</translation>
+    </message>
+    <message>
+        <source>Tara Gancheira</source>
+        <translation>Hook Rack Tare</translation>
+    </message>
+    <message>
+        <source>Balancim</source>
+        <translation>Gambrel</translation>
+    </message>
+    <message>
+        <source>Recipiente</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>Varas</source>
+        <translation>Rods</translation>
+    </message>
+    <message>
+        <source>Carrinho</source>
+        <translation>Cart</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Peso Confirmado!</source>
+        <translation>Weight Confirmed!</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem ...</source>
+        <translation>Waiting for Weighing ...</translation>
+    </message>
+    <message>
+        <source>Pesadas</source>
+        <translation>Weighed</translation>
+    </message>
+    <message>
+        <source>A produzir</source>
+        <translation>To produce</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Etiqueta Rastreabilidade</source>
+        <translation>Traceability Label</translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir</source>
+        <translation>F1-&amp;Open</translation>
+    </message>
+    <message>
+        <source>F2-P&amp;roduto</source>
+        <translation>F2-P&amp;roduct</translation>
+    </message>
+    <message>
+        <source>F3-&amp;Espécie</source>
+        <translation>F3-&amp;Species</translation>
+    </message>
+    <message>
+        <source>F4-&amp;Tipif.</source>
+        <translation>F4-&amp;Grade</translation>
+    </message>
+    <message>
+        <source>F5 - &amp;Confirma</source>
+        <translation>F5 - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>F6-&amp;Qual.</source>
+        <translation>F6-&amp;Qual.</translation>
+    </message>
+    <message>
+        <source>F7-Pe&amp;so</source>
+        <translation>F7-&amp;Weight</translation>
+    </message>
+    <message>
+        <source>F8-&amp;Gancheira</source>
+        <translation>F8-&amp;Hook Rack</translation>
+    </message>
+    <message>
+        <source>F9-&amp;Tara</source>
+        <translation>F9-&amp;Tare</translation>
+    </message>
+    <message>
+        <source>F10-&amp;Ultima</source>
+        <translation>F10-L&amp;ast</translation>
+    </message>
+    <message>
+        <source>Alt+F10-Et&amp;iq.</source>
+        <translation>Alt+F10-La&amp;bel</translation>
+    </message>
+    <message>
+        <source>F11-&amp;Lote</source>
+        <translation>F11-&amp;Lot</translation>
+    </message>
+    <message>
+        <source>Alt+F12-Parar</source>
+        <translation>Alt+F12-Stop</translation>
+    </message>
+</context>
+<context>
     <name>quelt::screens::TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
@@ -975,6 +1390,69 @@
     <message>
         <source>&amp;Gráfico</source>
         <translation>&amp;Chart</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_ControleParadaProducao</name>
+    <message>
+        <source>Controle Parada Produção</source>
+        <translation>Production Stop Control</translation>
+    </message>
+    <message>
+        <source>&amp;Voltar</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Log off</translation>
+    </message>
+    <message>
+        <source>Logoff na aplicação</source>
+        <translation>Log off the application</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Workstation Stopped</translation>
+    </message>
+    <message>
+        <source>Parado desde</source>
+        <translation>Stopped since</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
+        <translation>ATTENTION! There is no Active Production Order.</translation>
+    </message>
+    <message>
+        <source>Erro na inserção da Parada!</source>
+        <translation>Error inserting the Stop!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
+        <translation>ATTENTION! The reason for the stop is required!</translation>
+    </message>
+    <message>
+        <source>Erro ao gravar o motivo da parada!</source>
+        <translation>Error saving the stop reason!</translation>
+    </message>
+    <message>
+        <source>Confirma o Logoff da Aplicação?</source>
+        <translation>Log off the Application?</translation>
     </message>
 </context>
 <context>
@@ -1013,11 +1491,11 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Do you delete record?</translation>
+        <translation>Delete the record?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Do you save record?</translation>
+        <translation>Data changed. Save the record?</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1642,383 @@
     <message>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>Attention! P. O. %1 is not started. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>Entrada da Desossa - Código de Barras</source>
+        <translation>Deboning Entry - Barcode</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Barcode:</translation>
+    </message>
+    <message>
+        <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
+        <translation>Cannot open the Weighing! Raw Material Lot already closed! </translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir</source>
+        <translation>F1-&amp;Open</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar</source>
+        <translation>F1-Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Leitor %1 conectado</source>
+        <translation>Reader %1 connected</translation>
+    </message>
+    <message>
+        <source>Leitor %1 desconectado</source>
+        <translation>Reader %1 disconnected</translation>
+    </message>
+    <message>
+        <source>Leitor de teclado</source>
+        <translation>Keyboard reader</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>The weighing must be opened! </translation>
+    </message>
+    <message>
+        <source>O código do produto &quot;%1&quot; não é um número! Verifique!</source>
+        <translation>Product code &quot;%1&quot; is not a number! Check!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
+        <translation>Product %1 is not registered as Raw Material in PO %2! Check!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
+        <translation>This Product is not registered as Raw Material in PO %1! Check!</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
+        <translation>This Product does not belong to Family %1 or is not the product selected in the Production Order!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família %1!</source>
+        <translation>This Lot does not belong to Family %1!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>ATTENTION! No scales are configured. Please check.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Reprocesso</source>
+        <translation>Reprocessing Label</translation>
+    </message>
+    <message>
+        <source>Etiqueta Rastreabilidade</source>
+        <translation>Traceability Label</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem</source>
+        <translation>Waiting for Weighing</translation>
+    </message>
+    <message>
+        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
+        <translation>The Trolley tare was fixed in the parameters at the current value!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>The trolley tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
+        <translation>The Hook Rack tare was fixed in the parameters at the current value for the product given!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
+        <translation>The Hook Rack tare was fixed in the parameters at the current value!</translation>
+    </message>
+    <message>
+        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!<byte value="xd"/>Termine esse processo para poder alterar a gancheira!</source>
+        <translation>Traceability Label reading has started!<byte value="xd"/>Finish it before changing the hook rack!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>The hook rack tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Produto não possui tara balancim cadastrada!</source>
+        <translation>The product has no gambrel tare registered!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto!</source>
+        <translation>The product must be given!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaRetorno</name>
+    <message>
+        <source>Balança %1 conectada</source>
+        <translation>Scale %1 connected</translation>
+    </message>
+    <message>
+        <source>Balança %1 desconectada</source>
+        <translation>Scale %1 disconnected</translation>
+    </message>
+    <message>
+        <source>Sem balança</source>
+        <translation>No scale</translation>
+    </message>
+    <message>
+        <source>Leitor %1 conectado</source>
+        <translation>Reader %1 connected</translation>
+    </message>
+    <message>
+        <source>Leitor %1 desconectado</source>
+        <translation>Reader %1 disconnected</translation>
+    </message>
+    <message>
+        <source>Leitor de teclado</source>
+        <translation>Keyboard reader</translation>
+    </message>
+    <message>
+        <source>Confirmação possível</source>
+        <translation>Ready to confirm</translation>
+    </message>
+    <message>
+        <source>Aguardando peso estável</source>
+        <translation>Waiting for a stable weight</translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir Pesagem</source>
+        <translation>F1-&amp;Open Weighing</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar Pesagem</source>
+        <translation>F1-Cl&amp;ose Weighing</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error in the Generic Weighing Routine. Error:</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a Ordem de Produção para a Etiqueta Lida!</source>
+        <translation>No Production Order was found for the Label Read!</translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
+        <translation>Invalid label, or no Deboning Entry was made!</translation>
+    </message>
+    <message>
+        <source>Atenção! <byte value="xd"/>A Ordem de Produção %1 Linha: %2 Data: %3<byte value="xd"/> , não esta ativa no Controle de Produção!</source>
+        <translation>Attention! <byte value="xd"/>Production Order %1 Line: %2 Date: %3<byte value="xd"/> , is not active in Production Control!</translation>
+    </message>
+    <message>
+        <source>Produto não Localizado!</source>
+        <translation>Product not Found!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>The Product must be given!</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>The weighing must be opened! </translation>
+    </message>
+    <message>
+        <source>Retorno gravado na caixa %1.</source>
+        <translation>Return saved in box %1.</translation>
+    </message>
+    <message>
+        <source>A etiqueta da caixa %1 não foi impressa. O retorno está gravado: imprima a etiqueta com F10-2ª Via.</source>
+        <translation>The label of box %1 was not printed. The return is saved: print the label with F10-2nd Copy.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe(m) pesagem(s) para esta operação.</source>
+        <translation>ATTENTION! There are no weighings for this operation.</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>User not allowed to print a second copy of a label! Check the permissions in the employee register!</translation>
+    </message>
+    <message>
+        <source>Pesagem Retorno de Matéria-Prima</source>
+        <translation>Raw Material Return Weighing</translation>
+    </message>
+    <message>
+        <source>Abrir ou encerrar a pesagem</source>
+        <translation>Open or close the weighing</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-&amp;Reversal</translation>
+    </message>
+    <message>
+        <source>Estorna última Pesagem</source>
+        <translation>Reverses the last Weighing</translation>
+    </message>
+    <message>
+        <source>F10-2ª Via</source>
+        <translation>F10-2nd Copy</translation>
+    </message>
+    <message>
+        <source>Imprimir Segunda Via Etiqueta Garrão</source>
+        <translation>Print Second Copy of Shank Label</translation>
+    </message>
+    <message>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tare &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem...</source>
+        <translation>Waiting for Weighing...</translation>
+    </message>
+    <message>
+        <source>Pesagem Desativada</source>
+        <translation>Weighing Off</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; - &amp;Confirma</source>
+        <translation>&lt;F5&gt; - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt;Etiqueta:</source>
+        <translation>&lt;F6&gt;Label:</translation>
+    </message>
+    <message>
+        <source>Pesquisar etiqueta &lt;F3&gt;</source>
+        <translation>Search label &lt;F3&gt;</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Pesquisar produto &lt;F3&gt;</source>
+        <translation>Search product &lt;F3&gt;</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Production Date:</translation>
+    </message>
+    <message>
+        <source>Data Validade:</source>
+        <translation>Expiry Date:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Label Weight:</translation>
+    </message>
+    <message>
+        <source>Pesagem Retorno Produção</source>
+        <translation>Production Return Weighing</translation>
+    </message>
+    <message>
+        <source>Número Caixa</source>
+        <translation>Box Number</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Peso Retornado</source>
+        <translation>Returned Weight</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaRetornoEstorno</name>
+    <message>
+        <source>Estorno Pesagem</source>
+        <translation>Weighing Reversal</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Entry Mode</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Última Pesagem</source>
+        <translation>&lt;F2&gt; Last Weighing</translation>
+    </message>
+    <message>
+        <source>&lt;F3&gt; Etiqueta</source>
+        <translation>&lt;F3&gt; Label</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Production Date:</translation>
+    </message>
+    <message>
+        <source>Data Validade:</source>
+        <translation>Expiry Date:</translation>
+    </message>
+    <message>
+        <source>Peças Etiqueta:</source>
+        <translation>Label Pieces:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Label Weight:</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta não informada!</source>
+        <translation>Operation not allowed! No label given!</translation>
+    </message>
+    <message>
+        <source>Estorno realizado com sucesso!</source>
+        <translation>Reversal done successfully!</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +2169,332 @@
     <message>
         <source>A porta %1 já está aberta.</source>
         <translation>Port %1 is already open.</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station</name>
+    <message>
+        <source> não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Hindquarter family! Check the Yield Parameters!</translation>
+    </message>
+    <message>
+        <source> não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the PA family! Check the Yield Parameters!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Forequarter family! Check the Yield Parameters!</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Leitor/Bal</source>
+        <translation>Reader/Scale</translation>
+    </message>
+    <message>
+        <source>Terminal: %1. É necessário configurar a porta da Balança em Parâmetros de Produção!!</source>
+        <translation>Terminal: %1. The Scale port must be set in Production Parameters!</translation>
+    </message>
+    <message>
+        <source>Terminal: %1. É necessário configurar o IP da Balança em Parâmetros de Produção!!</source>
+        <translation>Terminal: %1. The Scale IP must be set in Production Parameters!</translation>
+    </message>
+    <message>
+        <source>Terminal: %1. É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
+        <translation>Terminal: %1. The Reader port must be set in Production Parameters!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::Confirmacao</name>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
+        <translation>Operation not Allowed! Production Order already completed! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
+        <translation>Operation not Allowed! Read the label before weighing! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
+        <translation>The traceability barcode must be given for the Reader/Scale entry mode!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
+        <translation>The Reader/Scale entry mode is needed to read a third-party label with a composite product!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>The product must be given!</translation>
+    </message>
+    <message>
+        <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
+        <translation>Choose the &quot;Entry Mode&quot; to continue !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Quantidade de peças esgotada! </source>
+        <translation>Operation not Allowed! Piece quantity used up! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Lote!!!</source>
+        <translation>The Lot must be given!</translation>
+    </message>
+    <message>
+        <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
+        <translation>Lot does not exist or is not allowed for the user or Cattle Species. Check the Lot Register!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 abaixo do peso mínimo %2</source>
+        <translation>Invalid Weight! %1 below the minimum weight %2</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
+        <translation>Invalid Weight! %1 above the maximum weight %2</translation>
+    </message>
+    <message>
+        <source>Operação cancelada</source>
+        <translation>Operation cancelled</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados caiu ao gravar a caixa: confira se ela foi gravada antes de usar as etiquetas impressas!</source>
+        <translation>The database connection dropped while saving the box: check whether it was saved before using the printed labels!</translation>
+    </message>
+    <message>
+        <source>Descarte as etiquetas impressas desta caixa: ela não foi gravada!</source>
+        <translation>Discard the printed labels of this box: it was not saved!</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problems confirming the process. Process cancelled!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::EtiquetaCaixa</name>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
+        <translation>The Label Layout must be set in the Slaughter Destination register!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
+        <translation>The Label Layout must be set in the Production Line register!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>A caixa foi gravada sem etiqueta: o Layout (%1) não retornou dados para imprimir!</source>
+        <translation>The box was saved without a label: Layout (%1) returned no data to print!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::GravacaoPesagem</name>
+    <message>
+        <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
+        <translation>The product tare cannot be less than zero! Check the packaging registered for the product, individual and collective!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>The hook rack tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>The trolley tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!</source>
+        <translation>The Lot given is not allowed for the user or Cattle Species code %1. Check the Lot and Cattle Species permissions!</translation>
+    </message>
+    <message>
+        <source>O produto %1 - %2</source>
+        <translation>Product %1 - %2</translation>
+    </message>
+    <message>
+        <source>Produto não permitido porque não pertence à Família %1!</source>
+        <translation>Product not allowed because it does not belong to Family %1!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta ja foi expedida no sistema!!</source>
+        <translation>This label has already been shipped in the system!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::ListaBalancas</name>
+    <message>
+        <source>Balança: nenhuma em uso</source>
+        <translation>Scale: none in use</translation>
+    </message>
+    <message>
+        <source>Balança %1 conectada</source>
+        <translation>Scale %1 connected</translation>
+    </message>
+    <message>
+        <source>Balança %1 desconectada</source>
+        <translation>Scale %1 disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::Validacao</name>
+    <message>
+        <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
+        <translation>Product not allowed!<byte value="xd"/>Raw material lot %1 of Production Order %2 is linked to receipt [%3] and this product was not received!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não pertence à Família %2</source>
+        <translation>Product %1 does not belong to Family %2</translation>
+    </message>
+    <message>
+        <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
+        <translation>Slaughter Date read (%1) differs from the Raw Material given in the PO!</translation>
+    </message>
+    <message>
+        <source>A etiqueta lida não foi gerada pela pesagem de Quarteio!<byte value="xd"/>Não é possível obter dados necessários para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !<byte value="xd"/>Esta etiqueta não pode ser lida nesta O.P.!</source>
+        <translation>The label read was not made by the Quartering weighing!<byte value="xd"/>The data needed to check the requirements of the destination given in the Sales Order Items of this P.O. cannot be obtained!<byte value="xd"/>This label cannot be read in this P.O.!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Esta carcaça pertence a um lote desclassificado para o Mercado de Destino %1!</source>
+        <translation>Operation not allowed!<byte value="xd"/>This carcass belongs to a lot disqualified for Destination Market %1!</translation>
+    </message>
+    <message>
+        <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.<byte value="xd"/>Acesse o cadastro de &quot;Destino Abate&quot; e informe as procedências permitidas!!!</source>
+        <translation>The origins of the Destination Market given in the Items of this Production Order are not configured.<byte value="xd"/>Open the &quot;Slaughter Destination&quot; register and enter the allowed origins!</translation>
+    </message>
+    <message>
+        <source>O Mercado Destino %1 - %2 da O.V. não permite carcaças habilitada para %3 - %4</source>
+        <translation>Destination Market %1 - %2 of the S.O. does not allow carcasses approved for %3 - %4</translation>
+    </message>
+    <message>
+        <source>O Mercado Destino %1 da O.V. não permite a Classificação Chile %2</source>
+        <translation>Destination Market %1 of the S.O. does not allow Chile Classification %2</translation>
+    </message>
+    <message>
+        <source>Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção na Aba &quot;Lote Matéria-Prima&quot;.</source>
+        <translation>Operation not Allowed! The Slaughter Date of the Production Order must be given on the &quot;Raw Material Lot&quot; Tab.</translation>
+    </message>
+    <message>
+        <source>E o destino informado na Ordem de Venda exige que essas datas sejam iguais!</source>
+        <translation>And the destination given in the Sales Order requires these dates to be the same!</translation>
+    </message>
+    <message>
+        <source>E o destino M.I. exige que essas datas sejam iguais!</source>
+        <translation>And the domestic market destination requires these dates to be the same!</translation>
+    </message>
+    <message>
+        <source>A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). <byte value="xd"/>%3</source>
+        <translation>The slaughter date of the production order (%1) is not the carcass slaughter date (%2). <byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>PH não informado para esta Carcaça!<byte value="xd"/>Data Abate: %1<byte value="xd"/>Sequência: %2</source>
+        <translation>No pH given for this Carcass!<byte value="xd"/>Slaughter Date: %1<byte value="xd"/>Sequence: %2</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada por PH!<byte value="xd"/>PH Carcaça = %1<byte value="xd"/>PH Mercado Destino = %2 a %3</source>
+        <translation>This carcass is not classified by pH!<byte value="xd"/>Carcass pH = %1<byte value="xd"/>Destination Market pH = %2 to %3</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada como &quot;EX&quot; - Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
+        <translation>This carcass is not classified as &quot;EX&quot; - Exportable in the pH Entry. <byte value="xd"/>And the destination given in the Sales Order requires the pH to be checked!</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada como &quot;EX&quot; ou &quot;NR&quot; - Exportável ou Não Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
+        <translation>This carcass is not classified as &quot;EX&quot; or &quot;NR&quot; - Exportable or Not Exportable in the pH Entry. <byte value="xd"/>And the destination given in the Sales Order requires the pH to be checked!</translation>
+    </message>
+    <message>
+        <source>A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!</source>
+        <translation>The Carcass belongs to a Chamber that is NOT marked as Aged in the pH Entry!</translation>
+    </message>
+    <message>
+        <source>A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (%2) - %3 hora(s) -. <byte value="xd"/>E o destino informado na Ordem de Venda exige que seja maior ou igual.!!</source>
+        <translation>The ageing time - %1 hour(s) -  is longer than the interval between closing and opening chamber (%2) - %3 hour(s) -. <byte value="xd"/>And the destination given in the Sales Order requires it to be longer or equal!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1<byte value="xd"/>Motivo(s) :%2</source>
+        <translation>Operation not Allowed! Carcass was Disqualified for Destination Market %1<byte value="xd"/>Reason(s) :%2</translation>
+    </message>
+    <message>
+        <source>Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê Cronologia de %3. <byte value="xd"/>O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</source>
+        <translation>This carcass has a chronology (%1 - %2) not valid for the Sales Order Destination, which expects a Chronology of %3. <byte value="xd"/>The destination given in the Sales Order requires a valid Chronology!</translation>
+    </message>
+    <message>
+        <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3! Verifique!</source>
+        <translation>Lot (%1) Sequence ( %2 ) of this Product is not registered in the Raw Material of PO %3! Check!</translation>
+    </message>
+    <message>
+        <source>Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.</source>
+        <translation>No Origin allowed for this Production Order! Please check.</translation>
+    </message>
+    <message>
+        <source>Não é possível fazer a Entrada dessa MP, a procedência da mesma é %1 e não está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!</source>
+        <translation>Cannot enter this raw material: its origin is %1, which is not allowed for this Production Order! Allowed origins: (%2)!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!</source>
+        <translation>Invalid Barcode!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem &quot;Devolução&quot; e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>Operation not allowed! This label comes from a &quot;Return&quot; that is still open! The Return must be completed before this label can leave!</translation>
+    </message>
+    <message>
+        <source>Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!</source>
+        <translation>This quartering label can only be read in the Reader/Scale option!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gravar o SIF %1!<byte value="xd"/>O lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!</source>
+        <translation>Saving SIF %1 is not allowed!<byte value="xd"/>Raw Material lot %2 of Production Order %3 belongs to SIF %4!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>Label does not exist!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já lida na Desossa!</source>
+        <translation>Label already read in Deboning!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está cancelada no sistema!</source>
+        <translation>This label is cancelled in the system!</translation>
+    </message>
+    <message>
+        <source>Produto já expedido!</source>
+        <translation>Product already shipped!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida não foi localizada no sistema!</source>
+        <translation>The Label read was not found in the system!</translation>
+    </message>
+    <message>
+        <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
+        <translation>Attention, the product weight cannot be less than or equal to zero! Check!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!</source>
+        <translation>This Product is not registered as Raw Material in any Active PO! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Na OP %1 foi indicado que a Materia-Prima %2 precisa ser do tipo sobra de produção!</source>
+        <translation>Operation not allowed! PO %1 states that Raw Material %2 must be production leftover!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 foi indicado que a Materia-Prima %2 deve ser de produção normal!</source>
+        <translation>Operation not allowed! The label read is production leftover and PO %1 states that Raw Material %2 must be normal production!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima Configurada nos Parâmetros da Produção.</source>
+        <translation>Operation not Allowed! The Label Piece Count is greater than the Maximum set in the Production Parameters.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>The product must be given!</translation>
     </message>
 </context>
 </TS>

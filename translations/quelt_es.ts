@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CommandLineConninfo</name>
+    <message>
+        <source>The database connection string is not valid (it is not repeated here, since it may hold a password).</source>
+        <translation>La cadena de conexión a la base de datos no es válida (no se repite aquí, porque puede contener una contraseña).</translation>
+    </message>
+    <message>
+        <source>A password in a connection string on the command line is refused, since every local user can read it: set PGPASSWORD, or use a password file (~/.pgpass or PGPASSFILE) or a service file (PGSERVICE).</source>
+        <translation>Se rechaza una contraseña en una cadena de conexión en la línea de comandos, ya que cualquier usuario local puede leerla: defina PGPASSWORD o use un archivo de contraseñas (~/.pgpass o PGPASSFILE) o un archivo de servicio (PGSERVICE).</translation>
+    </message>
+</context>
+<context>
     <name>DialogService</name>
     <message>
         <source>OK</source>
@@ -63,6 +74,25 @@
     </message>
 </context>
 <context>
+    <name>EstornoRetorno</name>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
+        <translation>¡Operación no permitida! ¡Esta Etiqueta ya fue dada de baja en el stock!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
+        <translation>¡Operación no permitida! ¡Esta Etiqueta fue Cancelada o Utilizada en la Entrada Deshuese!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta está reservada, em um pallet ou em uma gancheira!</source>
+        <translation>¡Operación no permitida! ¡Esta Etiqueta está reservada, en un pallet o en una ganchera!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
+        <translation>¡Número de Etiqueta inexistente o no fue leída en la Conferencia de Faena !</translation>
+    </message>
+</context>
+<context>
     <name>Etiqueta</name>
     <message>
         <source>Campo &apos;%1&apos; não encontrado no SQL do layout.</source>
@@ -76,12 +106,63 @@
         <source>Código de fábrica inválido: %1</source>
         <translation>Código de planta inválido: %1</translation>
     </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Etiqueta no impresa, haga el pesaje nuevamente.Layout (%1) ! Parámetros: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parámetros: </translation>
+    </message>
+    <message>
+        <source>O formato do número da caixa (%1) não gerou número.</source>
+        <translation>El formato del número de caja (%1) no generó número.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLifecycle</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>PesagemRetorno</name>
+    <message>
+        <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
+        <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Devolución: %2 ! </translation>
+    </message>
+    <message>
+        <source>A caixa lida não foi encontrada.</source>
+        <translation>La caja leída no fue encontrada.</translation>
+    </message>
+    <message>
+        <source>Valor Tara (%1) não pode ser menor que zero!</source>
+        <translation>¡El Valor de Tara (%1) no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código de Barras!</source>
+        <translation>¡Es necesario informar el Código de Barras!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código do Produto!</source>
+        <translation>¡Es necesario informar el Código del Producto!</translation>
+    </message>
+    <message>
+        <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
+        <translation>¡Peso Cero(0)!<byte value="xd"/>¡Peso Inválido!</translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
+        <translation>¡Etiqueta inválida, o no se Efectuó la Entrada en el Deshuese!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa; o retorno não foi gravado.<byte value="xd"/>%1</source>
+        <translation>No fue posible generar el número de la caja; la devolución no fue grabada.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>O retorno não foi gravado e nenhuma etiqueta foi impressa.</source>
+        <translation>%1<byte value="xd"/>La devolución no fue grabada y no se imprimió ninguna etiqueta.</translation>
     </message>
 </context>
 <context>
@@ -158,10 +239,47 @@
     </message>
 </context>
 <context>
+    <name>TF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemDesossaImpressao</name>
     <message>
         <source>Não há nada a ser impresso!!!</source>
         <translation>¡¡¡No hay nada para imprimir!!!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <source>O relatório não foi impresso: a impressora não aceitou o documento.</source>
+        <translation>El informe no fue impreso: la impresora no aceptó el documento.</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::files</name>
+    <message>
+        <source>é um link</source>
+        <translation>es un enlace</translation>
+    </message>
+    <message>
+        <source>não é uma pasta</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>pode ser lida ou alterada por outros usuários</source>
+        <translation>puede ser leída o modificada por otros usuarios</translation>
+    </message>
+    <message>
+        <source>A pasta temporária &quot;%1&quot; não é privada deste usuário (%2).</source>
+        <translation>La carpeta temporal &quot;%1&quot; no es privada de este usuario (%2).</translation>
     </message>
 </context>
 <context>
@@ -232,6 +350,14 @@
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e o que estava sendo feito pode não ter sido gravado. Confira o último registro antes de repetir a operação: a conexão é refeita na próxima operação.</source>
+        <translation>Se perdió la conexión con la base de datos y lo que se estaba haciendo puede no haber sido grabado. Verifique el último registro antes de repetir la operación: la conexión se restablece en la próxima operación.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados. Aguarde alguns instantes e repita a operação; se a mensagem continuar, chame o suporte.</source>
+        <translation>No fue posible conectar a la base de datos. Espere unos instantes y repita la operación; si el mensaje continúa, llame al soporte.</translation>
+    </message>
 </context>
 <context>
     <name>quelt::frame::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -286,6 +412,18 @@
     <message>
         <source>%1 a %2</source>
         <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o relatório na impressora %1.</source>
+        <translation>No fue posible imprimir el informe en la impresora %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o relatório em %1.</source>
+        <translation>No fue posible guardar el informe en %1.</translation>
     </message>
 </context>
 <context>
@@ -371,12 +509,12 @@
         <translation>Operación cancelada</translation>
     </message>
     <message>
-        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
-        <translation>Etiqueta no impresa, haga el pesaje nuevamente.Layout (%1) ! Parámetros: </translation>
+        <source>A resolução da impressora (%1) do terminal não é 1, 2 nem 3: o Layout Etiqueta (%2) não foi impresso.</source>
+        <translation>La resolución de la impresora (%1) del terminal no es 1, 2 ni 3: el Layout de Etiqueta (%2) no fue impreso.</translation>
     </message>
     <message>
-        <source>Total parametros: </source>
-        <translation>Total parámetros: </translation>
+        <source>A impressora da porta %1 não respondeu!</source>
+        <translation>¡La impresora del puerto %1 no respondió!</translation>
     </message>
 </context>
 <context>
@@ -642,6 +780,12 @@
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa; a etiqueta não foi impressa.
+%1</source>
+        <translation>No fue posible generar el número de la caja; la etiqueta no fue impresa.
+%1</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1087,277 @@
     </message>
 </context>
 <context>
+    <name>quelt::screens::TCF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>Detalhes Entrada Produção</source>
+        <translation>Detalles Entrada Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Lector</translation>
+    </message>
+    <message>
+        <source>Configurar a porta do leitor</source>
+        <translation>Configurar el puerto del lector</translation>
+    </message>
+    <message>
+        <source>&amp;Impressora</source>
+        <translation>&amp;Impresora</translation>
+    </message>
+    <message>
+        <source>Escolher a impressora de etiquetas</source>
+        <translation>Elegir la impresora de etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar Matéria-Prima</source>
+        <translation>&amp;Devolver Materia Prima</translation>
+    </message>
+    <message>
+        <source>Devolver matéria-prima ao estoque</source>
+        <translation>Devolver materia prima al stock</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Cargar GRF</translation>
+    </message>
+    <message>
+        <source>Enviar os gráficos das etiquetas à impressora</source>
+        <translation>Enviar los gráficos de las etiquetas a la impresora</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Leitor e Balança</source>
+        <translation>Lector y Balanza</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Pesaje Automático</translation>
+    </message>
+    <message>
+        <source>Pesagem Manual</source>
+        <translation>Pesaje Manual</translation>
+    </message>
+    <message>
+        <source>Balança ligada</source>
+        <translation>Balanza encendida</translation>
+    </message>
+    <message>
+        <source>Pesquisar produto (F3)</source>
+        <translation>Buscar producto (F3)</translation>
+    </message>
+    <message>
+        <source>Produto &lt;Ctrl+F3&gt;</source>
+        <translation>Producto &lt;Ctrl+F3&gt;</translation>
+    </message>
+    <message>
+        <source>Pesquisar lote (F3)</source>
+        <translation>Buscar lote (F3)</translation>
+    </message>
+    <message>
+        <source>Lote&lt;Ctrl+F2&gt;</source>
+        <translation>Lote&lt;Ctrl+F2&gt;</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Tara Carretilha</source>
+        <translation>Tara Roldana</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Ganchera</translation>
+    </message>
+    <message>
+        <source>Tara Gancheira</source>
+        <translation>Tara Ganchera</translation>
+    </message>
+    <message>
+        <source>Balancim</source>
+        <translation>Balancín</translation>
+    </message>
+    <message>
+        <source>Recipiente</source>
+        <translation>Recipiente</translation>
+    </message>
+    <message>
+        <source>Varas</source>
+        <translation>Varas</translation>
+    </message>
+    <message>
+        <source>Carrinho</source>
+        <translation>Carrito</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Peso Confirmado!</source>
+        <translation>¡Peso Confirmado!</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem ...</source>
+        <translation>Esperando Pesaje ...</translation>
+    </message>
+    <message>
+        <source>Pesadas</source>
+        <translation>Pesadas</translation>
+    </message>
+    <message>
+        <source>A produzir</source>
+        <translation>A producir</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Etiqueta Rastreabilidade</source>
+        <translation>Etiqueta Trazabilidad</translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir</source>
+        <translation>F1-&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>F2-P&amp;roduto</source>
+        <translation>F2-P&amp;roducto</translation>
+    </message>
+    <message>
+        <source>F3-&amp;Espécie</source>
+        <translation>F3-&amp;Especie</translation>
+    </message>
+    <message>
+        <source>F4-&amp;Tipif.</source>
+        <translation>F4-&amp;Tipif.</translation>
+    </message>
+    <message>
+        <source>F5 - &amp;Confirma</source>
+        <translation>F5 - &amp;Confirma</translation>
+    </message>
+    <message>
+        <source>F6-&amp;Qual.</source>
+        <translation>F6-Cali&amp;d.</translation>
+    </message>
+    <message>
+        <source>F7-Pe&amp;so</source>
+        <translation>F7-Pe&amp;so</translation>
+    </message>
+    <message>
+        <source>F8-&amp;Gancheira</source>
+        <translation>F8-&amp;Ganchera</translation>
+    </message>
+    <message>
+        <source>F9-&amp;Tara</source>
+        <translation>F9-&amp;Tara</translation>
+    </message>
+    <message>
+        <source>F10-&amp;Ultima</source>
+        <translation>F10-&amp;Última</translation>
+    </message>
+    <message>
+        <source>Alt+F10-Et&amp;iq.</source>
+        <translation>Alt+F10-Et&amp;iq.</translation>
+    </message>
+    <message>
+        <source>F11-&amp;Lote</source>
+        <translation>F11-&amp;Lote</translation>
+    </message>
+    <message>
+        <source>Alt+F12-Parar</source>
+        <translation>Alt+F12-Parar</translation>
+    </message>
+</context>
+<context>
     <name>quelt::screens::TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
@@ -975,6 +1390,69 @@
     <message>
         <source>&amp;Gráfico</source>
         <translation>&amp;Gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_ControleParadaProducao</name>
+    <message>
+        <source>Controle Parada Produção</source>
+        <translation>Control de Parada de Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Voltar</source>
+        <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Logoff na aplicação</source>
+        <translation>Cerrar sesión en la aplicación</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Estación de Trabajo Parada</translation>
+    </message>
+    <message>
+        <source>Parado desde</source>
+        <translation>Parado desde</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho</source>
+        <translation>Estación de Trabajo</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
+        <translation>¡ATENCIÓN! No existe Orden de Producción Activa.</translation>
+    </message>
+    <message>
+        <source>Erro na inserção da Parada!</source>
+        <translation>¡Error al insertar la Parada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
+        <translation>¡ATENCIÓN! ¡Es obligatorio informar el motivo de la parada!</translation>
+    </message>
+    <message>
+        <source>Erro ao gravar o motivo da parada!</source>
+        <translation>¡Error al grabar el motivo de la parada!</translation>
+    </message>
+    <message>
+        <source>Confirma o Logoff da Aplicação?</source>
+        <translation>¿Confirma el cierre de sesión de la Aplicación?</translation>
     </message>
 </context>
 <context>
@@ -1013,11 +1491,11 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
+        <translation>¿Desea borrar el registro?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
+        <translation>Datos modificados. ¿Desea guardar el registro?</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1642,383 @@
     <message>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>Entrada da Desossa - Código de Barras</source>
+        <translation>Entrada del Deshuese - Código de Barras</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Código de Barras:</translation>
+    </message>
+    <message>
+        <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
+        <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir</source>
+        <translation>F1-&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar</source>
+        <translation>F1-Cerr&amp;ar</translation>
+    </message>
+    <message>
+        <source>Leitor %1 conectado</source>
+        <translation>Lector %1 conectado</translation>
+    </message>
+    <message>
+        <source>Leitor %1 desconectado</source>
+        <translation>Lector %1 desconectado</translation>
+    </message>
+    <message>
+        <source>Leitor de teclado</source>
+        <translation>Lector de teclado</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>¡Es Necesario abrir el pesaje! </translation>
+    </message>
+    <message>
+        <source>O código do produto &quot;%1&quot; não é um número! Verifique!</source>
+        <translation>¡El código del producto &quot;%1&quot; no es un número! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
+        <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
+        <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
+        <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família %1!</source>
+        <translation>¡Este Lote no pertenece a la Familia %1!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No hay balanzas configuradas. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Reprocesso</source>
+        <translation>Etiqueta Reproceso</translation>
+    </message>
+    <message>
+        <source>Etiqueta Rastreabilidade</source>
+        <translation>Etiqueta Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem</source>
+        <translation>Esperando Pesaje</translation>
+    </message>
+    <message>
+        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
+        <translation>¡La tara de la Roldana fue fijada en los parámetros con el valor actual!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara de roldana no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
+        <translation>¡La tara de la Ganchera fue fijada en los parámetros con el valor actual según el producto informado!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
+        <translation>¡La tara de la Ganchera fue fijada en los parámetros con el valor actual!</translation>
+    </message>
+    <message>
+        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!<byte value="xd"/>Termine esse processo para poder alterar a gancheira!</source>
+        <translation>¡La lectura de Etiquetas de Trazabilidad está iniciada!<byte value="xd"/>¡Termine ese proceso para poder cambiar la ganchera!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara de la ganchera no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Produto não possui tara balancim cadastrada!</source>
+        <translation>¡El producto no tiene tara de balancín registrada!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto!</source>
+        <translation>¡Es Necesario informar el producto!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaRetorno</name>
+    <message>
+        <source>Balança %1 conectada</source>
+        <translation>Balanza %1 conectada</translation>
+    </message>
+    <message>
+        <source>Balança %1 desconectada</source>
+        <translation>Balanza %1 desconectada</translation>
+    </message>
+    <message>
+        <source>Sem balança</source>
+        <translation>Sin balanza</translation>
+    </message>
+    <message>
+        <source>Leitor %1 conectado</source>
+        <translation>Lector %1 conectado</translation>
+    </message>
+    <message>
+        <source>Leitor %1 desconectado</source>
+        <translation>Lector %1 desconectado</translation>
+    </message>
+    <message>
+        <source>Leitor de teclado</source>
+        <translation>Lector de teclado</translation>
+    </message>
+    <message>
+        <source>Confirmação possível</source>
+        <translation>Confirmación posible</translation>
+    </message>
+    <message>
+        <source>Aguardando peso estável</source>
+        <translation>Esperando peso estable</translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir Pesagem</source>
+        <translation>F1-&amp;Abrir Pesaje</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar Pesagem</source>
+        <translation>F1-Cerr&amp;ar Pesaje</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a Ordem de Produção para a Etiqueta Lida!</source>
+        <translation>¡No se encontró la Orden de Producción de la Etiqueta Leída!</translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
+        <translation>¡Etiqueta inválida, o no se Efectuó la Entrada en el Deshuese!</translation>
+    </message>
+    <message>
+        <source>Atenção! <byte value="xd"/>A Ordem de Produção %1 Linha: %2 Data: %3<byte value="xd"/> , não esta ativa no Controle de Produção!</source>
+        <translation>¡Atención! <byte value="xd"/>La Orden de Producción %1 Línea: %2 Fecha: %3<byte value="xd"/> , ¡no está activa en el Control de Producción!</translation>
+    </message>
+    <message>
+        <source>Produto não Localizado!</source>
+        <translation>¡Producto no Encontrado!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>¡Es Necesario Informar el Producto!</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>¡Es Necesario abrir el pesaje! </translation>
+    </message>
+    <message>
+        <source>Retorno gravado na caixa %1.</source>
+        <translation>Devolución grabada en la caja %1.</translation>
+    </message>
+    <message>
+        <source>A etiqueta da caixa %1 não foi impressa. O retorno está gravado: imprima a etiqueta com F10-2ª Via.</source>
+        <translation>La etiqueta de la caja %1 no fue impresa. La devolución está grabada: imprima la etiqueta con F10-2ª Copia.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe(m) pesagem(s) para esta operação.</source>
+        <translation>¡ATENCIÓN! No existe(n) pesaje(s) para esta operación.</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleado!</translation>
+    </message>
+    <message>
+        <source>Pesagem Retorno de Matéria-Prima</source>
+        <translation>Pesaje Devolución de Materia Prima</translation>
+    </message>
+    <message>
+        <source>Abrir ou encerrar a pesagem</source>
+        <translation>Abrir o cerrar el pesaje</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-A&amp;nulación</translation>
+    </message>
+    <message>
+        <source>Estorna última Pesagem</source>
+        <translation>Anula el último Pesaje</translation>
+    </message>
+    <message>
+        <source>F10-2ª Via</source>
+        <translation>F10-2ª Copia</translation>
+    </message>
+    <message>
+        <source>Imprimir Segunda Via Etiqueta Garrão</source>
+        <translation>Imprimir Segunda Copia Etiqueta Garrón</translation>
+    </message>
+    <message>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tara &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Pesaje Automático</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem...</source>
+        <translation>Esperando Pesaje...</translation>
+    </message>
+    <message>
+        <source>Pesagem Desativada</source>
+        <translation>Pesaje Desactivado</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; - &amp;Confirma</source>
+        <translation>&lt;F5&gt; - &amp;Confirma</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt;Etiqueta:</source>
+        <translation>&lt;F6&gt;Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Pesquisar etiqueta &lt;F3&gt;</source>
+        <translation>Buscar etiqueta &lt;F3&gt;</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Pesquisar produto &lt;F3&gt;</source>
+        <translation>Buscar producto &lt;F3&gt;</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Fecha Producción:</translation>
+    </message>
+    <message>
+        <source>Data Validade:</source>
+        <translation>Fecha Vencimiento:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Peso Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Pesagem Retorno Produção</source>
+        <translation>Pesaje Devolución Producción</translation>
+    </message>
+    <message>
+        <source>Número Caixa</source>
+        <translation>Número Caja</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Peso Retornado</source>
+        <translation>Peso Devuelto</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaRetornoEstorno</name>
+    <message>
+        <source>Estorno Pesagem</source>
+        <translation>Anulación de Pesaje</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Última Pesagem</source>
+        <translation>&lt;F2&gt; Último Pesaje</translation>
+    </message>
+    <message>
+        <source>&lt;F3&gt; Etiqueta</source>
+        <translation>&lt;F3&gt; Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Fecha Producción:</translation>
+    </message>
+    <message>
+        <source>Data Validade:</source>
+        <translation>Fecha Vencimiento:</translation>
+    </message>
+    <message>
+        <source>Peças Etiqueta:</source>
+        <translation>Piezas Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Peso Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta não informada!</source>
+        <translation>¡Operación no permitida! ¡Etiqueta no informada!</translation>
+    </message>
+    <message>
+        <source>Estorno realizado com sucesso!</source>
+        <translation>¡Anulación realizada con éxito!</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +2169,332 @@
     <message>
         <source>A porta %1 já está aberta.</source>
         <translation>El puerto %1 ya está abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station</name>
+    <message>
+        <source> não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> no pertenece a la familia del Trasero!. ¡Verifique en los Parámetros de Rendimiento!</translation>
+    </message>
+    <message>
+        <source> não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> no pertenece a la familia de la PA!. ¡Verifique en los Parámetros de Rendimiento!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> no pertenece a la familia del Delantero!. ¡Verifique en los Parámetros de Rendimiento!</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Leitor/Bal</source>
+        <translation>Lector/Bal</translation>
+    </message>
+    <message>
+        <source>Terminal: %1. É necessário configurar a porta da Balança em Parâmetros de Produção!!</source>
+        <translation>Terminal: %1. ¡Es necesario configurar el puerto de la Balanza en Parámetros de Producción!</translation>
+    </message>
+    <message>
+        <source>Terminal: %1. É necessário configurar o IP da Balança em Parâmetros de Produção!!</source>
+        <translation>Terminal: %1. ¡Es necesario configurar la IP de la Balanza en Parámetros de Producción!</translation>
+    </message>
+    <message>
+        <source>Terminal: %1. É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
+        <translation>Terminal: %1. ¡Es necesario configurar el puerto del Lector en Parámetros de Producción!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::Confirmacao</name>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
+        <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
+        <translation>¡Operación no Permitida! ¡Lea la etiqueta antes de realizar el pesaje! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
+        <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
+        <translation>¡Es necesario elegir la forma de entrada Lector/Balanza para leer una etiqueta de terceros con producto compuesto!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
+        <translation>¡Informe la &quot;Forma de Entrada&quot; para continuar !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Quantidade de peças esgotada! </source>
+        <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Lote!!!</source>
+        <translation>¡Es necesario informar el Lote!</translation>
+    </message>
+    <message>
+        <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
+        <translation>Lote Inexistente o no permitido para el usuario o Especie de Ganado. ¡Revisar el Registro de Lote!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 abaixo do peso mínimo %2</source>
+        <translation>¡Peso Inválido! %1 por debajo del peso mínimo %2</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
+        <translation>¡Peso Inválido! %1 por encima del peso máximo %2</translation>
+    </message>
+    <message>
+        <source>Operação cancelada</source>
+        <translation>Operación cancelada</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados caiu ao gravar a caixa: confira se ela foi gravada antes de usar as etiquetas impressas!</source>
+        <translation>La conexión con la base de datos se cayó al grabar la caja: ¡verifique si fue grabada antes de usar las etiquetas impresas!</translation>
+    </message>
+    <message>
+        <source>Descarte as etiquetas impressas desta caixa: ela não foi gravada!</source>
+        <translation>Descarte las etiquetas impresas de esta caja: ¡no fue grabada!</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::EtiquetaCaixa</name>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
+        <translation>¡Es necesario configurar el Layout de Etiqueta en el registro Destino de Faena!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
+        <translation>¡Es necesario configurar el Layout de Etiqueta en el Registro de Línea de Producción!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Layout (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>A caixa foi gravada sem etiqueta: o Layout (%1) não retornou dados para imprimir!</source>
+        <translation>La caja fue grabada sin etiqueta: ¡el Layout (%1) no devolvió datos para imprimir!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::GravacaoPesagem</name>
+    <message>
+        <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
+        <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los envases registrados, envase individual y colectivo!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara de la ganchera no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara de roldana no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!</source>
+        <translation>Lote Informado no permitido para el usuario o Especie de Ganado código %1. ¡Revisar el Registro de permisos del Lote y Especies de Ganado!</translation>
+    </message>
+    <message>
+        <source>O produto %1 - %2</source>
+        <translation>El producto %1 - %2</translation>
+    </message>
+    <message>
+        <source>Produto não permitido porque não pertence à Família %1!</source>
+        <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta ja foi expedida no sistema!!</source>
+        <translation>¡Esta etiqueta ya fue expedida en el sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::ListaBalancas</name>
+    <message>
+        <source>Balança: nenhuma em uso</source>
+        <translation>Balanza: ninguna en uso</translation>
+    </message>
+    <message>
+        <source>Balança %1 conectada</source>
+        <translation>Balanza %1 conectada</translation>
+    </message>
+    <message>
+        <source>Balança %1 desconectada</source>
+        <translation>Balanza %1 desconectada</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::Validacao</name>
+    <message>
+        <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
+        <translation>¡Producto no permitido!<byte value="xd"/>¡El lote de materia prima %1 de la Orden de Producción %2 está relacionado con la recepción [%3] y este producto no fue recibido!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não pertence à Família %2</source>
+        <translation>El Producto %1 no pertenece a la Familia %2</translation>
+    </message>
+    <message>
+        <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
+        <translation>¡Fecha de Faena leída(%1) diferente de la Materia Prima Informada en la OP!</translation>
+    </message>
+    <message>
+        <source>A etiqueta lida não foi gerada pela pesagem de Quarteio!<byte value="xd"/>Não é possível obter dados necessários para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !<byte value="xd"/>Esta etiqueta não pode ser lida nesta O.P.!</source>
+        <translation>¡La etiqueta leída no fue generada por el pesaje de Cuarteo!<byte value="xd"/>¡No es posible obtener los datos necesarios para validar las exigencias del destino informado en los Ítems de la Orden de Venta de esta O.P. !<byte value="xd"/>¡Esta etiqueta no puede ser leída en esta O.P.!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Esta carcaça pertence a um lote desclassificado para o Mercado de Destino %1!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡Esta canal pertenece a un lote descalificado para el Mercado de Destino %1!</translation>
+    </message>
+    <message>
+        <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.<byte value="xd"/>Acesse o cadastro de &quot;Destino Abate&quot; e informe as procedências permitidas!!!</source>
+        <translation>No están configuradas las procedencias del Mercado Destino Informado en los Ítems de esta Orden de Producción.<byte value="xd"/>¡Acceda al registro de &quot;Destino Faena&quot; e informe las procedencias permitidas!</translation>
+    </message>
+    <message>
+        <source>O Mercado Destino %1 - %2 da O.V. não permite carcaças habilitada para %3 - %4</source>
+        <translation>El Mercado Destino %1 - %2 de la O.V. no permite canales habilitadas para %3 - %4</translation>
+    </message>
+    <message>
+        <source>O Mercado Destino %1 da O.V. não permite a Classificação Chile %2</source>
+        <translation>El Mercado Destino %1 de la O.V. no permite la Clasificación Chile %2</translation>
+    </message>
+    <message>
+        <source>Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção na Aba &quot;Lote Matéria-Prima&quot;.</source>
+        <translation>¡Operación no Permitida! Es necesario informar la Fecha de Faena de la Orden de Producción en la Pestaña &quot;Lote Materia Prima&quot;.</translation>
+    </message>
+    <message>
+        <source>E o destino informado na Ordem de Venda exige que essas datas sejam iguais!</source>
+        <translation>¡Y el destino informado en la Orden de Venta exige que esas fechas sean iguales!</translation>
+    </message>
+    <message>
+        <source>E o destino M.I. exige que essas datas sejam iguais!</source>
+        <translation>¡Y el destino M.I. exige que esas fechas sean iguales!</translation>
+    </message>
+    <message>
+        <source>A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). <byte value="xd"/>%3</source>
+        <translation>La fecha de faena de la orden de producción (%1) no es la misma de la faena de la canal (%2). <byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>PH não informado para esta Carcaça!<byte value="xd"/>Data Abate: %1<byte value="xd"/>Sequência: %2</source>
+        <translation>¡pH no informado para esta Canal!<byte value="xd"/>Fecha Faena: %1<byte value="xd"/>Secuencia: %2</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada por PH!<byte value="xd"/>PH Carcaça = %1<byte value="xd"/>PH Mercado Destino = %2 a %3</source>
+        <translation>¡Esta canal no está clasificada por pH!<byte value="xd"/>pH Canal = %1<byte value="xd"/>pH Mercado Destino = %2 a %3</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada como &quot;EX&quot; - Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
+        <translation>Esta canal no está clasificada como &quot;EX&quot; - Exportable en la Digitación de pH. <byte value="xd"/>¡Y el destino informado en la Orden de Venta exige que el pH sea verificado!</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada como &quot;EX&quot; ou &quot;NR&quot; - Exportável ou Não Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
+        <translation>Esta canal no está clasificada como &quot;EX&quot; o &quot;NR&quot; - Exportable o No Exportable en la Digitación de pH. <byte value="xd"/>¡Y el destino informado en la Orden de Venta exige que el pH sea verificado!</translation>
+    </message>
+    <message>
+        <source>A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!</source>
+        <translation>¡La Canal pertenece a una Cámara que NO está marcada como Madurada en la Digitación de pH!</translation>
+    </message>
+    <message>
+        <source>A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (%2) - %3 hora(s) -. <byte value="xd"/>E o destino informado na Ordem de Venda exige que seja maior ou igual.!!</source>
+        <translation>El tiempo de maduración - %1 hora(s) -  es mayor que el intervalo entre el cierre y la apertura de la cámara (%2) - %3 hora(s) -. <byte value="xd"/>¡Y el destino informado en la Orden de Venta exige que sea mayor o igual!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1<byte value="xd"/>Motivo(s) :%2</source>
+        <translation>¡Operación no Permitida! La Canal fue Descalificada para el Mercado de Destino %1<byte value="xd"/>Motivo(s) :%2</translation>
+    </message>
+    <message>
+        <source>Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê Cronologia de %3. <byte value="xd"/>O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</source>
+        <translation>Esta canal tiene una cronología(%1 - %2) no válida para el Destino de la Orden de Venta que prevé Cronología de %3. <byte value="xd"/>¡El destino informado en la Orden de Venta exige que la Cronología sea válida!</translation>
+    </message>
+    <message>
+        <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3! Verifique!</source>
+        <translation>¡El Lote (%1) Secuencia ( %2 ) de este Producto no está registrado en la Materia Prima de la OP %3! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.</source>
+        <translation>¡Ninguna Procedencia permitida para esta Orden de Producción! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Não é possível fazer a Entrada dessa MP, a procedência da mesma é %1 e não está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!</source>
+        <translation>No es posible hacer la Entrada de esta MP, su procedencia es %1 y no está permitida para esta Orden de Producción. ¡Procedencias permitidas: (%2)!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!</source>
+        <translation>¡Código de Barras Inválido!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem &quot;Devolução&quot; e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>¡Operación no permitida! ¡Esta etiqueta es de origen &quot;Devolución&quot; y está abierta! ¡Es necesario concluir la Devolución para dar salida a esta etiqueta!</translation>
+    </message>
+    <message>
+        <source>Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!</source>
+        <translation>¡Esta etiqueta de cuarteo solo puede ser leída en la opción Lector/Balanza!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gravar o SIF %1!<byte value="xd"/>O lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!</source>
+        <translation>¡No está permitido grabar el SIF %1!<byte value="xd"/>¡El lote de Materia Prima %2, de la Orden de Producción %3 pertenece al SIF %4!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>¡Etiqueta Inexistente!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já lida na Desossa!</source>
+        <translation>¡Etiqueta ya leída en el Deshuese!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está cancelada no sistema!</source>
+        <translation>¡Esta etiqueta está cancelada en el sistema!</translation>
+    </message>
+    <message>
+        <source>Produto já expedido!</source>
+        <translation>¡Producto ya expedido!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida não foi localizada no sistema!</source>
+        <translation>¡La Etiqueta leída no fue encontrada en el sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
+        <translation>¡Atención, el peso del producto no puede ser menor o igual a cero! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!</source>
+        <translation>¡Este Producto no está registrado como Materia Prima en ninguna de las OP Activas! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Na OP %1 foi indicado que a Materia-Prima %2 precisa ser do tipo sobra de produção!</source>
+        <translation>¡Operación no permitida! ¡En la OP %1 se indicó que la Materia Prima %2 debe ser del tipo sobrante de producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 foi indicado que a Materia-Prima %2 deve ser de produção normal!</source>
+        <translation>¡Operación no permitida! ¡La etiqueta leída es de sobrante de producción y en la OP %1 se indicó que la Materia Prima %2 debe ser de producción normal!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima Configurada nos Parâmetros da Produção.</source>
+        <translation>¡Operación no Permitida! La Cantidad de Piezas de la Etiqueta es mayor que la Cantidad Máxima Configurada en los Parámetros de Producción.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
     </message>
 </context>
 </TS>

@@ -15,9 +15,10 @@
 namespace quelt::files {
 namespace {
 
+// lupdate files a free function's tr() under its namespace: translate in that context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("PastaPrivada", text);
+    return QCoreApplication::translate("quelt::files", text);
 }
 
 QString systemReason(int error)

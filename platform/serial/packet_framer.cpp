@@ -24,6 +24,18 @@ qsizetype PacketFramer::partialSuffix(const QByteArray& marker, qsizetype from) 
     return 0;
 }
 
+// Whether a start string beginning after `at`, inside the one found
+// there, agrees with every byte received so far: it may still complete.
+bool PacketFramer::mayOverlapLater(const QByteArray& marker, qsizetype at) const
+{
+    for (qsizetype p = at + 1; p < at + marker.size() && p < buffer_.size(); ++p) {
+        const qsizetype k = std::min(marker.size(), buffer_.size() - p);
+        if (QByteArrayView(buffer_).sliced(p, k) == QByteArrayView(marker).first(k))
+            return true;
+    }
+    return false;
+}
+
 // Takes at most one packet off the front of the buffer (from pos_); false
 // when the rest holds no complete packet.
 bool PacketFramer::extractOne(QList<QByteArray>& out)
@@ -74,6 +86,11 @@ bool PacketFramer::extractOne(QList<QByteArray>& out)
         const qsizetype limit = end >= 0 ? end : size - partialSuffix(stop, pos_);
         if (limit - pos_ >= start.size()) {
             const qsizetype again = buffer_.lastIndexOf(start, limit - start.size());
+            // A later start string overlapping this one ("\x02\x02" then
+            // another "\x02") would be the one to begin again after: wait
+            // until the stop string or more bytes settle which it is.
+            if (again >= pos_ && end < 0 && mayOverlapLater(start, again))
+                return false;
             if (again >= pos_) {
                 discarded_ += again + start.size() - pos_;
                 pos_ = again + start.size();

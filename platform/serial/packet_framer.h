@@ -53,6 +53,7 @@ public:
 private:
     bool extractOne(QList<QByteArray>& out);
     qsizetype partialSuffix(const QByteArray& marker, qsizetype from) const;
+    bool mayOverlapLater(const QByteArray& marker, qsizetype at) const;
 
     Settings settings_;
     QByteArray buffer_;

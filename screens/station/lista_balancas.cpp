@@ -10,11 +10,6 @@
 namespace quelt::station {
 namespace {
 
-QString tx(const char* text)
-{
-    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", text);
-}
-
 QByteArray caractere(int codigo)
 {
     return codigo > 0 && codigo < 256 ? QByteArray(1, char(codigo)) : QByteArray();
@@ -115,11 +110,11 @@ void ListaBalancas::FechaTodos()
 QString ListaBalancas::Estado() const
 {
     if (!atual_)
-        return tx("Balança: nenhuma em uso");
+        return tr("Balança: nenhuma em uso");
     const bool conectada = atual_->isOpen() &&
                            (!qobject_cast<serial::TcpLink*>(atual_) || qobject_cast<serial::TcpLink*>(atual_)->connected());
-    return conectada ? tx("Balança %1 conectada").arg(atual_->description())
-                     : tx("Balança %1 desconectada").arg(atual_->description());
+    return conectada ? tr("Balança %1 conectada").arg(atual_->description())
+                     : tr("Balança %1 desconectada").arg(atual_->description());
 }
 
 } // namespace quelt::station

@@ -379,18 +379,6 @@ void TF_PesagemDesossaDetalhe::Desarma()
 
 // ---- buttons whose work belongs to the later parts of the station ----
 
-void TF_PesagemDesossaDetalhe::SpeedButton11Click()
-{
-    if (extensoes.estornaUltima)
-        extensoes.estornaUltima(*this);
-}
-
-void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
-{
-    if (extensoes.estornaEtiquetas)
-        extensoes.estornaEtiquetas(*this);
-}
-
 void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
 {
     if (!btnRetornarMateriaPrima->isEnabled())

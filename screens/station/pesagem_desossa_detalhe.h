@@ -14,6 +14,8 @@
 #include "screens/station/core/dados_estacao.h"
 #include "screens/station/core/dados_leitura.h"
 #include "screens/station/core/estado_estacao.h"
+#include "screens/station/core/estorno.h"
+#include "screens/station/core/etiqueta_estorno.h"
 #include "screens/station/core/fila_entrada.h"
 #include "screens/station/core/instantaneo.h"
 #include "screens/station/core/leitura_balanca.h"
@@ -220,10 +222,19 @@ public:
     void Exibe(const station::MensagemEstacao& mensagem) override;
     void Aplica(station::EfeitoTela efeito) override;
 
-    // Buttons whose work belongs to the scan flow, the reversal, the
-    // returns and the stop control; see the .cpp.
+    // Reversal (pesagem_desossa_detalhe_estornos.cpp): the last weighing
+    // (F10) and the labels of the label reversal dialog (Alt+F10). The
+    // record is the one weighing to reverse; it is cleared once used.
+    station::TEtiqueta Etiqueta;
     void SpeedButton11Click();
     void btnEstornarEtiquetasClick();
+    // Reverses the confirmed records in one transaction, all or none, tells
+    // a refusal, then shows the order as it is now.
+    station::DesfechoEstorno estornarEtiquetas(station::TEtiqueta E);
+    station::DesfechoEstorno estornarEtiquetas(const std::vector<station::TEtiqueta>& etiquetas);
+
+    // Buttons whose work belongs to the scan flow, the returns and the stop
+    // control; see the .cpp.
     void b_pararClick();
     void btnRetornarMateriaPrimaClick();
     void btnOpClick();
@@ -236,8 +247,6 @@ public:
     struct Extensoes {
         std::function<void(TF_PesagemDesossaDetalhe&, QObject* sender)> confirma;          // B_ConfirmaClick
         std::function<void(TF_PesagemDesossaDetalhe&, QObject* sender, const QString&)> leitura;  // after DataPacketLeitorPacket's first steps
-        std::function<void(TF_PesagemDesossaDetalhe&)> estornaUltima;                      // F10
-        std::function<void(TF_PesagemDesossaDetalhe&)> estornaEtiquetas;                   // Alt+F10
         std::function<void(TF_PesagemDesossaDetalhe&)> palletAgrupado;                     // btnOp
         std::function<bool(TF_PesagemDesossaDetalhe&)> leituraEtiquetasAberta;             // the label reading window is open
         // The labels of the hook rack read label by label (the label reading window's rows).

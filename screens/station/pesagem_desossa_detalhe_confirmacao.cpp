@@ -198,10 +198,11 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
         break;
     }
     FimComum();
-    // The box is kept for another try; the lost database is the module's
-    // to tell (and a hook rack's or pallet's transaction unwinds with it).
-    if (saida.perdaConexao)
-        std::rethrow_exception(saida.perdaConexao);
+    // The box stays for another try; the lost session goes on to the
+    // module's message, which says so once (and a hook rack's or pallet's
+    // transaction unwinds with it).
+    if (saida.conexaoPerdida)
+        std::rethrow_exception(saida.conexaoPerdida);
 }
 
 void TF_PesagemDesossaDetalhe::FechamentoEscrita()

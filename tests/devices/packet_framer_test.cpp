@@ -45,7 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         FramerCase{"PassThrough", {"", "", 0, false, 4096}, {"one", "two"}, {"one", "two"}},
         // The start string is the stop string's first byte: one byte of it
         // is not yet a start string inside the packet.
-        FramerCase{"StartIsTheStopsBeginning", {"\x02", "\x02\x02", 0, false, 4096}, {"\x02" "X\x02", "\x02"}, {"X"}}),
+        FramerCase{"StartIsTheStopsBeginning", {"\x02", "\x02\x02", 0, false, 4096}, {"\x02" "X\x02", "\x02"}, {"X"}},
+        // A start string found again inside the packet may still be
+        // overtaken by a later one overlapping it: the packet begins after
+        // the last, however the bytes arrive.
+        FramerCase{"OverlappingStartStringsInsideAPacket", {"\x02\x02", "\r", 0, false, 4096},
+                   {"\x02\x02" "ab\x02\x02", "\x02", "cd\r"}, {"cd"}}),
     [](const ::testing::TestParamInfo<FramerCase>& info) { return std::string(info.param.name); });
 
 TEST(Framer, MissingStopNeverGrowsPastTheLimit)

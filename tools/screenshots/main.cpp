@@ -42,6 +42,7 @@
 #include "screens/base/print_form5.h"
 #include "screens/base/sounds.h"
 #include "frame/f_erro.h"
+#include "frame/language_dispatcher.h"
 #include "frame/processar_contabilizacao_inconsistencia.h"
 #include "frame/shared_routines.h"
 #include "screens/production/controle_parada_producao.h"
@@ -53,6 +54,7 @@
 #include "screens/production/verifica_senha.h"
 #include "tools/screenshots/confirmation_shots.h"
 #include "tools/screenshots/returns_shots.h"
+#include "tools/screenshots/reversal_shots.h"
 #include "tools/screenshots/scan_shots.h"
 #include "tools/screenshots/station_shots.h"
 
@@ -121,6 +123,9 @@ int main(int argc, char** argv)
     }
     output = QDir(QString::fromLocal8Bit(argv[1]));
     output.mkpath(QStringLiteral("."));
+    // QUELT_LANGUAGE=2 (Spanish) or 3 (English) draws the translated screens.
+    frame::LanguageDispatcher idioma;
+    idioma.SetActiveLanguage(frame::LanguageDispatcher::LanguageFromParameter(qEnvironmentVariable("QUELT_LANGUAGE")));
     SetObservadorSom([](const QString&) {});  // silence
 
     sql::Database db(QStringLiteral("Data_Base"));
@@ -370,6 +375,8 @@ int main(int argc, char** argv)
     tools::FotografaLeitura([](QWidget& w, const QString& nome) { save(w, nome); });
     // The raw-material return screen and its reversal, on the same scale.
     tools::FotografaRetorno([](QWidget& w, const QString& nome) { save(w, nome); });
+    // The label reversal dialog with a box found.
+    tools::FotografaEstorno([](QWidget& w, const QString& nome) { save(w, nome); });
 
     {
         // The stop screen over a stop left open at the demo terminal, as the

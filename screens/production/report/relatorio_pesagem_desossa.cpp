@@ -11,9 +11,10 @@
 namespace quelt::production {
 namespace {
 
+// lupdate files a free function's tr() under its namespace: translate in that context.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("TF_PesagemDesossaImpressao", text);
+    return QCoreApplication::translate("quelt::production", text);
 }
 
 // Printable width of A4 with the report's margins, and the columns of the

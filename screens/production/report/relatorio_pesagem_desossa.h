@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QImage>
 #include <functional>
@@ -27,6 +28,8 @@ struct ParametrosRelatorioPesagem {
 // quality with subtotals and totals, and the summary report with counts and
 // weights only.
 class RelatorioPesagemDesossa {
+    Q_DECLARE_TR_FUNCTIONS(quelt::production::RelatorioPesagemDesossa)
+
 public:
     using Logotipo = std::function<QImage()>;
 

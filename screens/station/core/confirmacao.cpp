@@ -22,11 +22,6 @@
 namespace quelt::station {
 namespace {
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("quelt::station", texto);
-}
-
 QString peso(double quilos)
 {
     return text::FormatFloat(QStringLiteral("##,##0.00"), quilos, FormatoEstacao());
@@ -41,7 +36,6 @@ struct FimEscrita {
     bool etiquetasEscritas = false;
     QString erro;
     bool incerto = false;
-    std::exception_ptr perdaConexao;
 };
 
 } // namespace
@@ -266,7 +260,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         fim.erro = labels::TextoDoErro(e);
         // Lost while committing, the box may have been kept or not.
         fim.incerto = commitEmCurso;
-        fim.perdaConexao = std::current_exception();
+        saida.conexaoPerdida = std::current_exception();
     } catch (const std::exception& e) {
         fim.tipo = FimEscrita::Tipo::Erro;
         fim.erro = labels::TextoDoErro(e);
@@ -276,7 +270,8 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     saida.ultimoNumero = fim.gravacao.ultimoNumero;
     // Nothing this box wrote survives anything but a success: the station
     // goes on from the numbers the database holds.
-    if (fim.tipo != FimEscrita::Tipo::Gravada && dados_.DB().Connected() && !dados_.DB().TransactionFailed())
+    if (fim.tipo != FimEscrita::Tipo::Gravada && !saida.conexaoPerdida && dados_.DB().Connected() &&
+        !dados_.DB().TransactionFailed())
         estado_.numero_carcaca = dados_.NumeroPesagem(caixa.idOrdemProducao);
 
     switch (fim.tipo) {
@@ -299,19 +294,22 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     }
     // 26. The failure box; the owner of a hook rack's or pallet's
     // transaction learns from the marks that this unit failed. A lost
-    // database is not this box's failure to tell: the caller hands it on to
-    // the module, which tells it once.
-    if (!fim.perdaConexao) {
-        QString texto = fim.erro + QLatin1Char('\r');
-        if (fim.etiquetasEscritas)
-            texto += tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!") + QLatin1Char('\r');
-        texto += tr("Problemas ao confirmar processo. Processo cancelado!");
-        tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, QStringLiteral(".:: Erro ::."), {}});
-    }
+    // session is told by the module's own message instead, never reworded
+    // as a cancelled process.
     AplicaMarcas(MarcasFalha{true, false, false, true}, estado_, condicoes);
     saida.resultado = ResultadoConfirmacao::Falhou;
     saida.desfechoIncerto = fim.incerto;
-    saida.perdaConexao = fim.perdaConexao;
+    if (saida.conexaoPerdida)
+        return saida;
+    QString texto = fim.erro + QLatin1Char('\r');
+    if (fim.etiquetasEscritas && fim.incerto)
+        texto += tr("A conexão com o banco de dados caiu ao gravar a caixa: confira se ela foi gravada antes de usar as "
+                    "etiquetas impressas!") +
+                 QLatin1Char('\r');
+    else if (fim.etiquetasEscritas)
+        texto += tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!") + QLatin1Char('\r');
+    texto += tr("Problemas ao confirmar processo. Processo cancelado!");
+    tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, QStringLiteral(".:: Erro ::."), {}});
     return saida;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -37,9 +38,10 @@ struct SaidaConfirmacao {
     // The connection was lost while committing: whether the box was kept is
     // unknown until it is looked up again.
     bool desfechoIncerto = false;
-    // Falhou: the database was lost (a sql::ConnectionError), for the
-    // caller to rethrow once its own state is settled.
-    std::exception_ptr perdaConexao;
+    // Falhou because the session was lost: nothing is shown here; the
+    // caller rethrows it once the station is ready for the box again, so the
+    // module's lost-database message tells the operator.
+    std::exception_ptr conexaoPerdida;
 };
 
 // The checks and the write of a confirmed box, without widgets: the
@@ -55,6 +57,8 @@ struct SaidaConfirmacao {
 // wrong is shown once the transaction is over, never while it holds locks.
 // The caller's failure marks are set on every way nothing was written.
 class Confirmacao {
+    Q_DECLARE_TR_FUNCTIONS(quelt::station::Confirmacao)
+
 public:
     Confirmacao(DadosConfirmacao& dados, EstadoEstacao& estado, const ContextoConfirmacao& contexto, TelaEstacao& tela);
 

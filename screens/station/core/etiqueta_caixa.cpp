@@ -14,11 +14,6 @@
 namespace quelt::station {
 namespace {
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("quelt::station", texto);
-}
-
 Recusa aviso(const QString& texto, bool marcas)
 {
     Recusa r;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,6 +24,8 @@ struct FatosConfirmacao;
 // confirmation's transaction, so it sees the rows just written; written to
 // the printer only once every database step of the confirmation succeeded.
 class EtiquetaCaixa {
+    Q_DECLARE_TR_FUNCTIONS(quelt::station::EtiquetaCaixa)
+
 public:
     EtiquetaCaixa(sql::Database& db, const ContextoConfirmacao& contexto);
 

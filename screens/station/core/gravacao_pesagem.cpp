@@ -18,6 +18,7 @@
 namespace quelt::station {
 namespace {
 
+// lupdate files a free function's tr() under its namespace: translate in that context.
 QString tr(const char* texto)
 {
     return QCoreApplication::translate("quelt::station", texto);

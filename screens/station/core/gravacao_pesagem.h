@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -42,6 +43,8 @@ struct ResultadoGravacao {
 // caller's transaction and shows nothing: a refusal comes back for the
 // caller to show once the transaction is over.
 class GravacaoPesagem {
+    Q_DECLARE_TR_FUNCTIONS(quelt::station::GravacaoPesagem)
+
 public:
     GravacaoPesagem(DadosConfirmacao& dados, EstadoEstacao& estado, const ContextoConfirmacao& contexto);
 

@@ -7,9 +7,10 @@
 namespace quelt::station {
 namespace {
 
-QString tx(const char* text)
+// lupdate files a free function's tr() under its namespace: translate in that context.
+QString tr(const char* text)
 {
-    return QCoreApplication::translate("TF_PesagemDesossaDetalhe", text);
+    return QCoreApplication::translate("quelt::station", text);
 }
 
 } // namespace
@@ -24,13 +25,13 @@ QString DescricaoFormaEntrada(const QVariant& formaEntrada)
 {
     const QString f = formaEntrada.isNull() ? QStringLiteral("B") : formaEntrada.toString().trimmed();
     if (f == QLatin1String("B") || f.isEmpty())
-        return tx("Balança");
+        return tr("Balança");
     if (f == QLatin1String("M"))
-        return tx("Manual");
+        return tr("Manual");
     if (f == QLatin1String("L"))
-        return tx("Leitor");
+        return tr("Leitor");
     if (f == QLatin1String("A"))
-        return tx("Leitor/Bal");
+        return tr("Leitor/Bal");
     return f;
 }
 
@@ -67,11 +68,11 @@ std::optional<QString> VerificaConfiguracao(int modo, const frame::TParametrizac
 {
     if (p.PortaComunicacao.isEmpty() && p.balancaComunicacao == QLatin1String("S") && ModoBalanca(modo) &&
         p.TerminalSemPortaSerial == 0)
-        return tx("Terminal: %1. É necessário configurar a porta da Balança em Parâmetros de Produção!!").arg(nomeTerminal);
+        return tr("Terminal: %1. É necessário configurar a porta da Balança em Parâmetros de Produção!!").arg(nomeTerminal);
     if (p.balancaIP.isEmpty() && p.balancaComunicacao == QLatin1String("I") && ModoBalanca(modo))
-        return tx("Terminal: %1. É necessário configurar o IP da Balança em Parâmetros de Produção!!").arg(nomeTerminal);
+        return tr("Terminal: %1. É necessário configurar o IP da Balança em Parâmetros de Produção!!").arg(nomeTerminal);
     if (p.PortaComunicacaoLeitor.isEmpty() && ModoLeitor(modo) && p.TipoLeitor != QLatin1String("L"))
-        return tx("Terminal: %1. É necessário configurar a porta do Leitor em Parâmetros de Produção!!").arg(nomeTerminal);
+        return tr("Terminal: %1. É necessário configurar a porta do Leitor em Parâmetros de Produção!!").arg(nomeTerminal);
     return std::nullopt;
 }
 

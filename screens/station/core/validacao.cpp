@@ -20,11 +20,6 @@ namespace {
 
 using V = ValidacaoQueries;
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("quelt::station", texto);
-}
-
 const QChar kAspas(QLatin1Char('"'));
 
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -84,6 +85,8 @@ struct OrdemCarcaca {
 // once, with its message and size, and sets the marks it names; the caller
 // learns the outcome from the result. They change no database rows.
 class Validacao {
+    Q_DECLARE_TR_FUNCTIONS(quelt::station::Validacao)
+
 public:
     // `unidade`: the raw-material label the checks are about (the station's,
     // or the snapshot a confirmation works on); `idOrdemProducao`: the
