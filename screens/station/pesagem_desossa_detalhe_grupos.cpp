@@ -89,7 +89,7 @@ void TF_PesagemDesossaDetalhe::FimGrupo(bool gravado, const QString& erro)
     if (!erro.isEmpty())
         Exibe(station::MensagemEstacao{FormaMensagem::CaixaErro,
                                        erro + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!"),
-                                       0, true, QStringLiteral(".:: Erro ::."), {}});
+                                       0, true, tr(".:: Erro ::."), {}});
     MostraAvisosPendentes();
     // The grid shows what the database holds, whichever way the group ended.
     AtualizaGrids();

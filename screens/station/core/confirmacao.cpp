@@ -309,7 +309,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     else if (fim.etiquetasEscritas)
         texto += tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!") + QLatin1Char('\r');
     texto += tr("Problemas ao confirmar processo. Processo cancelado!");
-    tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, QStringLiteral(".:: Erro ::."), {}});
+    tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, tr(".:: Erro ::."), {}});
     return saida;
 }
 
