@@ -15,6 +15,7 @@ struct CasoReparte {
     const char* nome;
     const char* chamada;  // re-splits boxes 501 and 502 (10 + 8 kg): 15 kg and the rest
     const char* novoId;   // the id the call gives the 15 kg box
+    const char* novos;    // the new rows a movement's ID_LOTE_ENTRADA names, joined as N
 };
 
 void PrintTo(const CasoReparte& c, std::ostream* os)
@@ -38,8 +39,8 @@ INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_pr
 VALUES (501, '501', 1001, 10, 1, 601), (502, '502', 1001, 8, 1, 602);
 INSERT INTO quelt_ven.conta_corrente_produto (sequencial_conta_corrente, id_lote_entrada, quantidade, quantidade2,
     historico, documento)
-VALUES (1, 501, 10, 1, '501', 'entrada 501'), (2, 502, 8, 1, '502', 'entrada 502'),
-       (3, 502, -8, 1, '502', 'saída 502');
+VALUES (9001, 501, 10, 1, '501', 'entrada 501'), (9002, 502, 8, 1, '502', 'entrada 502'),
+       (9003, 502, -8, 1, '502', 'saída 502');
 )"));
     }
 
@@ -61,9 +62,10 @@ TEST_P(Reparte, TheNewBoxesTakeTheirOwnLedgerMovements)
     // Each new box has one movement: the model's, for its own weight and number.
     EXPECT_EQ(valor(QStringLiteral(
                   "SELECT string_agg(to_char(c.quantidade, 'FM990') || ' ' || c.documento || ' ' "
-                  "|| (c.historico = le.numero_caixa)::text, ', ' ORDER BY c.quantidade DESC) "
-                  "FROM quelt_ven.conta_corrente_produto c JOIN quelt_pcp.lote_entrada le USING (id_lote_entrada) "
-                  "WHERE c.sequencial_conta_corrente > 3")),
+                  "|| (c.historico = n.numero_caixa)::text, ', ' ORDER BY c.quantidade DESC) "
+                  "FROM quelt_ven.conta_corrente_produto c JOIN %1 = c.id_lote_entrada "
+                  "WHERE c.sequencial_conta_corrente NOT IN (9001, 9002, 9003)")
+                  .arg(QString::fromUtf8(GetParam().novos))),
               "15 entrada 502 true, 3 entrada 502 true");
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_lote_entrada IN (501, 502)")),
               "0");
@@ -78,9 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Reparte,
     ::testing::Values(
         CasoReparte{"ByStockUnit", "SELECT pkg_pesagem_desossa.reparte_lote_entrada(ARRAY[501, 502], 700, 15)",
-                    "id_lote_entrada = 700 AND peso = 15"},
+                    "id_lote_entrada = 700 AND peso = 15", "quelt_pcp.lote_entrada n ON n.id_lote_entrada"},
         CasoReparte{"ByReceptionItem", "SELECT pkg_pesagem_desossa.reparte_item_recepcao(ARRAY[501, 502], 700, 15)",
-                    "id_item_recepcao_produto = 700 AND peso = 15"}),
+                    "id_item_recepcao_produto = 700 AND peso = 15",
+                    // As the reception's ledger keeps it: the new item's id in ID_LOTE_ENTRADA.
+                    "quelt_ven.item_recepcao_produto n ON n.id_item_recepcao_produto"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
