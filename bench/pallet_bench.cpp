@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <memory>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include "screens/base/sounds.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/station/contexto_lista_pesagem.h"
+#include "screens/station/grupo_opcoes.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 
 namespace {
@@ -198,6 +200,7 @@ void LePallet(benchmark::State& state, Pallet tipo)
     const int caixas = int(state.range(0));
     b.formaDeEntrada(tipo == Pallet::Armazenado ? 2 : 3);
     quint64 idas = 0;
+    std::string erro;
     for (auto _ : state) {
         state.PauseTiming();
         const QString codigo = b.estocaPallet(caixas);
@@ -217,11 +220,12 @@ void LePallet(benchmark::State& state, Pallet tipo)
         const qint64 gravadas = b.pesagens() - antes;
         state.ResumeTiming();
         if (gravadas != caixas) {
-            state.SkipWithError(QStringLiteral("%1 of %2 boxes recorded: %3")
-                                    .arg(gravadas)
-                                    .arg(caixas)
-                                    .arg(b.mensagens().ultima)
-                                    .toStdString());
+            erro = QStringLiteral("%1 of %2 boxes recorded: %3")
+                       .arg(gravadas)
+                       .arg(caixas)
+                       .arg(b.mensagens().ultima)
+                       .toStdString();
+            state.SkipWithError(erro.c_str());
             break;
         }
     }
