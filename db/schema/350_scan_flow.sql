@@ -66,6 +66,27 @@ BEGIN
 END
 $$;
 
+-- The ledger movement of a new box of a re-split: a copy of the first
+-- movement of the box it replaces (p_modelo; none when that box had none),
+-- for one unit of the new box's weight, under the new box's number.
+CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.copia_movimento_caixa(
+    p_modelo quelt_ven.conta_corrente_produto, p_id_lote_entrada numeric, p_numero_caixa text, p_peso numeric)
+    RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF p_modelo.sequencial_conta_corrente IS NULL THEN
+        RETURN;
+    END IF;
+    p_modelo.sequencial_conta_corrente := nextval('quelt_ven.sq_conta_corrente_produto');
+    p_modelo.quantidade := p_peso;
+    p_modelo.quantidade2 := 1;
+    p_modelo.historico := p_numero_caixa;
+    p_modelo.usuario := trim(session_user);
+    p_modelo.id_lote_entrada := p_id_lote_entrada;
+    INSERT INTO quelt_ven.conta_corrente_produto SELECT p_modelo.*;
+END
+$$;
+
 -- The boxes of a group weighed by lot are replaced by a box of the weight
 -- weighed (p_id_novo, p_novo_peso) and, when they held more, a box of the
 -- rest that stays in stock. The new boxes copy the box with the highest id
@@ -121,15 +142,7 @@ BEGIN
             INSERT INTO quelt_pec.pesagem_desossa_saida_auto (id_pesagem_desossa_saida_auto, id_pesagem_desossa, id_lote_entrada)
             VALUES (nextval('quelt_pec.sq_pesagem_desossa_saida_auto'), v_links[least(i, cardinality(v_links))], v_novos[i]);
         END IF;
-        IF v_conta.sequencial_conta_corrente IS NOT NULL THEN
-            v_conta.sequencial_conta_corrente := nextval('quelt_ven.sq_conta_corrente_produto');
-            v_conta.quantidade := v_pesos[i];
-            v_conta.quantidade2 := 1;
-            v_conta.historico := v_novo.numero_caixa;
-            v_conta.usuario := trim(session_user);
-            v_conta.id_lote_entrada := v_novos[i];
-            INSERT INTO quelt_ven.conta_corrente_produto SELECT v_conta.*;
-        END IF;
+        PERFORM pkg_pesagem_desossa.copia_movimento_caixa(v_conta, v_novos[i], v_novo.numero_caixa, v_pesos[i]);
     END LOOP;
 END
 $$;
@@ -215,15 +228,7 @@ BEGIN
         v_caixa.quantidade := 1;
         v_caixa.usuario_criacao := trim(session_user);
         INSERT INTO quelt_pcp.lote_entrada SELECT v_caixa.*;
-        IF v_conta.sequencial_conta_corrente IS NOT NULL THEN
-            v_conta.sequencial_conta_corrente := nextval('quelt_ven.sq_conta_corrente_produto');
-            v_conta.quantidade := v_pesos[i];
-            v_conta.quantidade2 := 1;
-            v_conta.historico := v_novo.numero_caixa;
-            v_conta.usuario := trim(session_user);
-            v_conta.id_lote_entrada := v_novos[i];
-            INSERT INTO quelt_ven.conta_corrente_produto SELECT v_conta.*;
-        END IF;
+        PERFORM pkg_pesagem_desossa.copia_movimento_caixa(v_conta, v_novos[i], v_novo.numero_caixa, v_pesos[i]);
     END LOOP;
 END
 $$;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -70,6 +71,29 @@ SELECT 9100 + g, (9100 + g)::text, 1001, 10 + g / 10.0, 1, 10, 77 FROM generate_
         antes_ = int(textos().size());
         return e;
     }
+
+    // A hook rack of three quarters of carcass 81 (labels R000000000008111
+    // to ..113), each its own stock unit, read in the reader-and-scale mode.
+    TF_PesagemDesossaDetalhe& gancheiraRastreada()
+    {
+        exec(R"(
+INSERT INTO quelt_pec.registro_abate (id_registro_abate, id_carcaca_pesagem) VALUES (81, 5);
+INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (2, 16);
+INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
+VALUES (2, 'NUMERO_CAIXA', 1, 16);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, codigo_almoxarifado)
+SELECT 9200 + p, 'R0000000000081' || '1' || p, 1001, 10, 1, 10 FROM generate_series(1, 3) p;
+)");
+        auto& e = leitor();
+        e.cxRadioGroup1->SetItemIndex(3);
+        e.cxRadioGroup1Click();
+        e.cbGancheira->setChecked(true);
+        e.cbGancheiraClick();
+        e.SpinGancheira->setValue(3);
+        return e;
+    }
+    // The label of a piece (1 to 3) of that rack.
+    static QString etiquetaDaPeca(int peca) { return QStringLiteral("R00000000000811%1").arg(peca); }
 
     // A code read by the keyboard-type reader, through the station's queue.
     static void le(TF_PesagemDesossaDetalhe& e, const QString& codigo) { e.LerCodigoBarraAcumulado(codigo); }
@@ -298,22 +322,9 @@ namespace {
 // mode: the weighing opens only once every piece has its label.
 TEST_F(Leitura, ARackOfTracedPiecesOpensTheWeighingOnlyWhenEveryPieceIsRead)
 {
-    exec(R"(
-INSERT INTO quelt_pec.registro_abate (id_registro_abate, id_carcaca_pesagem) VALUES (81, 5);
-INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (2, 16);
-INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
-VALUES (2, 'NUMERO_CAIXA', 1, 16);
-INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, codigo_almoxarifado)
-SELECT 9200 + p, 'R0000000000081' || '1' || p, 1001, 10, 1, 10 FROM generate_series(1, 3) p;
-)");
-    auto& e = leitor();
-    e.cxRadioGroup1->SetItemIndex(3);
-    e.cxRadioGroup1Click();
-    e.cbGancheira->setChecked(true);
-    e.cbGancheiraClick();
-    e.SpinGancheira->setValue(3);
+    auto& e = gancheiraRastreada();
     for (int peca = 1; peca <= 3; ++peca) {
-        le(e, QStringLiteral("R00000000000811%1").arg(peca));
+        le(e, etiquetaDaPeca(peca));
         EXPECT_EQ(ditos().join('|').toStdString(), "");
         EXPECT_EQ(e.Estado().pesagem.Pesando, peca == 3) << peca;
         if (peca == 2) {
@@ -339,6 +350,118 @@ SELECT 9200 + p, 'R0000000000081' || '1' || p, 1001, 10, 1, 10 FROM generate_ser
     EXPECT_EQ(valor("SELECT string_agg(etiqueta_rastreabilidade, ' ' ORDER BY numero) FROM quelt_pec.pesagem_desossa"),
               "R000000000008111 R000000000008112 R000000000008113");
 }
+
+} // namespace
+
+namespace {
+
+// "Etiquetas Lidas", the list of the rack's pieces: a label it already
+// holds is refused, and only "&OK" with every piece read or "&Cancela"
+// close it; Cancel also gives the pieces collected up.
+TEST_F(Leitura, TheSameLabelTypedTwiceInTheListIsRefusedAndStaysToBeCorrected)
+{
+    auto& e = gancheiraRastreada();
+    le(e, etiquetaDaPeca(1));
+    QPointer<TF_PesagemDesossaLeituraEtiqueta> lista = e.LeituraEtiquetas();
+    ASSERT_FALSE(lista.isNull());
+    dialogs.thenScreen([](QDialog&) { return 1; });
+    lista->cbCodBarManual->setChecked(true);
+    lista->cbCodBarManualClick();
+    lista->edtCodBarManual->setText(etiquetaDaPeca(1));
+    lista->edtCodBarManualExit();
+    EXPECT_EQ(ditos(), QStringList{"Etiqueta já Lida!"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(lista.isNull());
+    EXPECT_EQ(lista->Linhas(), 1);
+    EXPECT_EQ(lista->lblLidas->text(), "001");
+    EXPECT_EQ(lista->lblRestantes->text(), "002");
+    EXPECT_EQ(lista->edtCodBarManual->text(), etiquetaDaPeca(1));
+    // The next piece typed there is taken.
+    lista->edtCodBarManual->setText(etiquetaDaPeca(2));
+    lista->edtCodBarManualExit();
+    EXPECT_EQ(lista->Linhas(), 2);
+    EXPECT_EQ(lista->edtCodBarManual->text(), "");
+    // Fewer pieces than labels read: the pieces missing go negative.
+    lista->qtd_registros = 1;
+    lista->AtualizaResumoEtiquetas();
+    EXPECT_EQ(lista->lblRestantes->text(), "-001");
+}
+
+enum class Saida { Ok, Cancela, BotaoFechar };
+
+struct CasoFechamento {
+    const char* nome;
+    int pecasLidas;     // of the rack's 3
+    int qtdRegistros;   // the pieces the list asks for when it is closed
+    Saida saida;
+    const char* mensagem;  // empty: none
+    bool continuaAberta;
+};
+
+void PrintTo(const CasoFechamento& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class FechamentoListaEtiquetas : public Leitura, public ::testing::WithParamInterface<CasoFechamento> {};
+
+TEST_P(FechamentoListaEtiquetas, FollowsItsRules)
+{
+    const CasoFechamento c = GetParam();
+    auto& e = gancheiraRastreada();
+    for (int peca = 1; peca <= c.pecasLidas; ++peca)
+        le(e, etiquetaDaPeca(peca));
+    QPointer<TF_PesagemDesossaLeituraEtiqueta> lista = e.LeituraEtiquetas();
+    ASSERT_FALSE(lista.isNull());
+    ASSERT_TRUE(lista->isVisible());
+    // As the station sets it (reading every piece would close the list itself).
+    lista->qtd_registros = c.qtdRegistros;
+    if (*c.mensagem)
+        dialogs.thenScreen([](QDialog&) { return 1; });
+    switch (c.saida) {
+    case Saida::Ok:
+        lista->SpeedButton2Click();
+        break;
+    case Saida::Cancela:
+        lista->SpeedButton1Click();
+        break;
+    case Saida::BotaoFechar:
+        lista->close();
+        break;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ditos().join('|').toStdString(), c.mensagem);
+    EXPECT_EQ(!lista.isNull() && lista->isVisible(), c.continuaAberta);
+    if (c.continuaAberta)
+        EXPECT_EQ(lista->Linhas(), c.pecasLidas);
+    if (c.saida != Saida::Cancela)
+        return;
+    // Cancel gave the pieces up: the reading is closed and the next label
+    // starts the rack again, in a list of its own.
+    EXPECT_TRUE(lista.isNull());
+    EXPECT_EQ(e.LeituraEtiquetas(), nullptr);
+    EXPECT_FALSE(e.Estado().pesagem.Pesando);
+    le(e, etiquetaDaPeca(3));
+    ASSERT_NE(e.LeituraEtiquetas(), nullptr);
+    EXPECT_EQ(e.LeituraEtiquetas()->Linhas(), 1);
+    EXPECT_EQ(e.LeituraEtiquetas()->qEtq().front().CODBAR_ETIQUETA, etiquetaDaPeca(3));
+    EXPECT_EQ(contaPesagens(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FechamentoListaEtiquetas,
+    ::testing::Values(
+        CasoFechamento{"OkWithAPieceMissingIsRefused", 2, 3, Saida::Ok,
+                       "Foram lidas 2 etiquetas. Porém foi informado 3 peças na gancheira!\rCancele a operação ou "
+                       "complete a leitura!",
+                       true},
+        CasoFechamento{"OkWithEveryPieceCloses", 2, 2, Saida::Ok, "", false},
+        CasoFechamento{"TheCloseBoxIsRefused", 2, 3, Saida::BotaoFechar,
+                       "Você deve confirmar no botão \"OK\" ou cancelar o processo no botão \"Cancela\" para sair "
+                       "desse tela!",
+                       true},
+        CasoFechamento{"CancelDiscardsTheCollectedPieces", 2, 3, Saida::Cancela, "", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
 

@@ -302,11 +302,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     if (saida.conexaoPerdida)
         return saida;
     QString texto = fim.erro + QLatin1Char('\r');
-    if (fim.etiquetasEscritas && fim.incerto)
-        texto += tr("A conexão com o banco de dados caiu ao gravar a caixa: confira se ela foi gravada antes de usar as "
-                    "etiquetas impressas!") +
-                 QLatin1Char('\r');
-    else if (fim.etiquetasEscritas)
+    if (fim.etiquetasEscritas)
         texto += tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!") + QLatin1Char('\r');
     texto += tr("Problemas ao confirmar processo. Processo cancelado!");
     tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, tr(".:: Erro ::."), {}});
