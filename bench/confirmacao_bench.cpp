@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/bench_database.h"
 #include "bench/support/bench_main.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
@@ -28,9 +29,8 @@ constexpr int kOrdemInsercao = 7702;
 quelt::sql::Database& database()
 {
     static std::unique_ptr<quelt::sql::Database> db = [] {
-        const char* name = std::getenv("QUELT_BENCH_DATABASE");
         auto d = std::make_unique<quelt::sql::Database>(QStringLiteral("Bench"));
-        d->OpenWith({{QStringLiteral("dbname"), QString::fromUtf8(name ? name : "quelt_bench")}});
+        d->OpenWith({{QStringLiteral("dbname"), quelt::bench::BenchDatabaseName()}});
         // A line with an entry label, a plan of today and two orders of a
         // product of 20 kg (boxes of 2 to 30 kg are in range).
         d->ExecuteDirect(QStringLiteral(R"(

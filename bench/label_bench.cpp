@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/support/bench_database.h"
 #include "bench/support/bench_main.h"
 #include "labels/etiqueta_zpl.h"
 #include "labels/label_messages.h"
@@ -26,9 +27,8 @@ constexpr int kFieldLayout = 8802;
 quelt::sql::Database& database()
 {
     static std::unique_ptr<quelt::sql::Database> db = [] {
-        const char* name = std::getenv("QUELT_BENCH_DATABASE");
         auto d = std::make_unique<quelt::sql::Database>(QStringLiteral("Bench"));
-        d->OpenWith({{QStringLiteral("dbname"), QString::fromUtf8(name ? name : "quelt_bench")}});
+        d->OpenWith({{QStringLiteral("dbname"), quelt::bench::BenchDatabaseName()}});
         QStringList columns, tags;
         for (int i = 1; i <= 20; ++i) {
             columns << QStringLiteral("'valor %1 ' || :NUMERO_CAIXA as campo_%1").arg(i);

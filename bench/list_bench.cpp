@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/support/bench_database.h"
 #include "bench/support/bench_main.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
@@ -20,18 +21,8 @@ namespace {
 using quelt::sql::Database;
 using quelt::sql::Query;
 
-QString baseName()
-{
-    const char* db = std::getenv("QUELT_BENCH_DATABASE");
-    return QString::fromUtf8(db ? db : "quelt_bench");
-}
-
-void maintenance(const QString& sql)
-{
-    Database admin(QStringLiteral("BenchAdmin"));
-    admin.OpenWith({{QStringLiteral("dbname"), QStringLiteral("postgres")}});
-    admin.ExecuteDirect(sql);
-}
+using quelt::bench::BenchDatabaseName;
+using quelt::bench::Maintenance;
 
 // The database of a variant, generated on first use (a minute for the year).
 Database& variant(const QString& suffix, double scale)
@@ -40,14 +31,14 @@ Database& variant(const QString& suffix, double scale)
     auto& slot = open[suffix];
     if (slot)
         return *slot;
-    const QString name = baseName() + QLatin1Char('_') + suffix;
+    const QString name = BenchDatabaseName() + QLatin1Char('_') + suffix;
     slot = std::make_unique<Database>(name);
     try {
         slot->OpenWith({{QStringLiteral("dbname"), name}});
     } catch (const quelt::sql::SqlError&) {
         std::fprintf(stderr, "# generating %s (scale %.1f)...\n", qPrintable(name), scale);
         // Our own names: the base comes from the bench script's environment.
-        maintenance(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, baseName()));
+        Maintenance(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, BenchDatabaseName()));
         slot->OpenWith({{QStringLiteral("dbname"), name}});
         QFile script(QStringLiteral(QUELT_SOURCE_DIR "/bench/data/year_of_production.sql"));
         if (!script.open(QIODevice::ReadOnly))

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/support/bench_database.h"
 #include "bench/support/bench_main.h"
 #include "platform/sql/query.h"
 
@@ -17,8 +18,7 @@ const char* kManyRows = "select id, descricao, peso, quando from bench_rows orde
 
 std::vector<std::pair<QString, QString>> keywords()
 {
-    const char* db = std::getenv("QUELT_BENCH_DATABASE");
-    return {{QStringLiteral("dbname"), QString::fromUtf8(db ? db : "quelt_bench")}};
+    return {{QStringLiteral("dbname"), quelt::bench::BenchDatabaseName()}};
 }
 
 quelt::sql::Database& database()

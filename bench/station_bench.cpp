@@ -15,10 +15,11 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QThread>
-#include <cstdlib>
 #include <memory>
 #include <unistd.h>
 
+#include "bench/support/bench_database.h"
+#include "bench/support/bench_main.h"
 #include "frame/shared_routines.h"
 #include "platform/sql/database.h"
 #include "screens/base/num_edit.h"
@@ -31,12 +32,6 @@ namespace {
 
 using quelt::sql::Database;
 using quelt::screens::TF_PesagemDesossaDetalhe;
-
-QString baseName()
-{
-    const char* db = std::getenv("QUELT_BENCH_DATABASE");
-    return QString::fromUtf8(db ? db : "quelt_bench");
-}
 
 // One station on a scale at the far end of a pty pair, over a database of
 // its own cloned from the benchmark's schema.
@@ -54,20 +49,6 @@ public:
     {
         balanca_.write(dados);
         balanca_.waitForBytesWritten(1000);
-    }
-
-    ~Bancada()
-    {
-        estacao_.reset();
-        contexto_.reset();
-        lista_.reset();
-        balanca_.close();
-        socat_.kill();
-        socat_.waitForFinished();
-        db_.reset();
-        Database admin(QStringLiteral("BenchAdmin"));
-        admin.OpenWith({{QStringLiteral("dbname"), QStringLiteral("postgres")}});
-        admin.ExecuteDirect(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(nome_));
     }
 
 private:
@@ -89,15 +70,7 @@ private:
         balanca_.setPortName(modulo + QStringLiteral(".peer"));
         balanca_.open(QIODevice::ReadWrite);
 
-        nome_ = QStringLiteral("station_bench_%1").arg(::getpid());
-        {
-            Database admin(QStringLiteral("BenchAdmin"));
-            admin.OpenWith({{QStringLiteral("dbname"), QStringLiteral("postgres")}});
-            // Our own names: the base comes from the bench script's environment.
-            admin.ExecuteDirect(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(nome_, baseName()));
-        }
-        db_ = std::make_unique<Database>(QStringLiteral("Data_Base"));
-        db_->OpenWith({{QStringLiteral("dbname"), nome_}});
+        db_ = quelt::bench::OpenOwnDatabase(QStringLiteral("station_bench"), QStringLiteral("Data_Base"));
         db_->ExecuteDirect(QStringLiteral(R"(
 INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa');
 INSERT INTO quelt.config_quelt (versao_controle_estoque, utiliza_rendimento) VALUES (1, 0);
@@ -135,13 +108,21 @@ VALUES (11, 1, 1, 1, 'S', '%1');
         QCoreApplication::processEvents();
         estacao_->NumEdit1->SetValue(0);
         estacao_->SpeedButton10Click();  // the reading open
+        quelt::bench::AtEnd([this] {
+            estacao_.reset();
+            contexto_.reset();
+            lista_.reset();
+            balanca_.close();
+            socat_.kill();
+            socat_.waitForFinished();
+            db_.reset();
+        });
     }
 
     std::unique_ptr<QApplication> app_;
     QTemporaryDir dir_;
     QProcess socat_;
     QSerialPort balanca_;
-    QString nome_;
     std::unique_ptr<Database> db_;
     std::unique_ptr<quelt::screens::TF_PesagemDesossa> lista_;
     std::unique_ptr<quelt::station::ContextoListaPesagem> contexto_;

@@ -56,19 +56,28 @@ const char* const kDescription =
     "character. The default frame is STX 'S' '012345' CR (12.345 kg).\n"
     "With --bracketed the frames are \"[12.345]\" (stable) and \"[U12.345]\".\n"
     "\n"
+    "With --reader it is a serial label reader instead: each command line (from\n"
+    "the script, standard input or the control pipe) is a label code, sent once\n"
+    "between --start-char and --end-char (by default nothing and CR).\n"
+    "\n"
     "When ready the simulator prints one line: \"ready pty LINK\",\n"
     "\"ready serial DEVICE\" or \"ready tcp PORT\".\n"
     "\n"
     "Examples:\n"
     "  scale_simulator --pty /tmp/scale0 --weight 12.5\n"
-    "  scale_simulator --tcp 4001 --mode request --command 'P\\r' --script demo.txt\n";
+    "  scale_simulator --tcp 4001 --mode request --command 'P\\r' --script demo.txt\n"
+    "  scale_simulator --reader --pty /tmp/reader0 --control /tmp/reader0.control\n";
 
 struct Options {
     ScaleFormat format;
     int rateMs = 200;
     bool requestMode = false;
+    bool reader = false;  // a label reader: codes sent once, no readings
     QByteArray command = "P";
 };
+
+// What a command line does: true when it was understood.
+using ApplyCommand = std::function<bool(const QString&)>;
 
 // The reading the scale shows, driven by commands.
 class ScaleState {
@@ -116,7 +125,7 @@ public:
     {
         state_.decimals = options.format.decimals;
         connect(&timer_, &QTimer::timeout, this, [this] {
-            if (!options_.requestMode)
+            if (!options_.requestMode && !options_.reader)
                 broadcast(FormatReading(options_.format, state_.shown(), state_.stable));
         });
         timer_.start(std::max(1, options_.rateMs));
@@ -131,6 +140,19 @@ public:
     }
 
     ScaleState& state() { return state_; }
+
+    // The reader: one label code, framed as the station's reader expects.
+    bool sendCode(const QString& code)
+    {
+        QByteArray frame;
+        if (options_.format.startChar > 0)
+            frame += char(options_.format.startChar);
+        frame += code.trimmed().toLatin1();
+        if (options_.format.endChar > 0)
+            frame += char(options_.format.endChar);
+        broadcast(frame);
+        return true;
+    }
 
     bool startPty(const QString& link)
     {
@@ -246,7 +268,7 @@ private:
 // Plays a script: each line a command with an optional duration.
 class ScriptPlayer : public QObject {
 public:
-    ScriptPlayer(ScaleState& state, QStringList lines) : state_(state), lines_(std::move(lines)) {}
+    ScriptPlayer(ApplyCommand apply, QStringList lines) : apply_(std::move(apply)), lines_(std::move(lines)) {}
 
     // The operator took over: the lines left are not played.
     void stop() { index_ = int(lines_.size()); }
@@ -262,7 +284,7 @@ public:
                 QCoreApplication::quit();
                 return;
             }
-            if (!state_.apply(parts[0]))
+            if (!apply_(parts[0]))
                 std::fprintf(stderr, "scale_simulator: unknown command \"%s\"\n", qPrintable(parts[0]));
             if (parts.size() > 1) {
                 QTimer::singleShot(parts[1].toInt(), this, [this] { next(); });
@@ -272,17 +294,17 @@ public:
     }
 
 private:
-    ScaleState& state_;
+    ApplyCommand apply_;
     QStringList lines_;
     int index_ = 0;
 };
 
 // Command lines read from a file descriptor (standard input, a control
-// FIFO) and applied to the scale as they come.
+// FIFO) and applied as they come.
 class CommandReader : public QObject {
 public:
-    CommandReader(int fd, ScaleState& state, std::function<void()> onCommand = {})
-        : fd_(fd), state_(state), onCommand_(std::move(onCommand)), notifier_(fd, QSocketNotifier::Read)
+    CommandReader(int fd, ApplyCommand apply, std::function<void()> onCommand = {})
+        : fd_(fd), apply_(std::move(apply)), onCommand_(std::move(onCommand)), notifier_(fd, QSocketNotifier::Read)
     {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { read(); });
     }
@@ -308,7 +330,7 @@ private:
                 onCommand_();
             if (line.compare(QLatin1String("quit"), Qt::CaseInsensitive) == 0)
                 QCoreApplication::quit();
-            else if (!state_.apply(line))
+            else if (!apply_(line))
                 std::fprintf(stderr, "scale_simulator: unknown command \"%s\"\n", qPrintable(line));
         }
         if (pending_.size() > 4096)
@@ -316,7 +338,7 @@ private:
     }
 
     int fd_;
-    ScaleState& state_;
+    ApplyCommand apply_;
     std::function<void()> onCommand_;
     QSocketNotifier notifier_;
     QByteArray pending_;
@@ -391,11 +413,15 @@ int main(int argc, char** argv)
         {QStringLiteral("weight"), QStringLiteral("Initial weight (default 0)."), QStringLiteral("KG")},
         {QStringLiteral("script"), QStringLiteral("Take the weights from FILE instead of standard input."), QStringLiteral("FILE")},
         {QStringLiteral("control"), QStringLiteral("Also read commands from the named pipe FIFO (created when missing)."), QStringLiteral("FIFO")},
+        {QStringLiteral("reader"), QStringLiteral("Be a serial label reader: each command line is a code sent once.")},
     });
     p.process(app);
 
     Options o;
+    o.reader = p.isSet(QStringLiteral("reader"));
     ScaleFormat& f = o.format;
+    if (o.reader)
+        f.startChar = 0;
     f.startChar = intOption(p, QStringLiteral("start-char"), f.startChar);
     f.endChar = intOption(p, QStringLiteral("end-char"), f.endChar);
     f.weightPos = intOption(p, QStringLiteral("weight-pos"), f.weightPos);
@@ -434,6 +460,8 @@ int main(int argc, char** argv)
     if (!started)
         return 1;
 
+    const ApplyCommand apply = o.reader ? ApplyCommand([&sim](const QString& code) { return sim.sendCode(code); })
+                                        : ApplyCommand([&sim](const QString& line) { return sim.state().apply(line); });
     std::unique_ptr<ScriptPlayer> player;
     std::unique_ptr<CommandReader> input;
     std::unique_ptr<CommandReader> control;
@@ -445,15 +473,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "scale_simulator: cannot read %s\n", qPrintable(file.fileName()));
             return 1;
         }
-        player = std::make_unique<ScriptPlayer>(sim.state(), QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')));
+        player = std::make_unique<ScriptPlayer>(apply, QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')));
         player->next();
     } else {
-        input = std::make_unique<CommandReader>(STDIN_FILENO, sim.state());
+        input = std::make_unique<CommandReader>(STDIN_FILENO, apply);
     }
     if (p.isSet(QStringLiteral("control"))) {
         if (!openControl(p.value(QStringLiteral("control")), controlFd, controlKeepFd))
             return 1;
-        control = std::make_unique<CommandReader>(controlFd, sim.state(), [&player] {
+        control = std::make_unique<CommandReader>(controlFd, apply, [&player] {
             if (player)
                 player->stop();
         });

@@ -1358,6 +1358,73 @@
     </message>
 </context>
 <context>
+    <name>quelt::screens::TF_ConfiguracaoPortaSerial</name>
+    <message>
+        <source>Configurar Porta Serial</source>
+        <translation>Serial Port Setup</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>Hardware (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Baud Rate</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Flow control</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta %1: %2</source>
+        <translation>Could not open port %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quelt::screens::TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
@@ -1749,6 +1816,340 @@
     <message>
         <source>É Necessário informar o produto!</source>
         <translation>The product must be given!</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a ultima pesagem?</source>
+        <translation>Reverse the last weighing?</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.<byte value="xd"/>Deseja continuar?</source>
+        <translation>This label is on hook rack %1. Every label of this hook rack will be reversed.<byte value="xd"/>Continue?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta (%1) está fora da Quantidade de Peças da Gancheira (1 a %2).</source>
+        <translation>Operation not Allowed! The Label Piece Count (%1) is outside the Hook Rack Piece Count (1 to %2).</translation>
+    </message>
+    <message>
+        <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira %1 !</source>
+        <translation>Operation not allowed.<byte value="xd"/> The Label read belongs to Hook Rack %1 !</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
+        <translation>This label has a Physical Receipt entry (%1) and the raw material given is on ( %2) </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
+        <translation>This label has no Physical Receipt entry and the raw material is on Receipt ( %1) </translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida!</source>
+        <translation>Invalid label!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada &quot;Leitor e Balança&quot;!</source>
+        <translation>Operation not allowed!<byte value="xd"/>A Traceability label is read only in the &quot;Reader and Scale&quot; entry mode!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!<byte value="xd"/>CodBar deve ter 16 posições!</source>
+        <translation>Invalid Barcode!<byte value="xd"/>The code must have 16 characters!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Origem (%1) Inválida!</source>
+        <translation>Barcode with Invalid Origin (%1)!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Banda (%1) Inválida!</source>
+        <translation>Barcode with Invalid Side (%1)!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta já foi lida!</source>
+        <translation>The Label was already read!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>Label already Read!</translation>
+    </message>
+    <message>
+        <source>Registro Abate (%1) não encontrado!</source>
+        <translation>Slaughter Record (%1) not found!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>No carcass weighing was found for this label!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Esta etiqueta pertence ao abate de %1, diferente da data de abate informada no lote %2!</source>
+        <translation>Operation not allowed!<byte value="xd"/>This label belongs to the slaughter of %1, not the slaughter date given in lot %2!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>The product must be given!</translation>
+    </message>
+    <message>
+        <source>Já foram lidas todas as %1 etiquetas informadas na Gancheira!<byte value="xd"/>Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
+        <translation>All %1 labels given for the Hook Rack were already read!<byte value="xd"/>Weigh the Product or raise the Hook Rack Piece count.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
+        <translation>Operation not allowed!<byte value="xd"/>No Quartering was made for this Label!</translation>
+    </message>
+    <message>
+        <source>.. Aguarde executando validações</source>
+        <translation>.. Please wait, running checks</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problems confirming the process. Process cancelled!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
+    </message>
+    <message>
+        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
+        <translation>Hook Rack Label not Found in the System! </translation>
+    </message>
+    <message>
+        <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
+        <translation>The Hook Rack Label was already dismantled on %1 by user %2! </translation>
+    </message>
+    <message>
+        <source>Não há etiquetas na Gancheira %1! </source>
+        <translation>There are no labels on Hook Rack %1! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>The Reader Entry Mode is needed to read a Pallet! </translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
+        <translation>Pallet %1 was not found, check whether it was dismantled!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
+        <translation>Ignore Weighing must be set on the P.O. Raw Material to read a Pallet! </translation>
+    </message>
+    <message>
+        <source>O(s) Produto(s) %1 não pertence à Família %2</source>
+        <translation>Product(s) %1 do not belong to Family %2</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 gravou %2 de %3 etiquetas.</source>
+        <translation>Pallet %1 recorded %2 of %3 labels.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
+        <translation>Operation not allowed! Product not set up for production movement by Label!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada no estoque!</source>
+        <translation>Label not found in stock!</translation>
+    </message>
+    <message>
+        <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
+        <translation>Label reading is off in Production Order (%1) for this Raw Material!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
+        <translation>The Reader Entry Mode is needed to read a Hook Rack Label! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
+        <translation>The Reader and Scale Entry Mode is needed to read Products Grouped by Lot! </translation>
+    </message>
+    <message>
+        <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
+        <translation>The label does not belong to the selected product! Label of product %1 - %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inválida!</source>
+        <translation>Invalid Label!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
+        <translation>Operation not allowed! Product past its expiry date (%1) on this Pallet! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
+        <translation>Operation not allowed! Product past its expiry date (%1)! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: %1.<byte value="xd"/> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation>Operation not Allowed! The Label is in the Returns Store: %1.<byte value="xd"/> Quality Control must be Finished to Transfer this Label to the Production Store!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
+        <translation>Operation not Allowed! There is more than one Active PO for Raw Material %1</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
+        <translation>Cannot start/reverse the weighing! <byte value="xd"/>There is no active Hanging Rail Production Order for company %1 !</translation>
+    </message>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>Pallet not Found!</translation>
+    </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>There are no more Labels to read in this P.O. Please check!</translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>The Weight must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>The Weight of the Label given is less than the weight given in the weighing!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>Failed to make the new weighing!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaDetalheEstorno</name>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the Label Number....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Set Up</translation>
+    </message>
+    <message>
+        <source>Configurar a porta do leitor</source>
+        <translation>Set up the reader port</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Entry Mode</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Executa Pesquisa</source>
+        <translation>&amp;Run Search</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Set Up</translation>
+    </message>
+    <message>
+        <source>Leitor %1 conectado</source>
+        <translation>Reader %1 connected</translation>
+    </message>
+    <message>
+        <source>Leitor desconectado</source>
+        <translation>Reader disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaLeituraEtiqueta</name>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Labels Read</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook Rack</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Etiqueta Manual</source>
+        <translation>Manual Label</translation>
+    </message>
+    <message>
+        <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!<byte value="xd"/>Cancele a operação ou complete a leitura!</source>
+        <translation>%1 labels were read, but %2 pieces were given for the hook rack!<byte value="xd"/>Cancel the operation or finish reading!</translation>
+    </message>
+    <message>
+        <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
+        <translation>Confirm with the &quot;OK&quot; button or cancel the process with the &quot;Cancel&quot; button to leave this screen!</translation>
     </message>
 </context>
 <context>
@@ -2213,6 +2614,50 @@
         <source>Terminal: %1. É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
         <translation>Terminal: %1. The Reader port must be set in Production Parameters!</translation>
     </message>
+    <message>
+        <source>Etiqueta não Encontrada !</source>
+        <translation>Label not Found !</translation>
+    </message>
+    <message>
+        <source>A caixa %1 foi expedida ou reservada para um pedido de venda. Nenhuma pesagem foi estornada.</source>
+        <translation>Box %1 was shipped or reserved for a sales order. No weighing was reversed.</translation>
+    </message>
+    <message>
+        <source>A caixa %1 tem retorno de matéria-prima nesta ordem: estorne o retorno antes de estornar a pesagem. Nenhuma pesagem foi estornada.</source>
+        <translation>Box %1 has a raw material return in this order: reverse the return before reversing the weighing. No weighing was reversed.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem &quot;Devolução&quot; e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>Operation not allowed! This label comes from a &quot;Return&quot; that is still open! The Return must be completed before this label can leave!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( %1 ) !</source>
+        <translation>Operation not allowed! The Production Order traceability differs from the traceability of the label Read ( %1 ) !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! Verifique!</source>
+        <translation>Operation not allowed! This product was blocked by the Production Block process on this Pallet! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Existem etiquetas bloqueadas pelo Setor: %1-%2! Pelo motivo: %3-%4 dentro deste Pallet! Verifique!</source>
+        <translation>Operation not allowed! There are labels blocked by Sector: %1-%2! For reason: %3-%4 on this Pallet! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo Setor: %1-%2! Pelo motivo: %3-%4! Verifique!</source>
+        <translation>Operation not allowed! This product was blocked by Sector: %1-%2! For reason: %3-%4! Check!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida pertence à Gancheira %1.<byte value="xd"/>Para estornar informe a etiqueta da Gancheira!</source>
+        <translation>The Label read belongs to Hook Rack %1.<byte value="xd"/>To reverse it, give the Hook Rack label!</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid barcode !</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>Hook Rack Label not found in this Weighing !</translation>
+    </message>
 </context>
 <context>
     <name>quelt::station::Confirmacao</name>
@@ -2275,6 +2720,14 @@
     <message>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problems confirming the process. Process cancelled!</translation>
+    </message>
+    <message>
+        <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!<byte value="xd"/>Cancele a operação ou complete a leitura!</source>
+        <translation>%1 labels were read, but %2 pieces were given for the hook rack!<byte value="xd"/>Cancel the operation or finish reading!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
     </message>
 </context>
 <context>

@@ -1358,6 +1358,73 @@
     </message>
 </context>
 <context>
+    <name>quelt::screens::TF_ConfiguracaoPortaSerial</name>
+    <message>
+        <source>Configurar Porta Serial</source>
+        <translation>Configurar Puerto Serie</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>Hardware (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Control de flujo</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta %1: %2</source>
+        <translation>No fue posible abrir el puerto %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quelt::screens::TF_Consult_Form5</name>
     <message>
         <source>Fechar a janela</source>
@@ -1749,6 +1816,340 @@
     <message>
         <source>É Necessário informar o produto!</source>
         <translation>¡Es Necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a ultima pesagem?</source>
+        <translation>¿Desea anular el último pesaje?</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.<byte value="xd"/>Deseja continuar?</source>
+        <translation>Esta etiqueta está en la ganchera %1. Se anularán todas las etiquetas de esta ganchera.<byte value="xd"/>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta (%1) está fora da Quantidade de Peças da Gancheira (1 a %2).</source>
+        <translation>¡Operación no Permitida! La Cantidad de Piezas de la Etiqueta (%1) está fuera de la Cantidad de Piezas de la Ganchera (1 a %2).</translation>
+    </message>
+    <message>
+        <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira %1 !</source>
+        <translation>Operación no permitida.<byte value="xd"/> ¡La Etiqueta leída pertenece a la Ganchera %1 !</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
+        <translation>Esta etiqueta tiene entrada de Recepción Física (%1) y la materia prima informada está con la ( %2) </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
+        <translation>Esta etiqueta no tiene entrada de Recepción Física y la materia prima está con la Recepción ( %1) </translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida!</source>
+        <translation>¡Etiqueta inválida!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada &quot;Leitor e Balança&quot;!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡Para leer una etiqueta de Trazabilidad es necesario elegir la forma de entrada &quot;Lector y Balanza&quot;!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!<byte value="xd"/>CodBar deve ter 16 posições!</source>
+        <translation>¡Código de Barras Inválido!<byte value="xd"/>¡El código debe tener 16 posiciones!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Origem (%1) Inválida!</source>
+        <translation>¡Código de Barras con Origen (%1) Inválido!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Banda (%1) Inválida!</source>
+        <translation>¡Código de Barras con Lado (%1) Inválido!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta já foi lida!</source>
+        <translation>¡La Etiqueta ya fue leída!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>¡Etiqueta ya Leída!</translation>
+    </message>
+    <message>
+        <source>Registro Abate (%1) não encontrado!</source>
+        <translation>¡Registro de Faena (%1) no encontrado!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>¡No se encontró el pesaje de la canal de esta etiqueta leída!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Esta etiqueta pertence ao abate de %1, diferente da data de abate informada no lote %2!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡Esta etiqueta pertenece a la faena del %1, distinta de la fecha de faena informada en el lote %2!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Já foram lidas todas as %1 etiquetas informadas na Gancheira!<byte value="xd"/>Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
+        <translation>¡Ya se leyeron las %1 etiquetas informadas en la Ganchera!<byte value="xd"/>Pese el Producto o aumente la cantidad de Piezas de la Ganchera.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡No se generó Cuarteo para esta Etiqueta!</translation>
+    </message>
+    <message>
+        <source>.. Aguarde executando validações</source>
+        <translation>.. Espere, ejecutando validaciones</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
+    </message>
+    <message>
+        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
+        <translation>¡Etiqueta de Ganchera no Encontrada en el Sistema! </translation>
+    </message>
+    <message>
+        <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
+        <translation>¡La Etiqueta de la Ganchera ya fue desarmada el %1 por el usuario %2! </translation>
+    </message>
+    <message>
+        <source>Não há etiquetas na Gancheira %1! </source>
+        <translation>¡No hay etiquetas en la Ganchera %1! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>¡Es Necesario elegir la Forma de Entrada Lector para leer un Pallet! </translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
+        <translation>¡No se encontró el Pallet %1, verifique si fue desarmado!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
+        <translation>¡Es Necesario marcar Ignorar Pesaje en la Materia Prima de la O.P. para leer un Pallet! </translation>
+    </message>
+    <message>
+        <source>O(s) Produto(s) %1 não pertence à Família %2</source>
+        <translation>El/Los Producto(s) %1 no pertenece(n) a la Familia %2</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 gravou %2 de %3 etiquetas.</source>
+        <translation>El Pallet %1 grabó %2 de %3 etiquetas.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
+        <translation>¡Operación no permitida! ¡Producto no configurado para usar movimiento de producción con Etiqueta!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada no estoque!</source>
+        <translation>¡Etiqueta no encontrada en el stock!</translation>
+    </message>
+    <message>
+        <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
+        <translation>¡Lectura de Etiqueta desactivada en la Orden de Producción (%1) para esta Materia Prima!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
+        <translation>¡Es Necesario elegir la Forma de Entrada Lector para leer una Etiqueta de Ganchera! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
+        <translation>¡Es Necesario elegir la Forma de Entrada Lector y Balanza para leer Productos Agrupados por Lote! </translation>
+    </message>
+    <message>
+        <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
+        <translation>¡La etiqueta no pertenece al producto seleccionado! Etiqueta del producto %1 - %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inválida!</source>
+        <translation>¡Etiqueta Inválida!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Producto con fecha de vencimiento expirada (%1) dentro de este Pallet! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Producto con fecha de vencimiento expirada (%1)! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: %1.<byte value="xd"/> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation>¡Operación no Permitida! La Etiqueta está en el Almacén de Devolución: %1.<byte value="xd"/> ¡Es Necesario Finalizar el Control de Calidad para Transferir esta Etiqueta al Almacén de Producción!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
+        <translation>¡Operación no Permitida! Hay más de una OP Activa para la Materia Prima %1</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
+        <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción de Tendal activa para la empresa %1 !</translation>
+    </message>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>¡Pallet no Encontrado!</translation>
+    </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>No quedan Etiquetas por leer en esta O.P. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>¡El Peso debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>¡El Peso de la Etiqueta informada es menor que el peso informado en el pesaje!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>¡Falla al generar el nuevo pesaje!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaDetalheEstorno</name>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Informe el Número de la Etiqueta....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configurar</translation>
+    </message>
+    <message>
+        <source>Configurar a porta do leitor</source>
+        <translation>Configurar el puerto del lector</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Número de Serie</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Executa Pesquisa</source>
+        <translation>&amp;Ejecuta Búsqueda</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Leitor %1 conectado</source>
+        <translation>Lector %1 conectado</translation>
+    </message>
+    <message>
+        <source>Leitor desconectado</source>
+        <translation>Lector desconectado</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::TF_PesagemDesossaLeituraEtiqueta</name>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Etiquetas Leídas</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Ganchera</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Leídas</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Etiqueta Manual</source>
+        <translation>Etiqueta Manual</translation>
+    </message>
+    <message>
+        <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!<byte value="xd"/>Cancele a operação ou complete a leitura!</source>
+        <translation>Se leyeron %1 etiquetas, ¡pero se informaron %2 piezas en la ganchera!<byte value="xd"/>¡Cancele la operación o complete la lectura!</translation>
+    </message>
+    <message>
+        <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
+        <translation>¡Debe confirmar con el botón &quot;Aceptar&quot; o cancelar el proceso con el botón &quot;Cancelar&quot; para salir de esta pantalla!</translation>
     </message>
 </context>
 <context>
@@ -2213,6 +2614,50 @@
         <source>Terminal: %1. É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
         <translation>Terminal: %1. ¡Es necesario configurar el puerto del Lector en Parámetros de Producción!</translation>
     </message>
+    <message>
+        <source>Etiqueta não Encontrada !</source>
+        <translation>¡Etiqueta no Encontrada !</translation>
+    </message>
+    <message>
+        <source>A caixa %1 foi expedida ou reservada para um pedido de venda. Nenhuma pesagem foi estornada.</source>
+        <translation>La caja %1 fue despachada o reservada para un pedido de venta. No se anuló ningún pesaje.</translation>
+    </message>
+    <message>
+        <source>A caixa %1 tem retorno de matéria-prima nesta ordem: estorne o retorno antes de estornar a pesagem. Nenhuma pesagem foi estornada.</source>
+        <translation>La caja %1 tiene devolución de materia prima en esta orden: anule la devolución antes de anular el pesaje. No se anuló ningún pesaje.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem &quot;Devolução&quot; e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>¡Operación no permitida! ¡Esta etiqueta es de origen &quot;Devolución&quot; y está abierta! ¡Es necesario concluir la Devolución para dar salida a esta etiqueta!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( %1 ) !</source>
+        <translation>¡Operación no permitida! ¡La Trazabilidad de la Orden de Producción difiere de la trazabilidad de la etiqueta Leída ( %1 ) !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Este producto fue bloqueado por el proceso de Bloqueo de Producción dentro de este Pallet! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Existem etiquetas bloqueadas pelo Setor: %1-%2! Pelo motivo: %3-%4 dentro deste Pallet! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Hay etiquetas bloqueadas por el Sector: %1-%2! ¡Por el motivo: %3-%4 dentro de este Pallet! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo Setor: %1-%2! Pelo motivo: %3-%4! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Este producto fue bloqueado por el Sector: %1-%2! ¡Por el motivo: %3-%4! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida pertence à Gancheira %1.<byte value="xd"/>Para estornar informe a etiqueta da Gancheira!</source>
+        <translation>La Etiqueta leída pertenece a la Ganchera %1.<byte value="xd"/>¡Para anular, informe la etiqueta de la Ganchera!</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>¡Código de barras inválido !</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>¡Etiqueta de Ganchera no encontrada en este Pesaje !</translation>
+    </message>
 </context>
 <context>
     <name>quelt::station::Confirmacao</name>
@@ -2275,6 +2720,14 @@
     <message>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
+    </message>
+    <message>
+        <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!<byte value="xd"/>Cancele a operação ou complete a leitura!</source>
+        <translation>Se leyeron %1 etiquetas, ¡pero se informaron %2 piezas en la ganchera!<byte value="xd"/>¡Cancele la operación o complete la lectura!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
     </message>
 </context>
 <context>

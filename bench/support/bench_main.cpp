@@ -21,6 +21,12 @@ std::vector<Ratio>& ratios()
     return r;
 }
 
+std::vector<std::function<void()>>& atEndSteps()
+{
+    static std::vector<std::function<void()>> p;
+    return p;
+}
+
 // Console output as usual, keeping each run's real time per iteration.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
@@ -40,6 +46,11 @@ public:
 void RegisterRatio(std::string label, std::string numerator, std::string denominator, double goal)
 {
     ratios().push_back({std::move(label), std::move(numerator), std::move(denominator), goal});
+}
+
+void AtEnd(std::function<void()> step)
+{
+    atEndSteps().push_back(std::move(step));
 }
 
 } // namespace quelt::bench
@@ -65,6 +76,10 @@ int main(int argc, char** argv)
         const double value = n->second / d->second;
         std::printf("%-44s %9.2fx %9.2fx  %s\n", r.label.c_str(), value, r.goal, value <= r.goal ? "met" : "NOT MET");
     }
+    // Last registered first: a later step may use what an earlier one removes.
+    const auto& steps = quelt::bench::atEndSteps();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        (*step)();
     benchmark::Shutdown();
     return 0;
 }

@@ -219,41 +219,8 @@ BEGIN
 END
 $$;
 
--- Writes one weighing row, numbered on in its order, for every stock unit
--- of the pallet that has no weighing yet, under the first order of the plan
--- that has the unit's product; raises when a unit has no such order.
-CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.incluir_registros_pallet(
-    p_id_pallet numeric, p_id_tabela_pcp numeric, p_id_tipificacao_gado numeric, p_id_especie_gado numeric,
-    p_id_qualidade_carcaca numeric, p_id_endereco numeric, p_nome_terminal text, p_tara numeric) RETURNS void
-LANGUAGE plpgsql AS $$
-DECLARE
-    unit record;
-    v_ordem numeric;
-BEGIN
-    FOR unit IN
-        SELECT le.* FROM quelt_pcp.lote_entrada le
-         WHERE le.id_pallet = p_id_pallet
-           AND NOT EXISTS (SELECT 1 FROM quelt_pec.pesagem_desossa pd WHERE pd.id_lote_entrada = le.id_lote_entrada)
-         ORDER BY le.id_lote_entrada
-    LOOP
-        SELECT min(o.id_ordem_producao) INTO v_ordem
-          FROM quelt_pcp.ordem_producao o
-         WHERE o.id_tabela_pcp = p_id_tabela_pcp AND o.sequencial_produto = unit.sequencial_produto;
-        IF v_ordem IS NULL THEN
-            RAISE EXCEPTION 'Produto % do pallet % sem ordem de produção', unit.sequencial_produto, p_id_pallet;
-        END IF;
-        INSERT INTO quelt_pec.pesagem_desossa
-            (id_pesagem_desossa, id_ordem_producao, numero, id_lote_entrada, sequencial_produto, peso,
-             quantidade, id_tipificacao_gado, id_especie_gado, id_qualidade_carcaca, id_endereco_almoxarifado,
-             nome_terminal, tara_media, data_movimento, usuario, forma_entrada)
-        VALUES (nextval('quelt_pec.sq_pesagem_desossa'), v_ordem,
-                (SELECT coalesce(max(numero), 0) + 1 FROM quelt_pec.pesagem_desossa WHERE id_ordem_producao = v_ordem),
-                unit.id_lote_entrada, unit.sequencial_produto, coalesce(unit.peso, 0) - coalesce(p_tara, 0),
-                coalesce(unit.quantidade, 1), p_id_tipificacao_gado, p_id_especie_gado, p_id_qualidade_carcaca,
-                p_id_endereco, p_nome_terminal, p_tara, localtimestamp(0), session_user, 'L');
-    END LOOP;
-END
-$$;
+-- pkg_pesagem_desossa.incluir_registros_pallet (a stored pallet's weighings)
+-- is defined with the scan flow (350), after the numbering it uses.
 
 -- quelt_pec.desclassifica_destino_abate: 301_station_validation.sql.
 

@@ -99,6 +99,13 @@ bool SerialLink::isOpenInProcess(const QString& portName)
     return !path.isEmpty() && openDevices().contains(canonical(path));
 }
 
+// A device path is shown as the system spells it (a terminal's settings may
+// hold it in capitals); a COM name as it was configured.
+QString SerialLink::description() const
+{
+    return portName_.contains(QLatin1Char('/')) ? SerialPortPath(portName_) : portName_;
+}
+
 bool SerialLink::open()
 {
     close();

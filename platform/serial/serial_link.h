@@ -39,7 +39,7 @@ public:
     void close() override;
     bool isOpen() const override;
     bool write(const QByteArray& data) override;
-    QString description() const override { return portName_; }
+    QString description() const override;
     QString errorString() const { return error_; }
 
     // Discards what the port and the framer hold, both directions.

@@ -28,6 +28,8 @@
 #include "screens/station/contexto_lista_pesagem.h"
 #include "screens/station/core/contexto_lista.h"
 #include "screens/station/core/dados_confirmacao.h"
+#include "screens/station/core/dados_leitura.h"
+#include "screens/production/leitura_etiqueta.h"
 #include "screens/station/core/espera_decodificacao.h"
 #include "screens/station/core/valores.h"
 #include "screens/production/detector_ocioso.h"
@@ -59,6 +61,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(station::ContextoLista& lista
       lista_(lista),
       dados_(std::make_unique<station::DadosEstacao>(sql::Database::Shared())),
       dadosConfirmacao_(std::make_unique<station::DadosConfirmacao>(sql::Database::Shared())),
+      dadosLeitura_(std::make_unique<station::DadosLeitura>(sql::Database::Shared())),
       fila_([this](const std::exception_ptr& e) { frame::HandleException(this, e); })
 {
     FormCreate();
@@ -337,6 +340,7 @@ void TF_PesagemDesossaDetalhe::FormClose()
     // Nothing queued runs on a closed station; its devices are released
     // here, after the screen closed, not in the destructor.
     fila_.Encerra();
+    DescartaLeituraEtiquetas();
     espera_->Descarta();
     Timer1.stop();
     if (parametroPeriferico.TipoLeitor == QLatin1String("S") && ComPortLeitor)

@@ -12,16 +12,22 @@
 #include "platform/text/format_settings.h"
 #include "screens/production/mensagens_pesagem_desossa.h"
 #include "screens/station/core/dados_estacao.h"
+#include "screens/station/core/dados_leitura.h"
 #include "screens/station/core/estado_estacao.h"
 #include "screens/station/core/estorno.h"
 #include "screens/station/core/etiqueta_estorno.h"
 #include "screens/station/core/fila_entrada.h"
 #include "screens/station/core/instantaneo.h"
 #include "screens/station/core/leitura_balanca.h"
+#include "screens/station/core/confirmacao.h"
 #include "screens/station/core/mensagem_estacao.h"
+#include "screens/station/core/pallet.h"
 #include "screens/station/core/regras_estacao.h"
+#include "screens/station/core/validacao.h"
 #include "screens/station/core/taras.h"
 #include "screens/station/tcf_pesagem_desossa_detalhe.h"
+
+class QProgressBar;
 
 namespace quelt::labels {
 class TF_PesagemQuarteioImpressora;
@@ -31,6 +37,7 @@ class SerialLink;
 }
 namespace quelt::station {
 class ContextoLista;
+class DadosLeitura;
 class DadosConfirmacao;
 class EsperaDecodificacao;
 class ListaBalancas;
@@ -43,6 +50,7 @@ struct SaidaConfirmacao;
 namespace quelt::screens {
 
 class TMediaPlayer;
+class TF_PesagemDesossaLeituraEtiqueta;
 
 // The weighing station "Detalhes Entrada Produção": one production order
 // of one line, its boxes weighed on a serial or network scale, typed by
@@ -144,6 +152,46 @@ public:
     void CheckBox2Click();
     void DataPacketLeitorPacket(QObject* sender, const QString& str);
     void Edit6Exit();
+
+    // The raw-material scan flow (pesagem_desossa_detalhe_leitura.cpp).
+    void LerCodigoBarraAcumulado(const QString& StringLida);
+    void ProcessaEtiquetaLida();
+    void LocalizaOrdemMateriaPrima();
+    bool ProcedenciaNaoPermitida();
+    bool OrdemTendalAtiva();
+    // Box and traceability labels (pesagem_desossa_detalhe_etiquetas.cpp).
+    void LeituraEtiquetaCaixa();
+    void LeituraEtiquetaRastreabilidade();
+    void ConcluiLeituraEtiqueta();
+    // The label reading window of a hook rack read piece by piece; null
+    // while none is open.
+    TF_PesagemDesossaLeituraEtiqueta* LeituraEtiquetas() const;
+    // Pallets (pesagem_desossa_detalhe_pallet.cpp).
+    bool alimentarPalletTendal();
+    bool alimentarPalletAgrupadoPorLote();
+    void ConfirmaPalletTendal(const QString& etiqueta, station::Gramas peso);
+    void ConfirmaPalletAgrupadoPorLote(const QString& etiqueta, station::Gramas peso);
+    void DesmontaPallet(double idPallet);
+    const station::ListaPallet& cdsPalletTendal() const { return cdsPalletTendal_; }
+    const station::ListaPallet& cdsPalletAgrupadoPorLote() const { return cdsPalletAgrupadoPorLote_; }
+    // The progress of a hook rack's or pallet's units (pnlProgresso).
+    QFrame* pnlProgresso = nullptr;
+    QProgressBar* ProgressBarProgressoValidacao = nullptr;
+    // How the last code read ended.
+    enum class DesfechoLeitura {
+        Nenhum,     // no code, or nothing done with it yet
+        Recusada,   // refused: the station is disarmed
+        Aguarda,    // the unit or pallet waits for its weight
+        Coletada,   // one more label of a hook rack read piece by piece
+        Gravada,    // recorded at once (a box, a hook rack, a stored pallet)
+    };
+    DesfechoLeitura Desfecho() const { return desfecho_; }
+
+signals:
+    // A unit of a hook rack or pallet was processed (`feitos` of `total`).
+    void progressoGrupo(int feitos, int total);
+
+public:
 
     // Confirmation (pesagem_desossa_detalhe_confirmacao.cpp). One runs at a
     // time: a press, a scale packet or a confirming exit that arrives while
@@ -279,6 +327,57 @@ private:
     void cbGancheiraAlterada(bool manterTaraAnunciada);
     void AlternaGancheira(bool peloBotao);
 
+    // The scan flow (pesagem_desossa_detalhe_leitura.cpp and the files beside it).
+    void ProcessaCodigo();
+    bool ChecaEtiquetaCarcaca();
+    bool ChecaEtiquetaCaixa();
+    bool RecusaFormaMovimentacao();
+    bool RecusaValidade(const station::LoteEntrada& caixa);
+    bool RecusaBloqueio(const station::LoteEntrada& caixa);
+    bool RecusaAlmoxarifadoDevolucao(const station::LoteEntrada& caixa);
+    void FluxoEtiquetaEstoque();
+    void FluxoGancheira();
+    void FluxoPallet();
+    void FluxoPalletArmazenado(double ordemAntes);
+    // The pallet of the code read and its live units; throws
+    // EtiquetaInvalida when the code names no pallet.
+    struct PalletLido {
+        double id = 0;
+        std::vector<station::UnidadePallet> unidades;
+    };
+    PalletLido LePallet();
+    // The current order's automatic quartering (`automatico`, read for its
+    // product): its product goes to the entry and an active rail table is
+    // required. Empty when that table
+    // is missing (refused); otherwise whether the order quarters by itself.
+    std::optional<bool> AplicaQuarteioAutomatico(const std::optional<station::QuarteioAutomatico>& automatico);
+    void Recusa(station::FormaMensagem forma, const QString& texto, int tamanho, bool som, station::MarcasFalha marcas,
+                std::vector<station::EfeitoTela> efeitos = {});
+    void TornaOrdemAtual(double idOrdemProducao);
+    void LimpaPallets();
+    void AbreLeituraEtiquetas();
+    void DescartaLeituraEtiquetas();
+    bool ListaEtiquetasAberta();
+    std::vector<station::EtiquetaGancheira> EtiquetasDaLista();
+    void LiberaLeituraEtiquetas();
+    void AceitaCaixa(const station::EtiquetaValidada& e);
+    station::EtiquetaValidada ValidaCaixa(station::UnidadeLida& unidade, const station::PassosLeituraCaixa* passos);
+    void MostraProgresso(int feitos, int total);
+    void EscondeProgresso();
+    void FimGrupo(bool gravado, const QString& erro);
+    // How a group's transaction ended: committed, or the error that undid it.
+    struct FimDaGravacaoGrupo {
+        bool gravado = false;
+        QString erro;
+    };
+    // Runs `unidades` (true: every unit recorded) in one transaction with
+    // `lendo` set, and commits only then.
+    FimDaGravacaoGrupo GravaGrupo(bool& lendo, const std::function<bool()>& unidades);
+    bool AplicaPecasDaCaixa(double quantidade);
+    bool GravaCaixaDePallet(station::Gramas peso);
+    bool RecusaPesoPallet(station::Gramas peso, station::Gramas total);
+    void FechaPallet(bool gravado, const QString& erro);
+
     // Confirmation (pesagem_desossa_detalhe_confirmacao.cpp).
     void ConfirmaCaixa(QObject* sender);
     void FechamentoEscrita();
@@ -299,12 +398,20 @@ private:
     station::ContextoLista& lista_;
     std::unique_ptr<station::DadosEstacao> dados_;
     std::unique_ptr<station::DadosConfirmacao> dadosConfirmacao_;
+    std::unique_ptr<station::DadosLeitura> dadosLeitura_;
     station::EstadoEstacao estado_;
     station::FilaEntrada fila_;
     station::Funcionario funcionario_;
     station::Totais totais_;
     devices::TBalanca objBalanca_;
     station::ConfiguracaoLeituraFixa leituraFixa_;
+    QPointer<TF_PesagemDesossaLeituraEtiqueta> leituraEtiquetas_;
+    station::ListaPallet cdsPalletTendal_;
+    station::ListaPallet cdsPalletAgrupadoPorLote_;
+    QString vTipoEtqAgrupadaPorLote;
+    DesfechoLeitura desfecho_ = DesfechoLeitura::Nenhum;
+    // How the last confirmation ended (a hook rack needs every unit written).
+    station::ResultadoConfirmacao ultimoResultado_{};
     station::ListaBalancas* balancas_ = nullptr;
     station::EsperaDecodificacao* espera_ = nullptr;
     labels::TF_PesagemQuarteioImpressora* impressora_ = nullptr;

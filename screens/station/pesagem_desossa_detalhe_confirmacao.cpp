@@ -83,6 +83,7 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject* sender)
         return;
     }
     EmConfirmacao guarda(confirmando_);
+    ultimoResultado_ = ResultadoConfirmacao::Ignorada;
     // A confirmation is the operator's activity for the stop control,
     // whatever input led to it (a scale confirming by itself, a reader).
     if (!pnlParar->isHidden())
@@ -126,29 +127,33 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
 
     // The box as it is now; its label is its own from here on.
     station::InstantaneoPesagem caixa = Instantaneo();
-    if (Extensao().leituraEtiquetasAberta && Extensao().etiquetasGancheira) {
-        caixa.listaEtiquetasAberta = Extensao().leituraEtiquetasAberta(*this);
-        if (caixa.listaEtiquetasAberta)
-            caixa.etiquetasGancheira = Extensao().etiquetasGancheira(*this);
-    }
+    const auto& x = Extensao();
+    caixa.listaEtiquetasAberta = x.leituraEtiquetasAberta ? x.leituraEtiquetasAberta(*this) : ListaEtiquetasAberta();
+    if (caixa.listaEtiquetasAberta)
+        caixa.etiquetasGancheira = x.etiquetasGancheira ? x.etiquetasGancheira(*this) : EtiquetasDaLista();
     estado_.unidade = station::UnidadeLida();
     estado_.gravacaoFalhou = false;
     const station::ContextoConfirmacao contexto = ContextoConfirmacao();
 
     station::Confirmacao confirmacao(*dadosConfirmacao_, estado_, contexto, *this);
-    if (Extensao().confirmaPalletTendal)
-        confirmacao.ConfirmaPalletTendal = [this](const QString& etiqueta, station::Gramas peso) {
+    confirmacao.ConfirmaPalletTendal = [this](const QString& etiqueta, station::Gramas peso) {
+        if (Extensao().confirmaPalletTendal)
             Extensao().confirmaPalletTendal(*this, etiqueta, peso);
-        };
-    if (Extensao().confirmaPalletAgrupadoPorLote)
-        confirmacao.ConfirmaPalletAgrupadoPorLote = [this](const QString& etiqueta, station::Gramas peso) {
+        else
+            ConfirmaPalletTendal(etiqueta, peso);
+    };
+    confirmacao.ConfirmaPalletAgrupadoPorLote = [this](const QString& etiqueta, station::Gramas peso) {
+        if (Extensao().confirmaPalletAgrupadoPorLote)
             Extensao().confirmaPalletAgrupadoPorLote(*this, etiqueta, peso);
-        };
+        else
+            ConfirmaPalletAgrupadoPorLote(etiqueta, peso);
+    };
     // 23. The button stays usable only where the Parts keep it so; the
     // guard above is what keeps a second write out.
     const bool manterConfirma = B_Confirma->isEnabled();
     B_Confirma->setEnabled(manterConfirma && (ChkPesagemManual->isChecked() || requisicao));
     const station::SaidaConfirmacao saida = confirmacao.Confirma(caixa);
+    ultimoResultado_ = saida.resultado;
 
     switch (saida.resultado) {
     case ResultadoConfirmacao::Gravada:
@@ -194,7 +199,8 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
     }
     FimComum();
     // The box stays for another try; the lost session goes on to the
-    // module's message, which says so once.
+    // module's message, which says so once (and a hook rack's or pallet's
+    // transaction unwinds with it).
     if (saida.conexaoPerdida)
         std::rethrow_exception(saida.conexaoPerdida);
 }
@@ -206,8 +212,7 @@ void TF_PesagemDesossaDetalhe::FechamentoEscrita()
         Edit6->setEnabled(true);
         Edit6->setFocus();
     }
-    if (Extensao().liberaLeituraEtiquetas)
-        Extensao().liberaLeituraEtiquetas(*this);
+    LiberaLeituraEtiquetas();
     Edit6->clear();
     estado_.unidade = station::UnidadeLida();
     // The weight typed for this box is spent: a second exit or press finds none.

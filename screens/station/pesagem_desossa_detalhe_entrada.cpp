@@ -189,7 +189,9 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     } else {
         // 5.
         SpeedButton10->setEnabled(false);
-        if (estado_.versaoControleEstoque == 2 && !estado_.erroUSB) {
+        // Whatever mark an earlier label left, a product the order does not
+        // consume is refused.
+        if (estado_.versaoControleEstoque == 2) {
             RecusaProduto(tr("Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!").arg(tabelaTexto));
             return;
         }
@@ -336,8 +338,13 @@ void TF_PesagemDesossaDetalhe::Edit6Exit()
         estado_.leitor_usb = false;
         estado_.erroUSB = false;
     }
-    if (!Edit6->text().trimmed().isEmpty())
+    // Only what was typed is handed in: a code another channel brought is
+    // shown here after it was processed, and leaving the field must not
+    // read it a second time.
+    if (Edit6->isModified() && !Edit6->text().trimmed().isEmpty()) {
+        Edit6->setModified(false);
         DataPacketLeitorPacket(nullptr, Edit6->text());
+    }
     if (estado_.erroUSB) {
         Edit6->clear();
         estado_.unidade.CodBarra.clear();
@@ -353,13 +360,17 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject* sender, const QSt
 {
     // Every label code enters here: the code is kept and shown, and the
     // weighing waits unless the weight panel is in use.
-    estado_.unidade.CodBarra = str.trimmed();
+    // A reader's NUL padding is no part of a label (the database could not
+    // even take it as a value).
+    estado_.unidade.CodBarra = QString(str).remove(QChar(0)).trimmed();
     if (Edit6->text().trimmed() != estado_.unidade.CodBarra)
         Edit6->setText(estado_.unidade.CodBarra);
     estado_.pesagem.Nova_Pesagem = !Panel9->isHidden();
     // What the code is and what the station does with it is the scan flow's.
     if (auto leitura = Extensao().leitura)
         leitura(*this, sender, str);
+    else
+        ProcessaCodigo();
 }
 
 } // namespace quelt::screens

@@ -226,7 +226,7 @@ void TF_PesagemDesossaDetalhe::cbGancheiraAlterada(bool manterTaraAnunciada)
     if (!manterTaraAnunciada)
         SetTara(edtTaraGancheira, marcada ? estado_.vTaraCarretilha : Gramas());
     const auto& leituraAberta = Extensao().leituraEtiquetasAberta;
-    if (leituraAberta && leituraAberta(*this)) {
+    if ((leituraAberta && leituraAberta(*this)) || ListaEtiquetasAberta()) {
         MensagemDialogo(tr("Está iniciado a leitura de Etiquetas da Rastreabilidade!\r"
                            "Termine esse processo para poder alterar a gancheira!"),
                         25);

@@ -65,7 +65,8 @@ TEST_F(DeviceRotinas, ScaleOpensTheConfiguredPtyAndDeliversFramedPackets)
     serial::SerialLink scale(QStringLiteral("ComPortBalanca"));
     scale.setFraming({"\x02", "\r", 0, false, 4096});
     Packets packets(scale);
-    TParametrizacaoPeriferico p = serialScale(pty.moduleSide());
+    // The terminal's settings hold the port in capitals, as they are read.
+    TParametrizacaoPeriferico p = serialScale(pty.moduleSide().toUpper());
     p.SerialBalanca.BitsSegundos = 12345;  // not a scale speed: the port keeps its own
     p.SerialBalanca.BitsParada = 2;
     p.SerialBalanca.Paridade = TParidadePeriferico::ppPar;
@@ -75,6 +76,7 @@ TEST_F(DeviceRotinas, ScaleOpensTheConfiguredPtyAndDeliversFramedPackets)
     EXPECT_EQ(scale.stopBits(), QSerialPort::TwoStop);
     EXPECT_EQ(scale.parity(), QSerialPort::EvenParity);
     EXPECT_FALSE(PortaExiste(p.PortaComunicacao));  // held by this process now
+    EXPECT_EQ(scale.description(), pty.moduleSide());  // the status line names the real path
 
     peer.send("noise\x02S01");
     peer.send("2345\r\x02S012350\r\x02");

@@ -1,11 +1,13 @@
 // The interface translations: the committed Spanish and English files leave
 // no text untranslated, and the module's compiled translations reach texts
-// made in screens, station checks, the label module, the devices and the
-// report, each in the context its code translates with at run time.
+// made in screens, station checks, the scan flow, the reversal dialog, the
+// label module, the devices and the report, each in the context its code
+// translates with at run time.
 #include "tests/support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -20,10 +22,16 @@
 #include "platform/files/private_folder.h"
 #include "platform/serial/tcp_link.h"
 #include "platform/sql/database.h"
+#include "screens/production/leitura_etiqueta.h"
+#include "screens/production/pesagem_desossa_detalhe_estorno.h"
 #include "screens/production/report/relatorio_pesagem_desossa.h"
 #include "screens/station/core/contexto_confirmacao.h"
+#include "screens/station/core/contexto_lista.h"
 #include "screens/station/core/dados_confirmacao.h"
+#include "screens/station/core/dados_leitura.h"
 #include "screens/station/core/estado_estacao.h"
+#include "screens/station/core/estorno.h"
+#include "screens/station/core/etiqueta_carcaca.h"
 #include "screens/station/core/regras_estacao.h"
 #include "screens/station/core/tela_sem_operador.h"
 #include "screens/station/core/validacao.h"
@@ -185,6 +193,39 @@ QString avisoBalancaSemEndereco()
                                           dialogos.asked().front().text.section(QLatin1Char('\r'), 1);
 }
 
+// The reversal dialog as the station opens it: its caption and the lamp of
+// its reader, closed until the dialog shows.
+QString dialogoEstorno()
+{
+    struct Estacao : station::EstacaoEstorno {
+        station::TEtiqueta etiqueta;
+        station::TEtiqueta& Etiqueta() override { return etiqueta; }
+        void TocarSom(int) override {}
+        station::DesfechoEstorno estornarEtiquetas(const std::vector<station::TEtiqueta>&) override { return {}; }
+    } estacao;
+    // The dialog keeps the list to read it when a label is processed; none is here.
+    struct Lista : station::ContextoLista {
+        QVariant Linha(const QString&) const override { return {}; }
+        QVariant Ordem(const QString&) const override { return {}; }
+        QVariant Parametro(const QString&) const override { return {}; }
+        QVariant ParametroBalanca(const QString&) const override { return {}; }
+        double IdProcesso() const override { return 0; }
+        QDate Data() const override { return {}; }
+        QString NomeTerminal() const override { return {}; }
+        QString AliasTerminal() const override { return {}; }
+        int LocalProducao() const override { return 0; }
+        bool UsandoLocalProducao() const override { return false; }
+        double NumeroDecimais() const override { return 3; }
+        bool ParametroBalancaCarregado() const override { return false; }
+        bool MoveParaOrdem(double) override { return false; }
+        void InformaTabelaParada(double) override {}
+        void AtivaParada(double) override {}
+    } lista;
+    sql::Database db{QStringLiteral("Data_Base")};
+    screens::TF_PesagemDesossaDetalheEstorno dialogo(estacao, lista);
+    return dialogo.windowTitle() + QLatin1Char('|') + dialogo.ComLed3->toolTip();
+}
+
 struct Amostra {
     const char* onde;
     std::function<QString()> texto;
@@ -212,6 +253,20 @@ const std::vector<Amostra>& amostras()
         {"terminal devices", avisoBalancaSemEndereco,
          ".:: Advertencia ::.|Dirección IP de la balanza no informada.", ".:: Warning ::.|Scale IP address not specified."},
         {"private folder", recusaPastaLigacao, "(es un enlace).", "(is a link)."},
+        {"scan flow refusal of a blocked label",
+         [] {
+             const station::BloqueioLote bloqueio{QStringLiteral("3"), QStringLiteral("SIF"), QStringLiteral("12"),
+                                                  QStringLiteral("Análise")};
+             return station::TextoBloqueio(bloqueio, false);
+         },
+         "¡Operación no permitida! ¡Este producto fue bloqueado por el Sector: 3-SIF! ¡Por el motivo: 12-Análise! "
+         "¡Verifique!",
+         "Operation not allowed! This product was blocked by Sector: 3-SIF! For reason: 12-Análise! Check!"},
+        {"label reading list caption",
+         [] { return screens::TF_PesagemDesossaLeituraEtiqueta({}).windowTitle(); },
+         "Etiquetas Leídas", "Labels Read"},
+        {"reversal dialog", dialogoEstorno, "Informe el Número de la Etiqueta....|Lector desconectado",
+         "Enter the Label Number....|Reader disconnected"},
         {"weighing report title",
          [] {
              sql::Database db{QStringLiteral("Traducao")};

@@ -30,6 +30,7 @@
 #include "screens/production/login_liberacao.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/registro_paradas.h"
+#include "tests/reconnect/dialogos_mostrados.h"
 #include "tests/reconnect/private_cluster.h"
 #include "tests/support/production_list_rows.h"
 #include "platform/ui/dialog_service.h"
@@ -41,26 +42,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kTerminal = "TERMINAL_RESTART";
-
-// Records what F_Erro shows, however many times (a cascade is seen, not
-// cut short); any other dialog fails the test.
-class ErrosMostrados : public ui::DialogResponder {
-public:
-    ErrosMostrados() : previous_(ui::DialogService::instance().setResponder(this)) {}
-    ~ErrosMostrados() override { ui::DialogService::instance().setResponder(previous_); }
-    ui::DialogAnswer answer(const ui::DialogRequest& request) override
-    {
-        if (request.screenName == QLatin1String("F_Erro"))
-            textos << static_cast<frame::TF_Erro*>(request.screen)->Memo1->toPlainText();
-        else
-            ADD_FAILURE() << "unexpected dialog: " << request.text.toStdString();
-        return {ui::DialogButton::Ok, {}, int(QDialog::Accepted)};
-    }
-    QStringList textos;
-
-private:
-    ui::DialogResponder* previous_;
-};
 
 // The list of a terminal on its own cluster, opened through the module the
 // way the host opens it: the host's session (company 1; its parameter rows
@@ -147,7 +128,7 @@ VALUES (1, 'quelt_test'), (1, 'operador_turno');
     // other dialog fails the test.
     QStringList refresh()
     {
-        ErrosMostrados erros;
+        test::DialogosMostrados erros(test::DialogosMostrados::Outros::Falham);
         list->B_Localiza->click();
         return erros.textos;
     }

@@ -26,6 +26,7 @@
 #include "screens/station/contexto_lista_pesagem.h"
 #include "screens/station/grupo_opcoes.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
+#include "tests/reconnect/dialogos_mostrados.h"
 #include "tests/reconnect/private_cluster.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scratch_database.h"
@@ -34,25 +35,6 @@ using namespace quelt;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Records every dialog shown (F_Erro by its text), answering each.
-class Mostrados : public ui::DialogResponder {
-public:
-    Mostrados() : previous_(ui::DialogService::instance().setResponder(this)) {}
-    ~Mostrados() override { ui::DialogService::instance().setResponder(previous_); }
-    ui::DialogAnswer answer(const ui::DialogRequest& request) override
-    {
-        if (request.screenName == QLatin1String("F_Erro"))
-            textos << static_cast<frame::TF_Erro*>(request.screen)->Memo1->toPlainText();
-        else
-            textos << request.text;
-        return {ui::DialogButton::Ok, {}, int(QDialog::Accepted)};
-    }
-    QStringList textos;
-
-private:
-    ui::DialogResponder* previous_;
-};
 
 class StationLostDatabase : public ::testing::Test {
 protected:
@@ -107,7 +89,7 @@ protected:
 
     QStringList confirma(screens::TF_PesagemDesossaDetalhe& e, const QString& peso)
     {
-        Mostrados mostrados;
+        test::DialogosMostrados mostrados(test::DialogosMostrados::Outros::Registrados);
         e.Edit2->setText(peso);
         e.B_ConfirmaClick();
         return mostrados.textos;

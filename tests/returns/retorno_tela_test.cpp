@@ -67,7 +67,7 @@ TEST_F(RetornoTela, AReturnOnTheScaleIsRecordedAndItsLabelCarriesTheNewUnitsNumb
     EXPECT_EQ(r.txtPesoEtiqueta->text(), QStringLiteral("10.000"));
     EXPECT_EQ(r.txtPesoLiquido->text(), QStringLiteral("2.500"));
     EXPECT_EQ(r.lblEstadoDispositivos->text(),
-              QStringLiteral("Balança %1 conectada   ·   Leitor de teclado").arg(portaDaBalanca().toUpper()));
+              QStringLiteral("Balança %1 conectada   ·   Leitor de teclado").arg(portaDaBalanca()));
     r.btnConfirmaClick();
     ASSERT_TRUE(labels::TGeraEtiquetaTesteira::AguardarTodos(std::chrono::seconds(60)));
 
@@ -216,7 +216,7 @@ TEST_F(RetornoTela, ASerialReadersLabelArmsTheWeighing)
     EXPECT_FALSE(r.chkManual->isChecked());
     r.btnAbrirPesagemClick();
     EXPECT_TRUE(r.lblEstadoDispositivos->text().contains(
-        QStringLiteral("Leitor %1 conectado").arg(portaLeitor.moduleSide().toUpper())))
+        QStringLiteral("Leitor %1 conectado").arg(portaLeitor.moduleSide())))
         << r.lblEstadoDispositivos->text().toStdString();
     leitor.send(QByteArray("R000000000001234\r"));
     ASSERT_TRUE(waitUntil([&] { return r.Pesando; }));
@@ -242,7 +242,7 @@ TEST_F(RetornoTela, TheStationReleasesItsScaleWhileTheReturnScreenIsOpenAndReope
     });
     e.btnRetornarMateriaPrimaClick();
     EXPECT_TRUE(estacaoSoltou);
-    EXPECT_TRUE(estadoRetorno.startsWith(QStringLiteral("Balança %1 conectada").arg(portaDaBalanca().toUpper())))
+    EXPECT_TRUE(estadoRetorno.startsWith(QStringLiteral("Balança %1 conectada").arg(portaDaBalanca())))
         << estadoRetorno.toStdString();
     ASSERT_NE(e.Balancas().Atual(), nullptr);
     EXPECT_TRUE(e.Balancas().Atual()->isOpen());

@@ -110,7 +110,7 @@ TEST_F(EstacaoBalanca, TheCapturedIndicatorOnASerialPortThroughTheGenericRoutine
     registraConfirmacoes();
     auto& e = abre();
     ASSERT_TRUE(e.CheckBox1->isChecked());
-    EXPECT_EQ(e.lblEstadoBalanca->text(), QStringLiteral("Balança %1 conectada").arg(portaDaBalanca().toUpper()));
+    EXPECT_EQ(e.lblEstadoBalanca->text(), QStringLiteral("Balança %1 conectada").arg(portaDaBalanca()));
     NumEditZero(e);
     e.SpeedButton10Click();
     ASSERT_TRUE(e.Estado().pesagem.Pesando);

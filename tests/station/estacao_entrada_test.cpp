@@ -108,6 +108,21 @@ TEST_F(EstacaoTest, SecondGenerationWithoutProductsForThePlanRefusesEveryProduct
     EXPECT_FALSE(e.SpeedButton10->isEnabled());
 }
 
+TEST_F(EstacaoTest, AMarkLeftByTheKeyboardReaderHidesNoRefusalOfAProduct)
+{
+    exec("UPDATE quelt.config_quelt SET versao_controle_estoque = 2");
+    exec("UPDATE quelt_pcp.parametros SET reclas_produtos_entr_desossa = 1");
+    auto& e = abre();
+    exec("DELETE FROM quelt_pcp.ordem_producao WHERE id_tabela_pcp = 1");
+    // As every confirmation with the keyboard-type reader leaves it.
+    e.Estado().erroUSB = true;
+    dialogs.thenScreen(mensagem(20));
+    e.Edit3->setText("1001");
+    e.Edit3Exit();
+    EXPECT_EQ(textos(), (QStringList{"Este Produto não está cadastrado como Matéria-Prima na OP 1! Verifique!"}));
+    EXPECT_TRUE(e.Estado().v_erro);
+}
+
 TEST_F(EstacaoTest, SecondGenerationChoosesTheOrderOfTheProductAndTheModeFromItsFlags)
 {
     exec("UPDATE quelt.config_quelt SET versao_controle_estoque = 2");

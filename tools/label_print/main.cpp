@@ -30,26 +30,12 @@
 #include "platform/sql/param.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "tools/common/command_line.h"
 
 using namespace quelt;
+using quelt::tools::err;
+using quelt::tools::usage;
 using namespace quelt::labels;
-
-namespace {
-
-QTextStream& err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
-
-int usage(QCommandLineParser& parser, const QString& problem)
-{
-    err() << problem << "\n\n" << parser.helpText();
-    err().flush();
-    return 2;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 // Confirming a box at the demo terminal's station: "Peso Confirmado!", and
 // every kind of message a refused or failed confirmation shows.
 #include "tools/screenshots/confirmation_shots.h"
+#include "tools/screenshots/fotografo.h"
 #include "tools/screenshots/station_shots.h"
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "labels/screens/port_dialogs.h"
@@ -22,38 +22,6 @@ namespace quelt::tools {
 using screens::TF_PesagemDesossaDetalhe;
 
 namespace {
-
-// Draws each message the confirmation shows under the name given for it;
-// a standard box is drawn as the real one would look.
-class Fotografo : public ui::DialogResponder {
-public:
-    Fotografo(const std::function<void(QWidget&, const QString&)>& salva)
-        : salva_(salva), anterior_(ui::DialogService::instance().setResponder(this))
-    {
-    }
-    ~Fotografo() override { ui::DialogService::instance().setResponder(anterior_); }
-
-    QString proximo;
-
-    ui::DialogAnswer answer(const ui::DialogRequest& request) override
-    {
-        if (!proximo.isEmpty()) {
-            if (request.screen) {
-                salva_(*request.screen, proximo);
-                request.screen->hide();
-            } else {
-                QMessageBox caixa(QMessageBox::Critical, request.caption, request.text, QMessageBox::Ok);
-                salva_(caixa, proximo);
-            }
-            proximo.clear();
-        }
-        return {ui::DialogButton::Ok, {}, 0};
-    }
-
-private:
-    std::function<void(QWidget&, const QString&)> salva_;
-    ui::DialogResponder* anterior_;
-};
 
 void confirma(TF_PesagemDesossaDetalhe& e, qint64 gramas)
 {

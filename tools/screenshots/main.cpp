@@ -55,6 +55,7 @@
 #include "tools/screenshots/confirmation_shots.h"
 #include "tools/screenshots/returns_shots.h"
 #include "tools/screenshots/reversal_shots.h"
+#include "tools/screenshots/scan_shots.h"
 #include "tools/screenshots/station_shots.h"
 
 using namespace quelt;
@@ -371,6 +372,7 @@ int main(int argc, char** argv)
     // The weighing station of the demo terminal.
     tools::FotografaEstacao([](QWidget& w, const QString& nome) { save(w, nome); });
     tools::FotografaConfirmacao([](QWidget& w, const QString& nome) { save(w, nome); });
+    tools::FotografaLeitura([](QWidget& w, const QString& nome) { save(w, nome); });
     // The raw-material return screen and its reversal, on the same scale.
     tools::FotografaRetorno([](QWidget& w, const QString& nome) { save(w, nome); });
     // The label reversal dialog with a box found.

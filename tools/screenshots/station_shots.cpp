@@ -113,14 +113,14 @@ void fotografa(TF_PesagemDesossaDetalhe& e, const std::function<void(QWidget&, c
 
 } // namespace
 
-void NaEstacaoDemo(const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos)
+void NaEstacaoDemo(const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos, double ordem)
 {
     screens::TF_PesagemDesossa lista;
     lista.resize(1366, 768);
     lista.show();
     QCoreApplication::processEvents();
-    if (!lista.MoveParaOrdem(7))
-        return;  // the demo's order weighed on the scale
+    if (!lista.MoveParaOrdem(ordem))
+        return;
     station::ContextoListaPesagem contexto(lista);
     TF_PesagemDesossaDetalhe e(contexto);
     e.resize(1366, 768);

@@ -11,9 +11,10 @@ class TF_PesagemDesossaDetalhe;
 
 namespace quelt::tools {
 
-// Runs `fotos` on the weighing station of the demo's scale order, opened
-// from the production entry list (nothing when the list lacks the order).
-void NaEstacaoDemo(const std::function<void(screens::TF_PesagemDesossaDetalhe&)>& fotos);
+// Runs `fotos` on the weighing station of a demo order (by default the
+// scale order), opened from the production entry list (nothing when the
+// list lacks the order).
+void NaEstacaoDemo(const std::function<void(screens::TF_PesagemDesossaDetalhe&)>& fotos, double ordem = 7);
 
 // Draws the weighing station of the demo's scale order (the list of the
 // module's demo terminal must be readable) with `salva`.

@@ -28,28 +28,18 @@
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "tools/common/command_line.h"
 #include "tools/station_stress/posto_carga.h"
 #include "tools/station_stress/verificacao_carga.h"
 
 using namespace quelt;
+using quelt::tools::err;
+using quelt::tools::usage;
 
 namespace {
 
 // The demo order kept for stress runs (db/demo/630_station_stress.sql).
 constexpr double kDemoOrder = 6301;
-
-QTextStream& err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
-
-int usage(QCommandLineParser& parser, const QString& problem)
-{
-    err() << problem << "\n\n" << parser.helpText();
-    err().flush();
-    return 2;
-}
 
 // A station process and what it reported.
 struct Posto {

@@ -106,6 +106,15 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         saida.resultado = ResultadoConfirmacao::Pallet;
         return saida;
     }
+    // The pieces of a hook rack read label by label are weighed together
+    // only once each of them has its label.
+    if (caixa.listaEtiquetasAberta && caixa.gancheira &&
+        int(caixa.etiquetasGancheira.size()) < caixa.pecasGancheira)
+        return recusa(dialogo(tr("Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!\rCancele a "
+                                 "operação ou complete a leitura!")
+                                  .arg(caixa.etiquetasGancheira.size())
+                                  .arg(caixa.pecasGancheira),
+                              20, true, usb));
     // 8. A traceability label in the reader-and-scale mode.
     if (!estado_.LeuEtiquetaRastreabilidade && !estado_.LeuProdutoCompostoBalanca &&
         !estado_.vLendoPalletAgrupadoPorLote && modo == 3 && contexto_.utilizaQuebraFrioDesossa == 0)
@@ -293,14 +302,10 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     if (saida.conexaoPerdida)
         return saida;
     QString texto = fim.erro + QLatin1Char('\r');
-    if (fim.etiquetasEscritas && fim.incerto)
-        texto += tr("A conexão com o banco de dados caiu ao gravar a caixa: confira se ela foi gravada antes de usar as "
-                    "etiquetas impressas!") +
-                 QLatin1Char('\r');
-    else if (fim.etiquetasEscritas)
+    if (fim.etiquetasEscritas)
         texto += tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!") + QLatin1Char('\r');
     texto += tr("Problemas ao confirmar processo. Processo cancelado!");
-    tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, QStringLiteral(".:: Erro ::."), {}});
+    tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, tr(".:: Erro ::."), {}});
     return saida;
 }
 

@@ -371,6 +371,15 @@ std::optional<LoteEntrada> DadosConfirmacao::LeLoteEntrada(double codigoEmpresa,
     l.cancelado = int(n("CANCELADO"));
     l.apuracaoQuantidadeExpedida = int(n("APURACAO_QUANTIDADE_EXPEDIDA"));
     l.tipoClassificacao = t("TIPO_CLASSIFICACAO");
+    l.formaMovimentacao = t("FORMA_MOVIMENTACAO");
+    l.movimentacaoProducao = t("MOVIMENTACAO_PRODUCAO");
+    l.idRecepcaoProduto = n("ID_RECEPCAO_PRODUTO");
+    l.idPallet = n("ID_PALLET");
+    l.desmontarAutomatico = int(n("DESMONTAR_AUTOMATICO"));
+    l.bloqueado = int(n("BLOQUEADO"));
+    l.idRastreioOrigem = n("ID_RASTREIO_ORIGEM");
+    l.dataValidade = dataDe(val("DATA_VALIDADE"));
+    l.idGancheira = n("ID_GANCHEIRA");
     return l;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
+#include "screens/station/core/dados_leitura.h"
 #include "screens/station/core/estorno_queries.h"
 #include "screens/station/core/valores.h"
 
@@ -94,31 +95,17 @@ std::optional<UltimaPesagem> DadosEstorno::UltimoPeso(double idOrdemProducao, do
     return u;
 }
 
+// The reading's statements: a rack's boxes are read one way for both.
 std::optional<QString> DadosEstorno::VerificaEtqGancheira(const QString& numeroCaixa)
 {
     if (numeroCaixa.trimmed().isEmpty())
         return std::nullopt;
-    sql::Query q(*db_);
-    q.SetSQL(Q::VerificaEtqGancheira());
-    q.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsString(numeroCaixa.trimmed());
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    return ValorTexto(q, QStringLiteral("ID_GANCHEIRA"));
+    return DadosLeitura(*db_).GancheiraDaCaixa(numeroCaixa.trimmed());
 }
 
 QStringList DadosEstorno::EtiquetasGancheira(const QString& idGancheira)
 {
-    QStringList caixas;
-    if (!idNumerico(idGancheira))
-        return caixas;
-    sql::Query q(*db_);
-    q.SetSQL(Q::EtiquetasGancheira());
-    q.ParamByName(QStringLiteral("ID_GANCHEIRA")).SetAsString(idGancheira);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        caixas << ValorTexto(q, QStringLiteral("NUMERO_CAIXA"));
-    return caixas;
+    return DadosLeitura(*db_).EtiquetasGancheira(idGancheira);
 }
 
 std::optional<ResumoGancheira> DadosEstorno::EtiquetaGancheira(const QString& idGancheira)

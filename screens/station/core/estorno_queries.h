@@ -14,10 +14,6 @@ struct EstornoQueries {
     static QString EtiquetaPesagem();
     // Q_UltimoPeso: the order's last weighing at the production place.
     static QString UltimoPeso();
-    // Q_VerificaEtqGancheira: the hook rack a box hangs on.
-    static QString VerificaEtqGancheira();
-    // Q_EtiquetasGancheira: the box numbers of a hook rack.
-    static QString EtiquetasGancheira();
     // Q_EtiquetaGancheira: a hook rack with its product and the totals of
     // its boxes that are neither shipped nor allocated.
     static QString EtiquetaGancheira();

@@ -112,7 +112,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
                 unidade.id_lote_entrada = unidade.loteEntrada->idLoteEntrada;
         }
         // 4. The quarter rule.
-        if (!quarteioExistente && quarteioAutomatico && estado_.vFormaMovimentacao != QLatin1String("S")) {
+        if (!pallet_ && !quarteioExistente && quarteioAutomatico && estado_.vFormaMovimentacao != QLatin1String("S")) {
             NovoQuarteio novo = dados_.LeNovoQuarteio(fatos.sequencialProduto, unidades, contexto_.idLinhaProducao);
             v.insereQuarteio = 1;
             v.numeroCaixa = labels::GerarNumeroCaixa(dados_.DB(), contexto_.idLinhaProducao, novo.codigoFabrica);
@@ -250,7 +250,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         // of this unit's own label when the hook rack is read label by label.
         const double registro = etiqueta ? etiqueta->idRegistroAbate : unidade.id_registro_abate;
         const int banda = etiqueta ? etiqueta->banda : unidade.banda;
-        if (registro != 0) {
+        if (registro != 0 && !pallet_) {
             const double lido = leitor && unidade.loteEntrada ? unidade.loteEntrada->idLoteEntrada : 0;
             if (dados_.JaExpedido(registro, banda, unidade.tipo_peca, contexto_.codigoEmpresa, lido)) {
                 std::vector<EfeitoTela> efeitos;
@@ -261,7 +261,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
             }
         }
         // 15. The RFID tag read is free again.
-        if (estado_.utiliza_rfid && !estado_.UltimaTag.isEmpty() && estado_.UltimaTag != QLatin1String("0")) {
+        if (!pallet_ && estado_.utiliza_rfid && !estado_.UltimaTag.isEmpty() && estado_.UltimaTag != QLatin1String("0")) {
             frame::VinculaTagRFID(dados_.DB(), estado_.UltimaTag, contexto_.codigoEmpresa, 0, 0, 0, 0);
             estado_.pesouRFID = true;
         }
@@ -273,7 +273,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         v.qtdeVara = double(caixa.varas);
         v.taraTotalVara = caixa.taraTotalVara;
         // 17.
-        if (quarteioAutomatico)
+        if (quarteioAutomatico && !pallet_)
             v.idEnderecoAlmoxarifado = naoZero(contexto_.idEnderecoAlmoxarifadoLinha);
         // 18.
         v.idTabelaPcpTendal = naoZero(estado_.id_tabela_pcp_tendal);
@@ -293,7 +293,8 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
 
         // 19. The record block, the hide record and the number of the next weighing.
         resultado.ultimoNumero = dados_.PrincipalGrava(v);
-        dados_.PesagemCapote(idPesagem);
+        if (!pallet_)
+            dados_.PesagemCapote(idPesagem);
         resultado.idsPesagem.push_back(idPesagem);
         estado_.numero_carcaca = resultado.ultimoNumero + 1;
         // 20.

@@ -54,7 +54,12 @@ public:
     ResultadoGravacao Grava(const InstantaneoPesagem& caixa, UnidadeLida& unidade, const FatosConfirmacao& fatos,
                             int unidades);
 
+    // A box of a pallet weighed together: no automatic quarter, no hide
+    // record, no already-shipped test and no RFID release.
+    void SetCaixaDePallet(bool pallet) { pallet_ = pallet; }
+
 private:
+    bool pallet_ = false;
     DadosConfirmacao& dados_;
     EstadoEstacao& estado_;
     const ContextoConfirmacao& contexto_;

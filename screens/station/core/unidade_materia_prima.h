@@ -35,6 +35,16 @@ struct LoteEntrada {
     int cancelado = 0;
     int apuracaoQuantidadeExpedida = 0;
     QString tipoClassificacao;
+    // What the scan flow checks before it takes the box.
+    QString formaMovimentacao;       // the product's FORMA_MOVIMENTACAO
+    QString movimentacaoProducao;    // the product's MOVIMENTACAO_PRODUCAO ("M": moved by hand only)
+    double idRecepcaoProduto = 0;    // the reception item's reception; 0 when none
+    double idPallet = 0;
+    int desmontarAutomatico = 0;     // the pallet is taken apart when one of its boxes is read
+    int bloqueado = 0;
+    double idRastreioOrigem = 0;
+    QVariant dataValidade;           // QDate or null
+    double idGancheira = 0;          // the hook rack it hangs on; 0 when none
 };
 
 // The slaughter record of a carcass (Q_RegistroAbate's first row).

@@ -22,19 +22,6 @@ using V = ValidacaoQueries;
 
 const QChar kAspas(QLatin1Char('"'));
 
-using Binds = std::vector<std::pair<const char*, QVariant>>;
-
-std::unique_ptr<sql::Query> abre(sql::Database& db, const QString& texto, const Binds& binds)
-{
-    auto q = std::make_unique<sql::Query>(db);
-    q->SetSQL(texto);
-    for (const auto& [nome, valor] : binds) {
-        sql::Param& p = q->ParamByName(QLatin1String(nome));
-        valor.isNull() ? p.Clear(sql::ParamType::Text) : p.SetValue(valor);
-    }
-    q->Open();
-    return q;
-}
 
 QString dataTexto(const QVariant& d)
 {
@@ -125,7 +112,7 @@ bool Validacao::ValidaFamiliaProduto(const QString& codigoProduto, const FatosCo
 
 ExigenciasDestino Validacao::LeExigenciasDestino()
 {
-    auto q = abre(dados_.DB(), EstacaoQueries::VerificaDestino(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao_}});
+    auto q = AbreConsulta(dados_.DB(), EstacaoQueries::VerificaDestino(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao_}});
     auto n = [&](const char* c) { return ValorNumero(*q, QLatin1String(c)); };
     ExigenciasDestino e;
     e.dataAbate = int(n("DATA_ABATE"));
@@ -156,19 +143,19 @@ bool Validacao::ExigeMesmaDataAbate()
         return true;
     if (e.ordemExportacao != 0)
         return e.dataAbate == 1;
-    auto q = abre(dados_.DB(), V::DestinoMercadoInterno(), {});
+    auto q = AbreConsulta(dados_.DB(), V::DestinoMercadoInterno(), {});
     return q->IsEmpty() || ValorNumero(*q, QStringLiteral("DATA_ABATE")) == 1;
 }
 
 bool Validacao::CaixaSemQuarteioAbate(const QString& numeroCaixa)
 {
-    auto q = abre(dados_.DB(), V::CaixaComQuarteioAbate(), {{"NUMERO_CAIXA", numeroCaixa.trimmed()}});
+    auto q = AbreConsulta(dados_.DB(), V::CaixaComQuarteioAbate(), {{"NUMERO_CAIXA", numeroCaixa.trimmed()}});
     return q->IsEmpty();
 }
 
 QString Validacao::DesclassificacaoLoteAbate(double idLoteAbate, double idOrdemProducao)
 {
-    auto q = abre(dados_.DB(), V::DesclassificacaoLoteAbate(),
+    auto q = AbreConsulta(dados_.DB(), V::DesclassificacaoLoteAbate(),
                   {{"ID_LOTE_ABATE", idLoteAbate != 0 ? QVariant(idLoteAbate) : QVariant()},
                    {"ID_ORDEM_PRODUCAO", idOrdemProducao}});
     return ValorTexto(*q, QStringLiteral("DESCLASSIFICACAO"));
@@ -216,7 +203,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     // 5. The slaughter record, when a requirement needs it.
     if (e.dataAbate == 1 || e.ph == 1 || e.tempoMaturacao == 1 || e.exigenciaCronologia == 1) {
         if (unidade_.id_registro_abate == 0 && unidade_.loteEntrada) {
-            auto q = abre(dados_.DB(), V::RegistroPorCaixa(), {{"NUMERO_CAIXA", unidade_.loteEntrada->numeroCaixa}});
+            auto q = AbreConsulta(dados_.DB(), V::RegistroPorCaixa(), {{"NUMERO_CAIXA", unidade_.loteEntrada->numeroCaixa}});
             unidade_.id_registro_abate = ValorNumero(*q, QStringLiteral("ID_REGISTRO_ABATE"));
             unidade_.id_carcaca_pesagem = ValorNumero(*q, QStringLiteral("ID_CARCACA_PESAGEM"));
         }
@@ -248,7 +235,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     }
     // 8. The origin market.
     if (registro) {
-        auto q = abre(dados_.DB(), V::DestinoProcedencia(),
+        auto q = AbreConsulta(dados_.DB(), V::DestinoProcedencia(),
                       {{"ID_DESTINO_PROCEDENCIA", registro->idDestinoProcedencia},
                        {"ID_ORDEM_PRODUCAO", idOrdemProducao_}});
         if (q->IsEmpty() && estado_.habilitadoUE) {
@@ -303,7 +290,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     }
     // 10. pH and maturation.
     if ((e.ph == 1 || e.tempoMaturacao == 1) && registro) {
-        auto q = abre(dados_.DB(), V::VerificaPH(), {{"ID_REGISTRO_ABATE", registro->idRegistroAbate}});
+        auto q = AbreConsulta(dados_.DB(), V::VerificaPH(), {{"ID_REGISTRO_ABATE", registro->idRegistroAbate}});
         if (q->IsEmpty()) {
             recusa(recusaDialogo(tr("PH não informado para esta Carcaça!\rData Abate: %1\rSequência: %2")
                                      .arg(dataTexto(registro->dataAbate), registro->sequenciaAbate),
@@ -363,7 +350,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     }
     // 11. Disqualification reasons in the carcass's anomalies.
     if ((e.classificadoAbate == 1 || estado_.habilitadoUE) && registro) {
-        auto q = abre(dados_.DB(), V::VerificaDesclassificacao(),
+        auto q = AbreConsulta(dados_.DB(), V::VerificaDesclassificacao(),
                       {{"ID_ORDEM_PRODUCAO", idOrdemProducao_},
                        {"ID_REGISTRO_ABATE", registro->idRegistroAbate},
                        {"BANDA", letra}});
@@ -404,7 +391,7 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
     // 1.
     if (contexto_.loteAbateEtiqueta == 0 || !ExigeMesmaDataAbate())
         return std::nullopt;
-    auto registro = abre(dados_.DB(), V::DataAbateRegistro(), {{"ID_REGISTRO_ABATE", idRegistroAbate}});
+    auto registro = AbreConsulta(dados_.DB(), V::DataAbateRegistro(), {{"ID_REGISTRO_ABATE", idRegistroAbate}});
     // 2.
     const QDate dataCarcaca = Data(Valor(*registro, QStringLiteral("DATA_ABATE")));
     if (dataCarcaca != contexto_.dataAbateOrdem.toDate()) {
@@ -419,7 +406,7 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
         return std::nullopt;
     }
     // 3.
-    auto ordem = abre(dados_.DB(), V::OrdemDaCarcaca(),
+    auto ordem = AbreConsulta(dados_.DB(), V::OrdemDaCarcaca(),
                       {{"SEQUENCIAL_PRODUTO", sequencialProduto},
                        {"DATA", contexto_.dataProducao},
                        {"ID_LOTE_ABATE", ValorNumero(*registro, QStringLiteral("ID_LOTE_ABATE"))},
@@ -429,7 +416,9 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
         return OrdemCarcaca{ValorNumero(*ordem, QStringLiteral("ID_ORDEM_PRODUCAO")),
                             ValorNumero(*ordem, QStringLiteral("ID_TABELA_PCP")),
                             ValorTexto(*ordem, QStringLiteral("CODIGO_PRODUTO"))};
-    if (estado_.versaoControleEstoque == 2 && !estado_.erroUSB) {
+    // Told whatever an earlier refusal left in erroUSB: a mark of another
+    // label never hides this one's refusal.
+    if (estado_.versaoControleEstoque == 2) {
         Recusa r = recusaDialogo(tr("O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da "
                                     "OP %3! Verifique!")
                                      .arg(ValorTexto(*registro, QStringLiteral("NUMERO_LOTE")),
@@ -444,12 +433,12 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
 
 bool Validacao::ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoAbate)
 {
-    auto permitida = abre(dados_.DB(), V::ProcedenciaPermitida(),
+    auto permitida = AbreConsulta(dados_.DB(), V::ProcedenciaPermitida(),
                           {{"ID_ORDEM_PRODUCAO", idOrdemProducao}, {"ID_DESTINO_ABATE", idDestinoAbate}});
     if (!permitida->IsEmpty())
         return true;
-    auto sigla = abre(dados_.DB(), V::SiglaDestino(), {{"ID_DESTINO_ABATE", idDestinoAbate}});
-    auto siglas = abre(dados_.DB(), V::ProcedenciasDaOrdem(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao}});
+    auto sigla = AbreConsulta(dados_.DB(), V::SiglaDestino(), {{"ID_DESTINO_ABATE", idDestinoAbate}});
+    auto siglas = AbreConsulta(dados_.DB(), V::ProcedenciasDaOrdem(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao}});
     const QString permitidas = ValorTexto(*siglas, QStringLiteral("SIGLAS"));
     const QString lista = permitidas.isEmpty()
                               ? tr("Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.")
@@ -463,7 +452,7 @@ bool Validacao::ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoA
     return false;
 }
 
-EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
+EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, const PassosLeituraCaixa* passos)
 {
     EtiquetaValidada resultado;
     const MarcasFalha marcas{true, true, false, true};
@@ -494,6 +483,8 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
                                  codigo.at(15).isDigit()
                              ? codigo.at(15).digitValue()
                              : 0;
+    if (passos && passos->gancheira && !numeroCaixa.isEmpty() && passos->gancheira(numeroCaixa))
+        return resultado;
     // 3.
     if (numeroCaixa.size() < digitos || numeroCaixa.isEmpty())
         return painel(tr("Código de Barras Inválido!"), 24);
@@ -509,13 +500,15 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         recusa(r);
         return resultado;
     }
+    if (caixa && passos && passos->rastreio && passos->rastreio(*caixa))
+        return resultado;
     // 5.
     if (caixa && contexto_.utilizaQuebraFrioDesossa == 1 && condicoes_.modo == 2 && !caixa->idQuarteio.isNull() &&
         estado_.versaoControleEstoque == 1)
         return painel(tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"), 18);
     // 6. The inspection number.
     if (caixa && !caixa->codigoSif.isEmpty()) {
-        auto sif = abre(dados_.DB(), V::SifOrdem(),
+        auto sif = AbreConsulta(dados_.DB(), V::SifOrdem(),
                         {{"ID_ORDEM_PRODUCAO", contexto_.idOrdemLista}, {"ID_TABELA_PCP", contexto_.idTabelaPcpLista}});
         const QString sifOrdem = ValorTexto(*sif, QStringLiteral("SIF"));
         if (!sifOrdem.isEmpty() && sifOrdem != caixa->codigoSif) {
@@ -535,12 +528,15 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         estado_.v_tipo_classificacao = caixa->tipoClassificacao;
     estado_.LeuProdutoCompostoBalanca = caixa->produtoComposto;
     // 9.
-    if (!abre(dados_.DB(), V::VerificaPesagem(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}})->IsEmpty())
+    if (!AbreConsulta(dados_.DB(), V::VerificaPesagem(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}})->IsEmpty())
         return painel(tr("Etiqueta já lida na Desossa!"), 24);
     if (caixa->cancelado == 1)
         return painel(tr("Esta etiqueta está cancelada no sistema!"), 24);
     if (caixa->expedido == 1)
         return painel(tr("Produto já expedido!"), 24);
+    if (passos && passos->antesDaAceitacao && passos->antesDaAceitacao(*caixa))
+        return resultado;
+    resultado.quantidade = caixa->quantidade;
     const bool mantemProduto = contexto_.reclassificaProdutos != 0 && !codigoProdutoAtual.trimmed().isEmpty();
     resultado.mantemProduto = mantemProduto;
     resultado.codigoProduto = mantemProduto ? codigoProdutoAtual.trimmed() : caixa->codigoProduto;
@@ -554,10 +550,11 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         if (condicoes_.modo != 3)
             resultado.pesoExibido = pesoCaixa;
         resultado.aceita = true;
+        resultado.direta = true;
         return resultado;
     }
     // 11. The box with its quarter and lot parameter.
-    auto quarteio = abre(dados_.DB(), V::CaixaComQuarteio(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
+    auto quarteio = AbreConsulta(dados_.DB(), V::CaixaComQuarteio(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
     if (quarteio->IsEmpty())
         return painel(tr("A Etiqueta lida não foi localizada no sistema!"), 24);
     unidade_.id_lote_entrada = caixa->idLoteEntrada;
@@ -575,7 +572,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         resultado.pesoExibido = pesoCaixa;
     // 13. Second generation: raw material of an active plan of the line.
     if (estado_.versaoControleEstoque == 2) {
-        auto ativa = abre(dados_.DB(), V::ProdutoMateriaPrimaAtiva(),
+        auto ativa = AbreConsulta(dados_.DB(), V::ProdutoMateriaPrimaAtiva(),
                           {{"CODIGO_PRODUTO", resultado.codigoProduto},
                            {"DATA", contexto_.dataProducao},
                            {"ID_LINHA_PRODUCAO", contexto_.idLinhaProducao},
@@ -584,12 +581,12 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         if (ativa->IsEmpty()) {
             Recusa r = recusaDialogo(tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! "
                                         "Verifique!"),
-                                     20, false, semErro);
+                                     20, passos && passos->somMateriaPrimaInativa, semErro);
             r.efeitos = {EfeitoTela::ReiniciaCampoEtiqueta, EfeitoTela::FocaProduto};
             recusa(r);
             return resultado;
         }
-        auto item = abre(dados_.DB(), V::ItemOrdem(),
+        auto item = AbreConsulta(dados_.DB(), V::ItemOrdem(),
                          {{"ID_TABELA_PCP", contexto_.idTabelaPcpLista}, {"CODIGO_PRODUTO", resultado.codigoProduto}});
         const bool pedeSobra = ValorTexto(*item, QStringLiteral("SOBRA")) == QLatin1String("1");
         const QString produto = resultado.codigoProduto + resultado.descricaoProduto;
@@ -636,7 +633,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual)
         return resultado;
     }
     // 16. The reception type.
-    auto recepcao = abre(dados_.DB(), V::TipoRecepcao(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
+    auto recepcao = AbreConsulta(dados_.DB(), V::TipoRecepcao(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
     estado_.v_tipo_recepcao = ValorTexto(*recepcao, QStringLiteral("TIPO_RECEPCAO"));
     if (estado_.v_tipo_recepcao == QLatin1String("R"))
         unidade_.id_carcaca_pesagem = 1;

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 #include "screens/station/core/mensagem_estacao.h"
@@ -14,6 +15,7 @@ class DadosConfirmacao;
 struct ContextoConfirmacao;
 struct EstadoEstacao;
 struct FatosConfirmacao;
+struct LoteEntrada;
 struct UnidadeLida;
 
 // The destination rules of an order (Q_VerificaDestino's one row).
@@ -59,6 +61,17 @@ struct EtiquetaValidada {
     bool mantemProduto = false;
     std::optional<QString> pesoExibido;  // Edit2 shows the box weight
     std::optional<int> modo;             // the entry mode the order item chooses (second generation)
+    bool direta = false;                 // taken at step 10, without the carcass checks
+    double quantidade = 0;               // the pieces the box holds
+};
+
+// What the scan flow's box path checks besides validarEtiqueta's steps.
+// Each hook shows its own refusal and returns true when it refused.
+struct PassosLeituraCaixa {
+    std::function<bool(const QString& numeroCaixa)> gancheira;       // between steps 2 and 3
+    std::function<bool(const LoteEntrada& caixa)> rastreio;           // right after the "DEV" check
+    std::function<bool(const LoteEntrada& caixa)> antesDaAceitacao;   // a unit not shipped, before step 10
+    bool somMateriaPrimaInativa = false;  // step 13's first refusal plays the error sound
 };
 
 // The order a carcass label leads to (ValidaCarcacaOrdem).
@@ -94,7 +107,8 @@ public:
     // False after showing the origins allowed for the order.
     bool ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoAbate);
     // The box of a pallet label (CodBarra of the unit).
-    EtiquetaValidada validarEtiqueta(const QString& codigoProdutoAtual);
+    // With `passos`, the box path of the scan flow.
+    EtiquetaValidada validarEtiqueta(const QString& codigoProdutoAtual, const PassosLeituraCaixa* passos = nullptr);
 
     ExigenciasDestino LeExigenciasDestino();
 

@@ -1,8 +1,21 @@
 #include "screens/station/core/valores.h"
 
 #include "platform/sql/dataset.h"
+#include "platform/sql/query.h"
 
 namespace quelt::station {
+
+std::unique_ptr<sql::Query> AbreConsulta(sql::Database& db, const QString& texto, const BindsConsulta& binds)
+{
+    auto q = std::make_unique<sql::Query>(db);
+    q->SetSQL(texto);
+    for (const auto& [nome, valor] : binds) {
+        sql::Param& p = q->ParamByName(QLatin1String(nome));
+        valor.isNull() ? p.Clear(sql::ParamType::Text) : p.SetValue(valor);
+    }
+    q->Open();
+    return q;
+}
 
 QVariant Valor(const sql::Dataset& dataset, const QString& campo)
 {

@@ -3,9 +3,14 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace quelt::sql {
+class Database;
 class Dataset;
+class Query;
 }
 
 namespace quelt::station {
@@ -20,5 +25,10 @@ QString Texto(const QVariant& valor);
 QDate Data(const QVariant& valor);
 inline double ValorNumero(const sql::Dataset& d, const QString& campo) { return Numero(Valor(d, campo)); }
 inline QString ValorTexto(const sql::Dataset& d, const QString& campo) { return Texto(Valor(d, campo)); }
+
+// Named binds of a query: a null value binds as a null text.
+using BindsConsulta = std::vector<std::pair<const char*, QVariant>>;
+// Opens `texto` on `db` with `binds`.
+std::unique_ptr<sql::Query> AbreConsulta(sql::Database& db, const QString& texto, const BindsConsulta& binds);
 
 } // namespace quelt::station

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace quelt::sql {
+class Database;
+}
+
+namespace quelt::bench {
+
+// The database scripts/bench loaded the schema into (QUELT_BENCH_DATABASE).
+QString BenchDatabaseName();
+
+// Runs a statement on the server's maintenance database: databases are
+// created and dropped from there.
+void Maintenance(const QString& sql);
+
+// A database of the program's own, cloned from the schema's and dropped
+// once the benchmarks ran, with the connection `connection` open on it.
+std::unique_ptr<sql::Database> OpenOwnDatabase(const QString& prefix, const QString& connection);
+
+} // namespace quelt::bench
