@@ -102,3 +102,28 @@ VALUES (101, 1, 'Quebra da serra de fita'), (102, 1, 'Balança com defeito'),
 
 -- The shift supervisor who releases closing an order by hand.
 INSERT INTO quelt_pcp.usuario_linha_producao (id_linha_producao, usuario) VALUES (1, 'dia_supervisor');
+
+-- Labelled raw material read at the terminal in "Leitor" mode, each box
+-- taken whole with its stored weight: a hook rack 91 of two boxes and a
+-- stored pallet 92 of three, all of the order's product in the line's store.
+INSERT INTO quelt_pcp.gancheira (id_gancheira, sequencial_produto, data_criacao) VALUES (91, 2001, localtimestamp(0));
+INSERT INTO quelt_pcp.pallet (id_pallet, desmontar_automatico) VALUES (92, 0);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, data_producao,
+                                    data_validade, cancelado, expedido, bloqueado, codigo_almoxarifado, id_gancheira,
+                                    id_pallet, id_tabela_pcp)
+VALUES (99101, '00091001102', 2001, 10.5, 1, current_date - 1, current_date + 20, 0, 0, 0, 10, 91, NULL, 1),
+       (99102, '00091002102', 2001, 11.2, 1, current_date - 1, current_date + 20, 0, 0, 0, 10, 91, NULL, 1),
+       (99201, '00092001102', 2001, 12.0, 1, current_date - 1, current_date + 20, 0, 0, 0, 10, NULL, 92, 1),
+       (99202, '00092002102', 2001, 12.3, 1, current_date - 1, current_date + 20, 0, 0, 0, 10, NULL, 92, 1),
+       (99203, '00092003102', 2001, 11.9, 1, current_date - 1, current_date + 20, 0, 0, 0, 10, NULL, 92, 1);
+
+-- A quarter of carcass 91 with its traceability label (side A, piece 1),
+-- read in "Leitor e Balança" and weighed by the scale. Its label is read
+-- whole: sixteen characters are the box number.
+INSERT INTO quelt_pec.registro_abate (id_registro_abate, id_carcaca_pesagem) VALUES (91, 91);
+INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (2, 16);
+INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
+VALUES (2, 'NUMERO_CAIXA', 1, 16);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, data_producao,
+                                    data_validade, cancelado, expedido, bloqueado, codigo_almoxarifado, id_tabela_pcp)
+VALUES (99301, 'R000000000009111', 2001, 48.5, 1, current_date - 1, current_date + 20, 0, 0, 0, 10, 1);

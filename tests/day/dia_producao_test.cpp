@@ -52,6 +52,8 @@ constexpr auto kSenhaSupervisor = "senha-do-turno-7";
 const QStringList kCaixas{QStringLiteral("18.450"), QStringLiteral("21.300"), QStringLiteral("19.800"),
                           QStringLiteral("20.600")};
 constexpr auto kRetorno = "5.650";
+// The traced quarter's gross weight on the scale (47.000 net).
+constexpr auto kQuartoRastreado = "50.300";
 // The kilos the list shows weighed for the order after the day: the first
 // and third boxes (31.650); the second and fourth are reversed.
 constexpr auto kRealizadaNoDia = "32";
@@ -359,6 +361,77 @@ protected:
             [&] { return QStringLiteral("the second weighing gone (left: %1)").arg(pesagens()); });
     }
 
+    // A code read by the terminal's keyboard-type reader: typed into the
+    // label field, and the reader's Enter hands it in.
+    void leEtiqueta(QWidget* estacao, const QString& codigo)
+    {
+        auto* campo = Operador::controle<QLineEdit>(estacao, QStringLiteral("Edit6"));
+        ASSERT_TRUE(campo);
+        // Back at the station after the return screen closed.
+        estacao->activateWindow();
+        QTest::qWaitForWindowActive(estacao);
+        campo->setFocus();
+        Operador::digita(campo, codigo);
+        Operador::tecla(campo, Qt::Key_Return);
+        // The reader's Enter leaves the field, which hands the code in.
+        if (campo->hasFocus())
+            if (auto* peso = Operador::controle<QLineEdit>(estacao, QStringLiteral("Edit2")))
+                peso->setFocus();
+    }
+
+    // "Leitor": a hook rack and a stored pallet read by their labels, every
+    // box taken whole with its stored weight.
+    void leGancheiraEPallet(QWidget* estacao)
+    {
+        op.passo(QStringLiteral("a hook rack read in \"Leitor\" mode"));
+        for (QRadioButton* r : estacao->findChildren<QRadioButton*>())
+            if (r->text() == QLatin1String("Leitor"))
+                Operador::clica(r);
+        leEtiqueta(estacao, QStringLiteral("G91"));
+        for (int i = 0; i < 6; ++i) {
+            QTest::qWait(150);
+            QStringList t;
+            for (QLabel* l : estacao->findChildren<QLabel*>())
+                if (l->isVisible() && l->text().size() > 12)
+                    t << l->objectName() + "=" + l->text();
+            std::fprintf(stderr, "DIAG %d: %s | pesagens %s\n", i, qPrintable(t.join(" ; ")), qPrintable(pesagens()));
+        }
+        op.esperaAte([&] { return pesagens() == QLatin1String("1 3 4 5"); },
+                     [&] { return QStringLiteral("the rack's two boxes weighed (left: %1; %2)").arg(pesagens(), vistoNaEstacao(estacao)); }, 10'000);
+        ASSERT_FALSE(HasFailure());
+        op.passo(QStringLiteral("a stored pallet read in \"Leitor\" mode"));
+        leEtiqueta(estacao, QStringLiteral("P92"));
+        op.esperaAte([&] { return pesagens() == QLatin1String("1 3 4 5 6 7 8"); },
+                     [&] { return QStringLiteral("the pallet's three boxes weighed (left: %1; %2)").arg(pesagens(), vistoNaEstacao(estacao)); }, 10'000);
+        auto* campo = Operador::controle<QLineEdit>(estacao, QStringLiteral("Edit6"));
+        EXPECT_TRUE(campo && campo->text().isEmpty()) << "the label field keeps the code read";
+    }
+
+    // "Leitor e Balança": a quarter's traceability label read, then the
+    // quarter put on the scale (after the scale was seen light) and
+    // confirmed with F5.
+    void pesaQuartoRastreado(QWidget* estacao)
+    {
+        op.passo(QStringLiteral("a traced quarter read and weighed in \"Leitor e Balança\" mode"));
+        for (QRadioButton* r : estacao->findChildren<QRadioButton*>())
+            if (r->text() == QLatin1String("Leitor e Balança"))
+                Operador::clica(r);
+        auto* bruto = Operador::controle<QLabel>(estacao, QStringLiteral("Label8"));
+        auto* confirma = Operador::controle<QAbstractButton>(estacao, QStringLiteral("B_Confirma"));
+        ASSERT_TRUE(bruto && confirma);
+        leEtiqueta(estacao, QStringLiteral("R000000000009111"));
+        balanca->mostra(QStringLiteral("0.400"));
+        balanca->mostra(QStringLiteral("unstable"));
+        balanca->mostra(QString::fromLatin1(kQuartoRastreado));
+        if (!op.esperaAte([&] { return bruto->text() == QLatin1String(kQuartoRastreado) && confirma->isEnabled(); },
+                          [&] { return QStringLiteral("the traced quarter settled (%1)").arg(vistoNaEstacao(estacao)); }))
+            return;
+        Operador::tecla(foco(estacao), Qt::Key_F5);
+        op.esperaAte([&] { return pesagens() == QLatin1String("1 3 4 5 6 7 8 9"); },
+                     [&] { return QStringLiteral("the traced quarter weighed (left: %1; %2)").arg(pesagens(), vistoNaEstacao(estacao)); });
+        tiraCaixa(bruto);
+    }
+
     // A return of 2.35 kg net from the day's first box, on the return screen.
     void pesaRetorno(QWidget* estacao)
     {
@@ -460,6 +533,10 @@ protected:
                 estornaCaixaPelaEtiqueta(&estacao);
             if (!HasFailure())
                 pesaRetorno(&estacao);
+            if (!HasFailure())
+                leGancheiraEPallet(&estacao);
+            if (!HasFailure())
+                pesaQuartoRastreado(&estacao);
             if (!HasFailure())
                 paradaPorOciosidade();
             op.passo(QStringLiteral("the station is closed"));
