@@ -358,14 +358,15 @@ void TF_PesagemDesossaDetalhe::Edit6Exit()
 
 void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject* sender, const QString& str)
 {
-    // Every label code enters here: the code is kept and shown, and the
-    // weighing waits unless the weight panel is in use.
+    // Every label code enters here: the code is kept and shown. Without the
+    // weight panel the unit read is taken with its own weight at once; with
+    // it, the weighing waits for the scale.
     // A reader's NUL padding is no part of a label (the database could not
     // even take it as a value).
     estado_.unidade.CodBarra = QString(str).remove(QChar(0)).trimmed();
     if (Edit6->text().trimmed() != estado_.unidade.CodBarra)
         Edit6->setText(estado_.unidade.CodBarra);
-    estado_.pesagem.Nova_Pesagem = !Panel9->isHidden();
+    estado_.pesagem.Nova_Pesagem = Panel9->isHidden();
     // What the code is and what the station does with it is the scan flow's.
     if (auto leitura = Extensao().leitura)
         leitura(*this, sender, str);

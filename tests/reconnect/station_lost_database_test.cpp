@@ -46,6 +46,9 @@ protected:
         QFile dia(test::sourceDir() + QStringLiteral("/tests/day/dia_producao.sql"));
         ASSERT_TRUE(dia.open(QIODevice::ReadOnly));
         fixture.ExecuteDirect(QString::fromUtf8(dia.readAll()));
+        // The day's labelled raw material, apart from the units a confirmation writes.
+        fixture.ExecuteDirect(QStringLiteral(
+            "CREATE TABLE public.estoque_do_dia AS SELECT id_lote_entrada AS id FROM quelt_pcp.lote_entrada"));
         // No scale here: the box's weight is typed.
         fixture.ExecuteDirect(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET terminal_sem_porta_serial = 1"));
         host.OpenWith(cluster.keywords());
@@ -102,7 +105,8 @@ protected:
         sql::Query q(fixture);
         q.SetSQL(QStringLiteral("SELECT (SELECT count(*) FROM quelt_pec.pesagem_desossa) || '/' || "
                                 "(SELECT count(*) FROM quelt_pcp.quarteio) || '/' || "
-                                "(SELECT count(*) FROM quelt_pcp.lote_entrada) || '/' || "
+                                "(SELECT count(*) FROM quelt_pcp.lote_entrada "
+                                "  WHERE id_lote_entrada NOT IN (SELECT id FROM public.estoque_do_dia)) || '/' || "
                                 "(SELECT count(*) FROM quelt_pec.pesagem_desossa_log)"));
         q.Open();
         return q.Fields(0).AsString();

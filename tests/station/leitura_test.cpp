@@ -61,11 +61,11 @@ SELECT 9100 + g, (9100 + g)::text, 1001, 10 + g / 10.0, 1, 10, 77 FROM generate_
     {
         auto& e = abre(1);
         e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1->setEditText(dir.filePath("etq.txt"));
+        // As the operator has it: the reader mode hides the manual box, and
+        // each unit read is taken with its stored weight.
         e.cxRadioGroup1->SetItemIndex(2);
         e.cxRadioGroup1Click();
-        // The weight is the box's, typed for it by the reading.
-        e.ChkPesagemManual->setChecked(true);
-        e.ChkPesagemManualClick();
+        EXPECT_FALSE(e.ChkPesagemManual->isChecked());
         e.Edit3->setText(QStringLiteral("1001"));
         e.Edit3Exit();
         antes_ = int(textos().size());
@@ -491,7 +491,10 @@ SELECT 9300 + g, (9300 + g)::text, 1001, 10 * g, 1, 10, 78 FROM generate_series(
         auto& e = leitor();
         e.cxRadioGroup1->SetItemIndex(3);
         e.cxRadioGroup1Click();
-        EXPECT_TRUE(e.ChkPesagemManual->isChecked());
+        // The operator weighs by hand: the box is offered in this mode.
+        EXPECT_FALSE(e.ChkPesagemManual->isHidden());
+        e.ChkPesagemManual->setChecked(true);
+        e.ChkPesagemManualClick();
         return e;
     }
 
@@ -582,8 +585,6 @@ TEST_F(Leitura, ABoxReadInTheReaderAndScaleModeIsWeighedByTheScale)
     exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
     exec("UPDATE quelt_pcp.parametros SET utiliza_quebra_frio_desossa = 1");
     auto& e = leitor();
-    e.ChkPesagemManual->setChecked(false);
-    e.ChkPesagemManualClick();
     e.cxRadioGroup1->SetItemIndex(3);
     e.cxRadioGroup1Click();
     ASSERT_TRUE(e.CheckBox1->isChecked());
