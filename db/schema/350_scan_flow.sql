@@ -14,7 +14,8 @@ END
 $$;
 
 -- Writes one weighing row for every stock unit of the pallet that has no
--- weighing yet, under the first order of the plan that has the unit's
+-- weighing yet, at the unit's stored weight as for a box read alone (the
+-- reel's tare is recorded, not taken off a labelled box), under the first order of the plan that has the unit's
 -- product, numbered on in that order under the order's lock
 -- (pkg_pesagem_desossa.proximo_numero, as every writer of weighings), and
 -- consumes the unit as the weighing of a box does. Runs inside the caller's
@@ -54,7 +55,7 @@ BEGIN
              quantidade, id_tipificacao_gado, id_especie_gado, id_qualidade_carcaca, id_endereco_almoxarifado,
              nome_terminal, tara_media, data_movimento, usuario, forma_entrada)
         VALUES (nextval('quelt_pec.sq_pesagem_desossa'), v_ordem, pkg_pesagem_desossa.proximo_numero(v_ordem),
-                unit.id_lote_entrada, unit.sequencial_produto, coalesce(unit.peso, 0) - coalesce(p_tara, 0),
+                unit.id_lote_entrada, unit.sequencial_produto, coalesce(unit.peso, 0),
                 coalesce(unit.quantidade, 1), p_id_tipificacao_gado, p_id_especie_gado, p_id_qualidade_carcaca,
                 p_id_endereco, p_nome_terminal, p_tara, localtimestamp(0), session_user, 'L');
         UPDATE quelt_pcp.lote_entrada

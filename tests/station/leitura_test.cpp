@@ -234,6 +234,11 @@ TEST_F(Leitura, AStoredPalletOfTwentyBoxesIsRecordedInOneTransaction)
                     "AND cancelado = 1"),
               "20");
     EXPECT_GT(passos, 20);
+    // Each box with its stored weight, as when read alone: the reel's tare
+    // is no part of a labelled box.
+    EXPECT_EQ(valor("SELECT count(*) FROM quelt_pec.pesagem_desossa pd JOIN quelt_pcp.lote_entrada le "
+                    "ON le.id_lote_entrada = pd.id_lote_entrada WHERE pd.peso = le.peso"),
+              "20");
     // Nothing of the pallet stays to be confirmed with the next box.
     EXPECT_FALSE(e.Estado().vLendoPallet);
     EXPECT_FALSE(e.Estado().ValidandoPallet);
