@@ -80,16 +80,18 @@ INSERT INTO quelt_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabe
 VALUES (1, 1, 1, 1, current_date, 2001, 200, 'KG', 'P');
 
 -- The terminal: a generic scale in the simulator's layout (STX, S/M at 2,
--- weight at 3..8 with 3 decimals, CR); its port is the test's.
+-- weight at 3..8 with 3 decimals, CR) and a serial label reader (codes
+-- ending in CR); their ports are the test's.
 INSERT INTO quelt_pcp.balanca (id_balanca, nome_modelo_balanca, rotina, forma_envio_peso)
 VALUES (1, 'Simulador', 'G', 0);
 INSERT INTO quelt_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, nome_alias, balanca,
     terminal_sem_porta_serial, bits_segundos, bits_dados, bits_parada, paridade, controle_fluxo, caracter_estab,
     posicoes_estab, posicoes_peso, tamanho_string, numero_decimais, utiliza_estabilizacao_balanca,
     utiliza_estabilizacao_balancao, quantidade_verificacao_peso, inicio_string, fim_string, tipo_leitor,
-    string_fim_leitor, usa_spool_impressao_etiqueta)
+    porta_leitor, string_inicio_leitor, string_fim_leitor, bits_segundos_leitor, bits_dados_leitor,
+    bits_parada_leitor, paridade_leitor, controle_fluxo_leitor, usa_spool_impressao_etiqueta)
 VALUES (1, 1, 'TERMINAL_DIA', 'Estação do dia', 'Simulador', 0, 9600, 8, 1, 'Nenhum', 'Nenhum', 'S', 2, 3, 6, 3,
-        1, 1, 3, 2, 13, 'L', E'\r', 0);
+        1, 1, 3, 2, 13, 'S', 'TTYNENHUMA', '', E'\r', 9600, 8, 1, 'Nenhum', 'Nenhum', 0);
 INSERT INTO quelt_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, padrao,
     comunicacao, detectar_porta_serial, protocolo_captura_peso, porta)
 VALUES (1, 1, 1, 1, 'S', 0, 0, 'TTYNENHUMA');
@@ -119,11 +121,23 @@ VALUES (99101, '00091001102', 2001, 10.5, 1, current_date - 1, current_date + 20
 
 -- A quarter of carcass 91 with its traceability label (side A, piece 1),
 -- read in "Leitor e Balança" and weighed by the scale. Its label is read
--- whole: sixteen characters are the box number.
+-- whole: sixteen characters are the box number. The order's product is
+-- quartered automatically, which wants the slaughter rail's plan running.
+INSERT INTO quelt_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo)
+VALUES (2, 1, 'Tendal', 1, 'T');
+INSERT INTO quelt_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, data_programacao,
+    operacao, situacao, situacao_tabela_pcp, origem, prioridade)
+VALUES (2, 1, 2, 'Tendal do dia', current_date, 'N', 'A', 'Iniciada', 'T', 0);
+INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio)
+VALUES (2, 'A', localtimestamp(0) - interval '3 hours');
 INSERT INTO quelt_pec.registro_abate (id_registro_abate, id_carcaca_pesagem) VALUES (91, 91);
 INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (2, 16);
 INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
 VALUES (2, 'NUMERO_CAIXA', 1, 16);
 INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, data_producao,
                                     data_validade, cancelado, expedido, bloqueado, codigo_almoxarifado, id_tabela_pcp)
-VALUES (99301, 'R000000000009111', 2001, 48.5, 1, current_date - 1, current_date + 20, 0, 0, 0, 10, 1);
+VALUES (99301, 'R000000000009111', 2001, 25.1, 1, current_date - 1, current_date + 20, 0, 0, 0, 10, 1);
+-- The slaughter rail quartered it yesterday (25.1 kg warm; it weighs less cold).
+INSERT INTO quelt_pcp.quarteio (id_quarteio, id_registro_abate, banda, tipo_peca, id_lote_entrada, sequencial_produto,
+                                peso, codigo_almoxarifado, origem, data_movimentacao, id_tabela_pcp)
+VALUES (99301, 91, 1, 1, 99301, 2001, 25.1, 10, 'T', localtimestamp(0) - interval '1 day', 2);

@@ -52,23 +52,29 @@ constexpr auto kSenhaSupervisor = "senha-do-turno-7";
 const QStringList kCaixas{QStringLiteral("18.450"), QStringLiteral("21.300"), QStringLiteral("19.800"),
                           QStringLiteral("20.600")};
 constexpr auto kRetorno = "5.650";
-// The traced quarter's gross weight on the scale (47.000 net).
-constexpr auto kQuartoRastreado = "50.300";
-// The kilos the list shows weighed for the order after the day: the first
-// and third boxes (31.650); the second and fourth are reversed.
-constexpr auto kRealizadaNoDia = "32";
+// The traced quarter's gross weight on the scale (24.500 net).
+constexpr auto kQuartoRastreado = "27.800";
+// The kilos the list shows weighed for the order after the day (114.050):
+// the first and third boxes (31.650; the second and fourth are reversed),
+// the hook rack's two boxes (21.700), the stored pallet's three (36.200)
+// and the traced quarter (24.500).
+constexpr auto kRealizadaNoDia = "114";
 
-// The simulated scale on a pseudo-terminal, told what to show on its
-// standard input.
-class Balanca {
+// A simulated device on a pseudo-terminal, told what to do on its standard
+// input: the scale what to show, the serial label reader (--reader) which
+// code to send.
+class Simulador {
 public:
-    explicit Balanca(const QString& porta)
+    Simulador(const QString& porta, bool leitor = false)
     {
-        processo_.start(QStringLiteral(QUELT_SCALE_SIMULATOR), {QStringLiteral("--pty"), porta});
+        QStringList argumentos{QStringLiteral("--pty"), porta};
+        if (leitor)
+            argumentos.prepend(QStringLiteral("--reader"));
+        processo_.start(QStringLiteral(QUELT_SCALE_SIMULATOR), argumentos);
         pronta_ = processo_.waitForStarted() && processo_.waitForReadyRead(20'000) &&
                   processo_.readLine().startsWith("ready");
     }
-    ~Balanca()
+    ~Simulador()
     {
         processo_.write("quit\n");
         if (!processo_.waitForFinished(3000)) {
@@ -78,6 +84,7 @@ public:
     }
     bool pronta() const { return pronta_; }
     void mostra(const QString& comando) { processo_.write(comando.toUtf8() + '\n'); }
+    void envia(const QString& codigo) { mostra(codigo); }
 
 private:
     QProcess processo_;
@@ -105,13 +112,18 @@ protected:
                          "CREATE ROLE %1 LOGIN; END IF; END $$; ALTER ROLE %1 LOGIN PASSWORD '%2'")
                          .arg(QLatin1String(kSupervisor), QLatin1String(kSenhaSupervisor)));
 
-        balanca = std::make_unique<Balanca>(pasta.filePath(QStringLiteral("balanca")));
+        balanca = std::make_unique<Simulador>(pasta.filePath(QStringLiteral("balanca")));
         ASSERT_TRUE(balanca->pronta());
+        leitor = std::make_unique<Simulador>(pasta.filePath(QStringLiteral("leitor")), true);
+        ASSERT_TRUE(leitor->pronta());
         ASSERT_TRUE(impressora.ready());
         impressora.collect();
         sql::Query q(scratch.db());
         q.SetSQL(QStringLiteral("UPDATE quelt_pcp.parametro_balanca_item SET porta = :PORTA"));
         q.ParamByName(QStringLiteral("PORTA")).SetAsString(pasta.filePath(QStringLiteral("balanca")));
+        q.ExecSQL();
+        q.SetSQL(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET porta_leitor = :PORTA"));
+        q.ParamByName(QStringLiteral("PORTA")).SetAsString(pasta.filePath(QStringLiteral("leitor")));
         q.ExecSQL();
         QFile ini(pasta.filePath(QStringLiteral("PORTIMPRESSORA.INI")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -299,8 +311,9 @@ protected:
     {
         op.passo(QStringLiteral("boxes weighed in \"Balança\" mode"));
         for (QRadioButton* r : estacao->findChildren<QRadioButton*>()) {
-            if (r->text() == QLatin1String("Balança"))
+            if (r->text() == QStringLiteral("Balança")) {
                 EXPECT_TRUE(r->isChecked()) << "the station did not open in \"Balança\" mode";
+            }
         }
         // The order's product, typed where the station puts the cursor.
         auto* produto = Operador::controle<QLineEdit>(estacao, QStringLiteral("Edit3"));
@@ -331,16 +344,20 @@ protected:
         EXPECT_EQ(numero ? numero->text() : QString(), QStringLiteral("4")) << "the next weighing's number";
     }
 
-    // Alt+F10: the second box reversed by its label, typed in the dialog,
-    // seen there, and confirmed with F5.
+    // Alt+F10: the second box reversed by its label, typed in the dialog
+    // ("Manual"), seen there, and confirmed with F5.
     void estornaCaixaPelaEtiqueta(QWidget* estacao)
     {
         op.passo(QStringLiteral("the second box reversed by its label (Alt+F10)"));
         const QString caixa = caixaDaPesagem(2);
         op.espera(QStringLiteral("F_PesagemDesossaDetalheEstorno"), [&](QWidget& dialogo) {
             EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Informe o Número da Etiqueta...."));
+            // The label is typed: the operator ticks "Manual".
             auto* manual = Operador::controle<QAbstractButton>(&dialogo, QStringLiteral("chkManual"));
-            EXPECT_TRUE(manual && manual->isChecked()) << "the label is typed at a terminal with a keyboard reader";
+            ASSERT_TRUE(manual);
+            if (!manual->isChecked())
+                Operador::clica(manual);
+            EXPECT_TRUE(manual->isChecked());
             auto* etiqueta = Operador::controle<QLineEdit>(&dialogo, QStringLiteral("edtEtiqueta"));
             auto* liquido = Operador::controle<QLabel>(&dialogo, QStringLiteral("lblPesoLiquido"));
             if (!etiqueta || !liquido)
@@ -361,22 +378,20 @@ protected:
             [&] { return QStringLiteral("the second weighing gone (left: %1)").arg(pesagens()); });
     }
 
-    // A code read by the terminal's keyboard-type reader: typed into the
-    // label field, and the reader's Enter hands it in.
-    void leEtiqueta(QWidget* estacao, const QString& codigo)
+    // A label read by the terminal's serial reader: the station takes the
+    // code from its port.
+    void leEtiqueta(const QString& codigo) { leitor->envia(codigo); }
+
+    // The entry mode chosen on the station's "Forma de Entrada" group.
+    static void escolheFormaEntrada(QWidget* estacao, const QString& forma)
     {
-        auto* campo = Operador::controle<QLineEdit>(estacao, QStringLiteral("Edit6"));
-        ASSERT_TRUE(campo);
-        // Back at the station after the return screen closed.
-        estacao->activateWindow();
-        QTest::qWaitForWindowActive(estacao);
-        campo->setFocus();
-        Operador::digita(campo, codigo);
-        Operador::tecla(campo, Qt::Key_Return);
-        // The reader's Enter leaves the field, which hands the code in.
-        if (campo->hasFocus())
-            if (auto* peso = Operador::controle<QLineEdit>(estacao, QStringLiteral("Edit2")))
-                peso->setFocus();
+        QRadioButton* escolhida = nullptr;
+        for (QRadioButton* r : estacao->findChildren<QRadioButton*>())
+            if (r->text() == forma)
+                escolhida = r;
+        ASSERT_TRUE(escolhida) << forma.toStdString();
+        Operador::clica(escolhida);
+        EXPECT_TRUE(escolhida->isChecked()) << forma.toStdString();
     }
 
     // "Leitor": a hook rack and a stored pallet read by their labels, every
@@ -384,52 +399,61 @@ protected:
     void leGancheiraEPallet(QWidget* estacao)
     {
         op.passo(QStringLiteral("a hook rack read in \"Leitor\" mode"));
-        for (QRadioButton* r : estacao->findChildren<QRadioButton*>())
-            if (r->text() == QLatin1String("Leitor"))
-                Operador::clica(r);
-        leEtiqueta(estacao, QStringLiteral("G91"));
-        for (int i = 0; i < 6; ++i) {
-            QTest::qWait(150);
-            QStringList t;
-            for (QLabel* l : estacao->findChildren<QLabel*>())
-                if (l->isVisible() && l->text().size() > 12)
-                    t << l->objectName() + "=" + l->text();
-            std::fprintf(stderr, "DIAG %d: %s | pesagens %s\n", i, qPrintable(t.join(" ; ")), qPrintable(pesagens()));
-        }
-        op.esperaAte([&] { return pesagens() == QLatin1String("1 3 4 5"); },
-                     [&] { return QStringLiteral("the rack's two boxes weighed (left: %1; %2)").arg(pesagens(), vistoNaEstacao(estacao)); }, 10'000);
-        ASSERT_FALSE(HasFailure());
+        escolheFormaEntrada(estacao, QStringLiteral("Leitor"));
+        leEtiqueta(QStringLiteral("G91"));
+        // The waits stay below the terminal's idle interval.
+        if (!op.esperaAte([&] { return pesagens() == QLatin1String("1 3 4 5"); },
+                          [&] {
+                              return QStringLiteral("the rack's two boxes weighed (left: %1; %2)")
+                                  .arg(pesagens(), vistoNaEstacao(estacao));
+                          },
+                          10'000))
+            return;
         op.passo(QStringLiteral("a stored pallet read in \"Leitor\" mode"));
-        leEtiqueta(estacao, QStringLiteral("P92"));
+        leEtiqueta(QStringLiteral("P92"));
         op.esperaAte([&] { return pesagens() == QLatin1String("1 3 4 5 6 7 8"); },
-                     [&] { return QStringLiteral("the pallet's three boxes weighed (left: %1; %2)").arg(pesagens(), vistoNaEstacao(estacao)); }, 10'000);
+                     [&] {
+                         return QStringLiteral("the pallet's three boxes weighed (left: %1; %2)")
+                             .arg(pesagens(), vistoNaEstacao(estacao));
+                     },
+                     10'000);
         auto* campo = Operador::controle<QLineEdit>(estacao, QStringLiteral("Edit6"));
         EXPECT_TRUE(campo && campo->text().isEmpty()) << "the label field keeps the code read";
     }
 
     // "Leitor e Balança": a quarter's traceability label read, then the
-    // quarter put on the scale (after the scale was seen light) and
-    // confirmed with F5.
+    // quarter put on the scale and confirmed with F5. The station takes the
+    // weight only after it saw the scale light and moving as the quarter
+    // goes on.
     void pesaQuartoRastreado(QWidget* estacao)
     {
         op.passo(QStringLiteral("a traced quarter read and weighed in \"Leitor e Balança\" mode"));
-        for (QRadioButton* r : estacao->findChildren<QRadioButton*>())
-            if (r->text() == QLatin1String("Leitor e Balança"))
-                Operador::clica(r);
+        escolheFormaEntrada(estacao, QStringLiteral("Leitor e Balança"));
         auto* bruto = Operador::controle<QLabel>(estacao, QStringLiteral("Label8"));
         auto* confirma = Operador::controle<QAbstractButton>(estacao, QStringLiteral("B_Confirma"));
         ASSERT_TRUE(bruto && confirma);
-        leEtiqueta(estacao, QStringLiteral("R000000000009111"));
+        leEtiqueta(QStringLiteral("R000000000009111"));
         balanca->mostra(QStringLiteral("0.400"));
         balanca->mostra(QStringLiteral("unstable"));
+        if (!op.esperaAte(
+                [&] { return bruto->text() == QLatin1String("0.399") || bruto->text() == QLatin1String("0.401"); },
+                [&] { return QStringLiteral("the scale moving as the quarter goes on (%1)").arg(vistoNaEstacao(estacao)); },
+                10'000))
+            return;
         balanca->mostra(QString::fromLatin1(kQuartoRastreado));
         if (!op.esperaAte([&] { return bruto->text() == QLatin1String(kQuartoRastreado) && confirma->isEnabled(); },
-                          [&] { return QStringLiteral("the traced quarter settled (%1)").arg(vistoNaEstacao(estacao)); }))
+                          [&] { return QStringLiteral("the traced quarter settled (%1)").arg(vistoNaEstacao(estacao)); },
+                          10'000))
             return;
         Operador::tecla(foco(estacao), Qt::Key_F5);
         op.esperaAte([&] { return pesagens() == QLatin1String("1 3 4 5 6 7 8 9"); },
-                     [&] { return QStringLiteral("the traced quarter weighed (left: %1; %2)").arg(pesagens(), vistoNaEstacao(estacao)); });
-        tiraCaixa(bruto);
+                     [&] {
+                         return QStringLiteral("the traced quarter weighed (left: %1; %2)")
+                             .arg(pesagens(), vistoNaEstacao(estacao));
+                     },
+                     10'000);
+        // The confirmation closed the reading; the quarter is lifted off.
+        balanca->mostra(QStringLiteral("zero"));
     }
 
     // A return of 2.35 kg net from the day's first box, on the return screen.
@@ -444,14 +468,9 @@ protected:
             EXPECT_EQ(tela.windowTitle(), QStringLiteral("Pesagem Retorno de Matéria-Prima"));
             balanca->mostra(QStringLiteral("zero"));
             Operador::clica(Operador::controle(&tela, QStringLiteral("btnAbrirPesagem")));
-            auto* etiqueta = Operador::controle<QLineEdit>(&tela, QStringLiteral("edtManualID"));
-            if (etiqueta && !etiqueta->isEnabled())
-                Operador::tecla(tela.focusWidget() ? tela.focusWidget() : &tela, Qt::Key_F6);
-            if (etiqueta) {
-                etiqueta->setFocus();
-                Operador::digita(etiqueta, caixa);
-                Operador::tecla(etiqueta, Qt::Key_Return);
-            }
+            // The box's label read by the terminal's serial reader, which
+            // this screen holds while it is open.
+            leEtiqueta(caixa);
             // The box read shows what its label weighed.
             auto* pesoEtiqueta = Operador::controle<QLabel>(&tela, QStringLiteral("txtPesoEtiqueta"));
             if (!op.esperaAte([&] { return pesoEtiqueta && pesoEtiqueta->text() == QLatin1String("15.150"); },
@@ -623,7 +642,8 @@ protected:
     test::ScratchDatabase scratch;
     sql::Database host{QStringLiteral("Host")};
     test::PtyPair impressora;
-    std::unique_ptr<Balanca> balanca;
+    std::unique_ptr<Simulador> balanca;
+    std::unique_ptr<Simulador> leitor;
     std::unique_ptr<test::ModuloCarregado> modulo;
     QWidget* lista = nullptr;
     Operador op;
@@ -646,15 +666,23 @@ TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
     EXPECT_TRUE(op.inesperados().isEmpty());
 
     op.passo(QStringLiteral("what the day left"));
-    // The weighings left: the first and third boxes, numbered 1 and 3 at
-    // this terminal, net of the station's 3.3 kg reel tare, each with its
-    // box (the second and fourth are reversed).
+    // The weighings left, numbered at this terminal, each with its unit: the
+    // first and third boxes, net of the station's 3.3 kg reel tare (the
+    // second and fourth are reversed); the hook rack's and the stored
+    // pallet's boxes at their stored weights; the traced quarter as the
+    // scale weighed it.
     EXPECT_EQ(linhas(QStringLiteral(
                   "SELECT pd.numero, pd.peso::numeric(10,3)::text, pd.nome_terminal, le.numero_caixa "
                   "FROM quelt_pec.pesagem_desossa pd "
                   "LEFT JOIN quelt_pcp.lote_entrada le ON le.id_lote_entrada = pd.id_lote_entrada ORDER BY pd.numero")),
               (QStringList{QStringLiteral("1|15.150|TERMINAL_DIA|") + caixasPesadas.value(0),
-                           QStringLiteral("3|16.500|TERMINAL_DIA|") + caixasPesadas.value(2)}));
+                           QStringLiteral("3|16.500|TERMINAL_DIA|") + caixasPesadas.value(2),
+                           QStringLiteral("4|10.500|TERMINAL_DIA|00091001102"),
+                           QStringLiteral("5|11.200|TERMINAL_DIA|00091002102"),
+                           QStringLiteral("6|12.000|TERMINAL_DIA|00092001102"),
+                           QStringLiteral("7|12.300|TERMINAL_DIA|00092002102"),
+                           QStringLiteral("8|11.900|TERMINAL_DIA|00092003102"),
+                           QStringLiteral("9|24.500|TERMINAL_DIA|R000000000009111")}));
     // The return: one row from the first box, and its new unit.
     EXPECT_EQ(linhas(QStringLiteral(
                   "SELECT r.peso_retorno::numeric(10,3)::text, (lido.numero_caixa = (SELECT le.numero_caixa FROM "
@@ -664,9 +692,13 @@ TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
                   "JOIN quelt_pcp.lote_entrada lido ON lido.id_lote_entrada = r.id_lote_entrada_lido "
                   "JOIN quelt_pcp.lote_entrada novo ON novo.id_lote_entrada = r.id_lote_entrada_retorno")),
               QStringList{QStringLiteral("2.350|true|2.350")});
-    // Stock units and quarters, box by box: every box weighed is a quarter
-    // whose unit is consumed; the reversed boxes' quarters are reversed
-    // (their units stay cancelled); the return's unit is live.
+    // Stock units and quarters, unit by unit: every box weighed on the scale
+    // is a quarter whose unit is consumed; the reversed boxes' quarters are
+    // reversed (their units stay cancelled); the return's unit is live. The
+    // product is quartered automatically, so each hook-rack box read gets a
+    // quarter with a live unit of its own (numbered on after the return's)
+    // while the box read is consumed; a stored pallet's boxes are consumed
+    // as they are. The traced quarter, quartered on the rail, is consumed.
     const auto caixa = [&](int i) { return caixasPesadas.value(i); };
     EXPECT_EQ(linhas(QStringLiteral(
                   "SELECT le.numero_caixa, le.peso::numeric(10,3)::text, coalesce(le.cancelado, 0), "
@@ -678,7 +710,14 @@ TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
                            valor(QStringLiteral("SELECT n.numero_caixa FROM quelt_pec.entrada_desossa_retorno r "
                                                 "JOIN quelt_pcp.lote_entrada n ON n.id_lote_entrada = "
                                                 "r.id_lote_entrada_retorno")) +
-                               QStringLiteral("|2.350|0|")}));
+                               QStringLiteral("|2.350|0|"),
+                           QStringLiteral("00000006102|10.500|0|t f"), QStringLiteral("00000007102|11.200|0|t f"),
+                           QStringLiteral("00091001102|10.500|1|"), QStringLiteral("00091002102|11.200|1|"),
+                           QStringLiteral("00092001102|12.000|1|"), QStringLiteral("00092002102|12.300|1|"),
+                           QStringLiteral("00092003102|11.900|1|"), QStringLiteral("R000000000009111|25.100|1|t f")}));
+    // The pallet was taken apart once recorded; the hook rack keeps its boxes.
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_pallet = 92")),
+              QStringLiteral("0"));
     // One stop at this terminal, closed with its reason.
     EXPECT_EQ(linhas(QStringLiteral(
                   "SELECT estacao_trabalho, id_categoria_parada_motivo, (data_hora_final IS NOT NULL)::text "
@@ -701,19 +740,25 @@ TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write(etiquetas);
     arquivo.close();
-    // Every box weighed printed its label, reversed or not.
+    // Every box weighed on the scale printed its label, reversed or not, and
+    // so did each box of the hook rack and the traced quarter; a stored
+    // pallet is recorded without labels.
     EXPECT_EQ(caixasPesadas.size(), 4);
-    EXPECT_EQ(etiquetas.count("CAIXA "), 4) << etiquetas.toStdString();
-    for (const QString& caixa : std::as_const(caixasPesadas))
+    const QStringList rotulados = caixasPesadas + QStringList{QStringLiteral("00091001102"), QStringLiteral("00091002102"),
+                                                             QStringLiteral("R000000000009111")};
+    EXPECT_EQ(etiquetas.count("CAIXA "), rotulados.size()) << etiquetas.toStdString();
+    for (const QString& caixa : rotulados)
         EXPECT_EQ(etiquetas.count(("CAIXA " + caixa).toUtf8()), 1) << caixa.toStdString();
+    EXPECT_EQ(etiquetas.count("00092"), 0) << etiquetas.toStdString();
     EXPECT_EQ(etiquetas.count("RETORNO "), 1) << etiquetas.toStdString();
 
-    // The report's totals: the two boxes left, 31.650 kg.
+    // The report's totals: the eight weighings left, 114.050 kg.
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(30'000));
     const QString relatorio = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(relatorio.contains(QStringLiteral("Resumo de Pesagem para Desossa"))) << relatorio.toStdString();
-    EXPECT_TRUE(relatorio.contains(QStringLiteral("15,150 - 16,500 -"))) << relatorio.toStdString();
-    EXPECT_TRUE(relatorio.contains(QStringLiteral("31,650"))) << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral(
+        "15,150 - 16,500 - 10,500 - 11,200 - 12,000 - 12,300 - 11,900 - 24,500 -"))) << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("114,050"))) << relatorio.toStdString();
 }

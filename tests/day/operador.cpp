@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdio>
 
@@ -145,7 +147,10 @@ void Operador::clica(QWidget* w)
 {
     if (!w)
         return;
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    // A radio button or check box laid out wider than its text takes a
+    // click on its indicator or text only, as the operator aims it.
+    const bool opcao = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, opcao ? QPoint(8, w->height() / 2) : w->rect().center());
 }
 
 void Operador::tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mods)
