@@ -98,13 +98,14 @@ protected:
         return mostrados.textos;
     }
 
-    // Every table the confirmation of a quartered box writes.
+    // Every table the confirmation of a quartered box writes, beyond the
+    // day's own raw material (its stock and the rail's quarter).
     QString linhasGravadas()
     {
         fixture.ReconnectIfLost();
         sql::Query q(fixture);
         q.SetSQL(QStringLiteral("SELECT (SELECT count(*) FROM quelt_pec.pesagem_desossa) || '/' || "
-                                "(SELECT count(*) FROM quelt_pcp.quarteio) || '/' || "
+                                "(SELECT count(*) FROM quelt_pcp.quarteio WHERE origem = 'D') || '/' || "
                                 "(SELECT count(*) FROM quelt_pcp.lote_entrada "
                                 "  WHERE id_lote_entrada NOT IN (SELECT id FROM public.estoque_do_dia)) || '/' || "
                                 "(SELECT count(*) FROM quelt_pec.pesagem_desossa_log)"));
