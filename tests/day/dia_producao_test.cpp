@@ -1,10 +1,13 @@
 // A production day at one terminal, through the module file loaded the way
 // the host loads it: the list, an order started, boxes weighed on the
 // simulated scale in "Balança" mode with their labels on a serial label
-// printer, a return weighed from one of those boxes, the terminal left idle
-// into a stop whose reason the operator gives, the order closed and its
-// plan finalised from the list, the weighing report printed to a PDF, the
-// module unloaded. Then the database, the labels and the report are checked
+// printer, the last weighing and a box by its label reversed, a return
+// weighed from one of those boxes, a hook rack and a stored pallet read in
+// "Leitor" mode and a traced quarter weighed in "Leitor e Balança" (labels
+// read by a serial reader on a pseudo-terminal), the terminal left idle into
+// a stop whose reason the operator gives, the order closed and its plan
+// finalised from the list, the weighing report printed to a PDF, the module
+// unloaded. Then the database, the labels and the report are checked
 // against what the day should have left.
 #include <QAbstractItemModel>
 #include <QAbstractButton>
