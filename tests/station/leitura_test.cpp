@@ -437,8 +437,9 @@ TEST_P(FechamentoListaEtiquetas, FollowsItsRules)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ditos().join('|').toStdString(), c.mensagem);
     EXPECT_EQ(!lista.isNull() && lista->isVisible(), c.continuaAberta);
-    if (c.continuaAberta)
+    if (c.continuaAberta) {
         EXPECT_EQ(lista->Linhas(), c.pecasLidas);
+    }
     if (c.saida != Saida::Cancela)
         return;
     // Cancel gave the pieces up: the reading is closed and the next label

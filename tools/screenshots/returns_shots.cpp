@@ -11,11 +11,11 @@
 
 #include "frame/terminal_parametros.h"
 #include "platform/sql/database.h"
-#include "screens/production/pesagem_desossa.h"
 #include "screens/returns/pesagem_desossa_retorno.h"
 #include "screens/returns/pesagem_desossa_retorno_estorno.h"
 #include "screens/station/contexto_lista_pesagem.h"
 #include "tools/screenshots/operador.h"
+#include "tools/screenshots/station_shots.h"
 
 namespace quelt::tools {
 
@@ -38,33 +38,29 @@ void esperaPeso(TF_PesagemDesossaRetorno& r)
 void FotografaRetorno(const std::function<void(QWidget&, const QString&)>& salva)
 {
     Operador operador;
-    screens::TF_PesagemDesossa lista;
-    lista.resize(1366, 768);
-    lista.show();
-    QCoreApplication::processEvents();
-    if (!lista.MoveParaOrdem(7))
-        return; // the demo's order weighed on the scale
-    station::ContextoListaPesagem contexto(lista);
-    const screens::OrigemRetorno origem{
-        frame::CarregaParametrizacaoPeriferico(1, contexto.NomeTerminal(), 0, sql::Database::Shared()),
-        station::Gramas(0), QStringLiteral("GENERIC")};
-    TF_PesagemDesossaRetorno r(contexto, origem);
-    r.resize(1366, 768);
-    r.show();
-    QCoreApplication::processEvents();
+    // The demo's order weighed on the scale.
+    NaListaDemo([&](station::ContextoListaPesagem& contexto) {
+        const screens::OrigemRetorno origem{
+            frame::CarregaParametrizacaoPeriferico(1, contexto.NomeTerminal(), 0, sql::Database::Shared()),
+            station::Gramas(0), QStringLiteral("GENERIC")};
+        TF_PesagemDesossaRetorno r(contexto, origem);
+        r.resize(1366, 768);
+        r.show();
+        QCoreApplication::processEvents();
 
-    r.Executa([&r] {
-        r.btnAbrirPesagemClick();
-        r.edtManualID->setText(QStringLiteral("65001"));
-        r.edtManualIDExit();
+        r.Executa([&r] {
+            r.btnAbrirPesagemClick();
+            r.edtManualID->setText(QStringLiteral("65001"));
+            r.edtManualIDExit();
+        });
+        esperaPeso(r);
+        salva(r, QStringLiteral("TF_PesagemDesossaRetorno"));
+
+        screens::TF_PesagemDesossaRetornoEstorno estorno(r);
+        salva(estorno, QStringLiteral("TF_PesagemDesossaRetornoEstorno"));
+        estorno.close();
+        r.close();
     });
-    esperaPeso(r);
-    salva(r, QStringLiteral("TF_PesagemDesossaRetorno"));
-
-    screens::TF_PesagemDesossaRetornoEstorno estorno(r);
-    salva(estorno, QStringLiteral("TF_PesagemDesossaRetornoEstorno"));
-    estorno.close();
-    r.close();
 }
 
 } // namespace quelt::tools

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "screens/production/pesagem_desossa.h"
 #include "screens/production/pesagem_desossa_detalhe_estorno.h"
 #include "screens/station/contexto_lista_pesagem.h"
 #include "screens/station/core/estorno.h"
 #include "tools/screenshots/operador.h"
+#include "tools/screenshots/station_shots.h"
 
 namespace quelt::tools {
 namespace {
@@ -31,24 +31,19 @@ private:
 void FotografaEstorno(const std::function<void(QWidget&, const QString&)>& salva)
 {
     Operador operador;
-    screens::TF_PesagemDesossa lista;
-    lista.resize(1366, 768);
-    lista.show();
-    QCoreApplication::processEvents();
-    if (!lista.MoveParaOrdem(7))
-        return;
-    station::ContextoListaPesagem contexto(lista);
-    EstacaoDaFoto estacao;
-    screens::TF_PesagemDesossaDetalheEstorno dialogo(estacao, contexto);
-    dialogo.show();
-    QCoreApplication::processEvents();
-    dialogo.chkManual->setChecked(true);
-    dialogo.chkManualClick();
-    dialogo.edtEtiqueta->setText(QStringLiteral("0006900107"));
-    dialogo.edtEtiquetaExit();
-    dialogo.edtEtiqueta->setText(QStringLiteral("0006900107"));
-    salva(dialogo, QStringLiteral("TF_PesagemDesossaDetalheEstorno"));
-    dialogo.close();
+    NaListaDemo([&](station::ContextoListaPesagem& contexto) {
+        EstacaoDaFoto estacao;
+        screens::TF_PesagemDesossaDetalheEstorno dialogo(estacao, contexto);
+        dialogo.show();
+        QCoreApplication::processEvents();
+        dialogo.chkManual->setChecked(true);
+        dialogo.chkManualClick();
+        dialogo.edtEtiqueta->setText(QStringLiteral("0006900107"));
+        dialogo.edtEtiquetaExit();
+        dialogo.edtEtiqueta->setText(QStringLiteral("0006900107"));
+        salva(dialogo, QStringLiteral("TF_PesagemDesossaDetalheEstorno"));
+        dialogo.close();
+    });
 }
 
 } // namespace quelt::tools

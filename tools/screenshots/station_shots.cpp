@@ -113,7 +113,7 @@ void fotografa(TF_PesagemDesossaDetalhe& e, const std::function<void(QWidget&, c
 
 } // namespace
 
-void NaEstacaoDemo(const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos, double ordem)
+void NaListaDemo(const std::function<void(station::ContextoListaPesagem&)>& fotos, double ordem)
 {
     screens::TF_PesagemDesossa lista;
     lista.resize(1366, 768);
@@ -122,12 +122,21 @@ void NaEstacaoDemo(const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos, 
     if (!lista.MoveParaOrdem(ordem))
         return;
     station::ContextoListaPesagem contexto(lista);
-    TF_PesagemDesossaDetalhe e(contexto);
-    e.resize(1366, 768);
-    e.show();
-    QCoreApplication::processEvents();
-    fotos(e);
-    e.close();
+    fotos(contexto);
+}
+
+void NaEstacaoDemo(const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos, double ordem)
+{
+    NaListaDemo(
+        [&](station::ContextoListaPesagem& contexto) {
+            TF_PesagemDesossaDetalhe e(contexto);
+            e.resize(1366, 768);
+            e.show();
+            QCoreApplication::processEvents();
+            fotos(e);
+            e.close();
+        },
+        ordem);
 }
 
 void FotografaEstacao(const std::function<void(QWidget&, const QString&)>& salva)

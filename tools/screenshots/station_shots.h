@@ -8,8 +8,16 @@ class QWidget;
 namespace quelt::screens {
 class TF_PesagemDesossaDetalhe;
 }
+namespace quelt::station {
+class ContextoListaPesagem;
+}
 
 namespace quelt::tools {
+
+// Runs `fotos` with the production entry list opened on a demo order (by
+// default the scale order), as the screens opened from the list see it
+// (nothing when the list lacks the order).
+void NaListaDemo(const std::function<void(station::ContextoListaPesagem&)>& fotos, double ordem = 7);
 
 // Runs `fotos` on the weighing station of a demo order (by default the
 // scale order), opened from the production entry list (nothing when the

@@ -4,6 +4,7 @@
 
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
+#include "screens/station/core/confirmacao_queries.h"
 #include "screens/station/core/leitura_queries.h"
 #include "screens/station/core/validacao_queries.h"
 #include "screens/station/core/valores.h"
@@ -195,7 +196,8 @@ std::optional<RegistroEtiqueta> DadosLeitura::RegistroAbateEtiqueta(double idReg
 std::optional<CaixaEncontrada> DadosLeitura::RegistroQuarteio(double idRegistroAbate, int tipoPeca, int banda,
                                                               const QString& numeroCaixa)
 {
-    auto q = AbreConsulta(db_, L::RegistroQuarteio(),
+    // The same statement finds the quarter's unit when a box is confirmed.
+    auto q = AbreConsulta(db_, ConfirmacaoQueries::RegistroQuarteio(),
                   {{"ID_REGISTRO_ABATE", idRegistroAbate}, {"TIPO_PECA", tipoPeca}, {"BANDA", banda},
                    {"NUMERO_CAIXA", numeroCaixa}});
     if (q->IsEmpty())

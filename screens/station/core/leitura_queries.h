@@ -21,7 +21,6 @@ struct LeituraQueries {
     static QString VerificaRegistroAbate();
     static QString VerificaComposicao();
     static QString RegistroAbateEtiqueta();
-    static QString RegistroQuarteio();
     static QString EtiquetaNaOrdem();
     static QString OrdensMateriaPrima();
     static QString OrdemTendalAtiva();
