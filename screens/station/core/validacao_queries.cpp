@@ -2,6 +2,18 @@
 
 namespace quelt::station {
 
+// An order of the terminal when the list ties orders to terminals (binds
+// :CONTROLA_PRODUCAO_TERMINAL, :TERMINAL), for the statements that look
+// for the order of a read unit; the order is OP.
+QString ValidacaoQueries::OrdemNoTerminal()
+{
+    return QStringLiteral(R"(
+   AND (CAST(:CONTROLA_PRODUCAO_TERMINAL AS INTEGER) <> 1
+        OR EXISTS (SELECT 1 FROM QUELT_PCP.ORDEM_PRODUCAO_TERMINAL OPT
+                     JOIN QUELT_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = OPT.ID_PARAMETRO_BALANCA
+                    WHERE OPT.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO AND PB.ESTACAO = :TERMINAL)))");
+}
+
 // Binds: :NUMERO_CAIXA.
 QString ValidacaoQueries::RegistroPorCaixa()
 {
@@ -214,10 +226,7 @@ SELECT OP.ID_ORDEM_PRODUCAO, OP.ID_TABELA_PCP, TRIM(P.CODIGO_PRODUTO) AS CODIGO_
    AND EXISTS (SELECT 1 FROM QUELT_PCP.ORDEM_PRODUCAO_LOTE OPL
                 WHERE OPL.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO
                   AND OPL.ID_LOTE_ABATE = CAST(:ID_LOTE_ABATE AS NUMERIC))
-   AND (CAST(:CONTROLA_PRODUCAO_TERMINAL AS INTEGER) <> 1
-        OR EXISTS (SELECT 1 FROM QUELT_PCP.ORDEM_PRODUCAO_TERMINAL OPT
-                     JOIN QUELT_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = OPT.ID_PARAMETRO_BALANCA
-                    WHERE OPT.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO AND PB.ESTACAO = :TERMINAL))
+)") + ValidacaoQueries::OrdemNoTerminal() + QStringLiteral(R"(
  ORDER BY OP.ID_ORDEM_PRODUCAO
  LIMIT 1)");
 }

@@ -9,6 +9,7 @@ namespace quelt::station {
 struct ValidacaoQueries {
     // The slaughter record and carcass of a box that is a quarter.
     static QString RegistroPorCaixa();
+    static QString OrdemNoTerminal();  // a fragment: AND <the order OP is the terminal's>
     // The origins allowed for the record's origin market by the order's destinations.
     static QString DestinoProcedencia();
     // The carcass's chamber history with pH and maturation.
