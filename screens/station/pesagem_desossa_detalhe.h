@@ -17,6 +17,7 @@
 #include "screens/station/core/estorno.h"
 #include "screens/station/core/etiqueta_estorno.h"
 #include "screens/station/core/fila_entrada.h"
+#include "screens/station/core/gravacao_grupo.h"
 #include "screens/station/core/instantaneo.h"
 #include "screens/station/core/leitura_balanca.h"
 #include "screens/station/core/confirmacao.h"
@@ -365,16 +366,18 @@ private:
     void MostraProgresso(int feitos, int total);
     void EscondeProgresso();
     void FimGrupo(bool gravado, const QString& erro);
-    // How a group's transaction ended: committed, or the error that undid it.
-    struct FimDaGravacaoGrupo {
-        bool gravado = false;
-        QString erro;
-    };
     // Runs `unidades` (true: every unit recorded) in one transaction with
-    // `lendo` set, and commits only then.
-    FimDaGravacaoGrupo GravaGrupo(bool& lendo, const std::function<bool()>& unidades);
+    // `lendo` set, writes the labels they composed and commits only then.
+    station::FimGravacaoGrupo GravaGrupo(bool& lendo, const std::function<bool()>& unidades);
     bool AplicaPecasDaCaixa(double quantidade);
-    bool GravaCaixaDePallet(station::Gramas peso);
+    // One box of a pallet recorded as `codigoProduto` with `peso`: a share of
+    // a rail pallet's weight is held to the product's range first
+    // (Checada), the grouped pallet's weighed weight is not (Livre).
+    enum class FaixaPeso { Checada, Livre };
+    bool GravaCaixaDePallet(station::Gramas peso, const QString& codigoProduto, FaixaPeso faixa);
+    // The product a pallet's box is recorded as: the one its label check
+    // chose, else the box's own.
+    static QString ProdutoDaCaixa(const station::EtiquetaValidada& e, const station::CaixaPallet& c);
     bool RecusaPesoPallet(station::Gramas peso, station::Gramas total);
     void FechaPallet(bool gravado, const QString& erro);
 
@@ -428,6 +431,8 @@ private:
     QTimer esperaBalanca_;
     bool pesandoAposEspera_ = false;
     std::vector<station::MensagemEstacao> avisosPendentes_;
+    // The labels of the group being recorded (null outside one).
+    station::EtiquetasAdiadas* etiquetasDoGrupo_ = nullptr;
     bool configurada_ = false;        // setup ran
 };
 

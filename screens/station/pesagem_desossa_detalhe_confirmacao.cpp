@@ -136,6 +136,7 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
     const station::ContextoConfirmacao contexto = ContextoConfirmacao();
 
     station::Confirmacao confirmacao(*dadosConfirmacao_, estado_, contexto, *this);
+    confirmacao.etiquetasAdiadas = etiquetasDoGrupo_;
     confirmacao.ConfirmaPalletTendal = [this](const QString& etiqueta, station::Gramas peso) {
         if (Extensao().confirmaPalletTendal)
             Extensao().confirmaPalletTendal(*this, etiqueta, peso);
@@ -193,8 +194,13 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
             EsperaBalanca(false);
         break;
     case ResultadoConfirmacao::Ignorada:
-    case ResultadoConfirmacao::Pallet:
         B_Confirma->setEnabled(manterConfirma);
+        break;
+    case ResultadoConfirmacao::Pallet:
+        // The pallet's weight is spent, recorded or refused: the next unit
+        // is weighed or typed anew.
+        Edit2->clear();
+        B_Confirma->setEnabled(false);
         break;
     }
     FimComum();
@@ -278,11 +284,6 @@ void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
     AtualizaGrids();
     if (totais_.Restantes() == 0)
         return;
-    if (!estado_.AtualizouOrdem) {
-        const double ordem = station::ValorNumero(*dados_->Q_Principal, QStringLiteral("ID_ORDEM_PRODUCAO"));
-        dadosConfirmacao_->AtualizaOrdemProducao(ordem != 0 ? ordem : OrdemAtual());
-        estado_.AtualizouOrdem = true;
-    }
     for (QComboBox* c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3})
         c->setEnabled(true);
 }

@@ -272,6 +272,14 @@ void TF_PesagemDesossaDetalhe::LeituraEtiquetaRastreabilidade()
             throw station::EtiquetaInvalida(codigo);
         unidade.tipo_peca = codigo.at(15).digitValue();
     }
+    // 3. The unit's inspection number against the order's.
+    if (unidade.loteEntrada) {
+        station::ContextoConfirmacao contexto;
+        if (!ValidacaoDaEtiqueta(contexto)->ValidaSif(*unidade.loteEntrada, MarcasFalha{true, false, true, false})) {
+            desfecho_ = DesfechoLeitura::Recusada;
+            return;
+        }
+    }
     // 4. The label checked and collected itself.
     if (estado_.ProcessoEtiqueta || modo == 0 || modo == 1) {
         if (modo != 3) {

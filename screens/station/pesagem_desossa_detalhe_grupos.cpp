@@ -18,6 +18,7 @@
 #include "screens/station/core/dados_confirmacao.h"
 #include "screens/station/core/dados_leitura.h"
 #include "screens/station/core/etiqueta_carcaca.h"
+#include "screens/station/core/gravacao_grupo.h"
 #include "screens/station/core/valores.h"
 #include "screens/station/foco.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
@@ -86,6 +87,11 @@ void TF_PesagemDesossaDetalhe::EscondeProgresso()
 void TF_PesagemDesossaDetalhe::FimGrupo(bool gravado, const QString& erro)
 {
     EscondeProgresso();
+    // The numbers the undone units took are free again.
+    if (!gravado && dados_->DB().Connected() && !dados_->DB().InTransaction()) {
+        estado_.numero_carcaca = dados_->NumeroPesagem(OrdemAtual());
+        Edit1->setText(QString::number(qint64(estado_.numero_carcaca)));
+    }
     if (!erro.isEmpty())
         Exibe(station::MensagemEstacao{FormaMensagem::CaixaErro,
                                        erro + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!"),
@@ -103,30 +109,22 @@ void TF_PesagemDesossaDetalhe::FimGrupo(bool gravado, const QString& erro)
     desfecho_ = gravado ? DesfechoLeitura::Gravada : DesfechoLeitura::Recusada;
 }
 
-TF_PesagemDesossaDetalhe::FimDaGravacaoGrupo TF_PesagemDesossaDetalhe::GravaGrupo(bool& lendo,
-                                                                                  const std::function<bool()>& unidades)
+station::FimGravacaoGrupo TF_PesagemDesossaDetalhe::GravaGrupo(bool& lendo, const std::function<bool()>& unidades)
 {
-    FimDaGravacaoGrupo fim;
-    sql::Transaction tx(dados_->DB());
-    lendo = true;
+    station::GravacaoGrupo grupo(*dadosConfirmacao_, lendo, estado_.AtualizouOrdem);
+    etiquetasDoGrupo_ = &grupo.Etiquetas();
     try {
-        if (unidades()) {
-            tx.Commit();
-            fim.gravado = true;
-        }
+        const station::FimGravacaoGrupo fim = grupo.Grava(PortaImpressora(), OrdemAtual(), unidades);
+        etiquetasDoGrupo_ = nullptr;
+        return fim;
     } catch (const sql::ConnectionError&) {
         // The lost database is the module's to tell; nothing of the group
         // stays loaded.
-        lendo = false;
+        etiquetasDoGrupo_ = nullptr;
         LimpaPallets();
         EscondeProgresso();
         throw;
-    } catch (const std::exception& e) {
-        // Any other error is the group's failure: everything is undone.
-        fim.erro = QString::fromUtf8(e.what());
     }
-    lendo = false;
-    return fim;
 }
 
 // ---- a hook rack ----
@@ -158,7 +156,7 @@ void TF_PesagemDesossaDetalhe::FluxoGancheira()
     estado_.erroEtqGancheira = false;
     // Every unit of the rack is confirmed inside this one transaction; the
     // first unit refused or failed undoes them all.
-    const FimDaGravacaoGrupo fim = GravaGrupo(estado_.lendo_gancheira, [&] {
+    const station::FimGravacaoGrupo fim = GravaGrupo(estado_.lendo_gancheira, [&] {
         for (int i = 0; i < caixas.size(); ++i) {
             estado_.unidade.CodBarra = caixas[i];
             Edit6->setText(caixas[i]);
@@ -284,7 +282,7 @@ void TF_PesagemDesossaDetalhe::FluxoPalletArmazenado(double ordemAntes)
     // The recording pass: each unit read as a box (it only waits while the
     // pallet is read), then the pallet's weighings written by the database.
     MostraProgresso(0, total);
-    const FimDaGravacaoGrupo fim = GravaGrupo(estado_.lendo_pallet, [&] {
+    const station::FimGravacaoGrupo fim = GravaGrupo(estado_.lendo_pallet, [&] {
         for (int i = 0; i < total; ++i) {
             const station::UnidadePallet& u = unidades[std::size_t(i)];
             estado_.unidade.CodBarra = u.numeroCaixa;

@@ -84,6 +84,12 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigo()
         // before are not this one's.
         desfecho_ = DesfechoLeitura::Recusada;
         estado_.erroUSB = false;
+        estado_.v_erro = false;
+        // A pallet left waiting for its weight does not steer this code: it
+        // is given up before the code's order is looked for.
+        const devices::TipoEtiqueta tipo = devices::TipoDaEtiqueta(codigo);
+        if (tipo != devices::TipoEtiqueta::Pallet && tipo != devices::TipoEtiqueta::LoteAgrupado)
+            LimpaPallets();
         bool fechamento = true;
         try {
             const bool carcaca = codigo.startsWith(QLatin1Char('R')) && !codigo.startsWith(QLatin1String("RP"));
@@ -272,7 +278,7 @@ void TF_PesagemDesossaDetalhe::ProcessaEtiquetaLida()
         passo9();
         return;
     }
-    // 4. A refusal before this one was already told; this code starts clean.
+    // 4. A refusal of this code's first checks was already told.
     if (desfecho_ == DesfechoLeitura::Recusada && estado_.v_erro) {
         passo9();
         return;
@@ -296,10 +302,7 @@ void TF_PesagemDesossaDetalhe::ProcessaEtiquetaLida()
     estado_.minimoMesesCronologia = 0;
     estado_.maximoMesesCronologia = 0;
     estado_.vLendoPallet = false;
-    // A code of another kind leaves no pallet loaded behind it.
     const devices::TipoEtiqueta tipo = devices::TipoDaEtiqueta(codigo);
-    if (tipo != devices::TipoEtiqueta::Pallet && tipo != devices::TipoEtiqueta::LoteAgrupado)
-        LimpaPallets();
     // 7.
     if (tipo == devices::TipoEtiqueta::Pallet)
         estado_.vLendoPallet = true;

@@ -15,6 +15,7 @@
 #include "platform/sql/query.h"
 #include "screens/base/num_edit.h"
 #include "screens/station/core/contexto_confirmacao.h"
+#include "screens/station/core/confirmacao.h"
 #include "screens/station/core/contexto_lista.h"
 #include "screens/station/core/dados_confirmacao.h"
 #include "screens/station/core/dados_leitura.h"
@@ -175,14 +176,36 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
 
 // ---- confirming ----
 
-bool TF_PesagemDesossaDetalhe::GravaCaixaDePallet(Gramas peso)
+QString TF_PesagemDesossaDetalhe::ProdutoDaCaixa(const station::EtiquetaValidada& e, const station::CaixaPallet& c)
+{
+    return e.codigoProduto.isEmpty() ? c.codigoProduto : e.codigoProduto;
+}
+
+bool TF_PesagemDesossaDetalhe::GravaCaixaDePallet(Gramas peso, const QString& codigoProduto, FaixaPeso faixa)
 {
     const station::ContextoConfirmacao contexto = ContextoConfirmacao();
     const station::FatosConfirmacao fatos =
-        dadosConfirmacao_->LeFatos(Edit3->text().trimmed(), OrdemAtual(),
+        dadosConfirmacao_->LeFatos(codigoProduto, OrdemAtual(),
                                    ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP")),
                                    contexto.idTabelaPcpLista, contexto.idFamilia);
+    // A box's share of a pallet's weight is held to the product's weight
+    // range as a box weighed alone; a share of nothing is never recorded.
+    if (faixa == FaixaPeso::Checada) {
+        const std::optional<QString> recusa =
+            peso <= Gramas(0) ? std::optional<QString>(tr("O Peso deve ser maior que zero!"))
+                              : station::Confirmacao::TextoForaDaFaixa(peso, fatos.pesoBruto, contexto);
+        if (recusa) {
+            estado_.Mensagem = (QStringLiteral("PESO INVÁLIDO -") +
+                                station::TextoLogPesagem(fatos.idPesagemDesossa, estado_.numero_carcaca, peso))
+                                   .left(250);
+            Exibe(station::MensagemEstacao{FormaMensagem::Registrada, *recusa, 16, true, {}, estado_.Mensagem});
+            estado_.pesagem.Pesando = false;
+            estado_.v_erro = true;
+            return false;
+        }
+    }
     station::InstantaneoPesagem caixa = Instantaneo();
+    caixa.codigoProduto = codigoProduto;
     caixa.peso = peso;
     caixa.unidades = 1;
     caixa.gancheira = false;
@@ -258,7 +281,7 @@ void TF_PesagemDesossaDetalhe::ConfirmaPalletTendal(const QString& etiqueta, Gra
     }
     const int n = int(caixas.size());
     MostraProgresso(0, n);
-    const FimDaGravacaoGrupo fim = GravaGrupo(estado_.lendo_pallet, [&] {
+    const station::FimGravacaoGrupo fim = GravaGrupo(estado_.lendo_pallet, [&] {
         for (int i = 0; i < n; ++i) {
             const station::CaixaPallet& c = caixas[std::size_t(i)];
             estado_.unidade = station::UnidadeLida();
@@ -266,8 +289,9 @@ void TF_PesagemDesossaDetalhe::ConfirmaPalletTendal(const QString& etiqueta, Gra
             estado_.unidade.id_lote_entrada = c.idEtiqueta;
             Edit6->setText(c.codbarEtiqueta);
             estado_.v_erro = false;
+            // Each box is recorded as its own product: a pallet may hold several.
             const station::EtiquetaValidada e = ValidaCaixa(estado_.unidade, nullptr);
-            if (!e.aceita || estado_.v_erro || !GravaCaixaDePallet(partes[std::size_t(i)]))
+            if (!e.aceita || estado_.v_erro || !GravaCaixaDePallet(partes[std::size_t(i)], ProdutoDaCaixa(e, c), FaixaPeso::Checada))
                 return false;
             MostraProgresso(i + 1, n);
         }
@@ -290,7 +314,7 @@ void TF_PesagemDesossaDetalhe::ConfirmaPalletAgrupadoPorLote(const QString& etiq
         RecusaPesoPallet(peso, Gramas());
         return;
     }
-    const FimDaGravacaoGrupo fim = GravaGrupo(estado_.lendo_pallet, [&] {
+    const station::FimGravacaoGrupo fim = GravaGrupo(estado_.lendo_pallet, [&] {
         estado_.unidade = station::UnidadeLida();
         if (consumo->caixaInteira) {
             const station::CaixaPallet& c = caixas[*consumo->caixaInteira];
@@ -320,7 +344,7 @@ void TF_PesagemDesossaDetalhe::ConfirmaPalletAgrupadoPorLote(const QString& etiq
         // A box the label checks refuse is not recorded, whether or not the
         // refusal marked the station.
         const station::EtiquetaValidada e = ValidaCaixa(estado_.unidade, nullptr);
-        return e.aceita && !estado_.v_erro && GravaCaixaDePallet(peso);
+        return e.aceita && !estado_.v_erro && GravaCaixaDePallet(peso, ProdutoDaCaixa(e, caixas.front()), FaixaPeso::Livre);
     });
     FechaPallet(fim.gravado, fim.erro);
     B_Confirma->setEnabled(false);

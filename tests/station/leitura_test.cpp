@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -109,6 +111,31 @@ SELECT 9200 + p, 'R0000000000081' || '1' || p, 1001, 10, 1, 10 FROM generate_ser
             linhas << q.Fields(0).AsString();
         return linhas;
     }
+    // The line's entry label ("CAIXA" and the number of the order's last
+    // weighing) for every box recorded, printed to etq.txt.
+    void etiquetaDeEntrada()
+    {
+        exec(R"(
+INSERT INTO quelt_ven.layout_exp (id_layout_exp, descricao, tipo, ativo, novo_layout, sql)
+VALUES (50, 'Entrada desossa', 'E', 1, 0,
+ 'select pd.numero as "NUMERO" from quelt_pec.pesagem_desossa pd
+   where pd.id_ordem_producao = :ID_ORDEM_PRODUCAO
+     and pd.numero = (select max(x.numero) from quelt_pec.pesagem_desossa x where x.id_ordem_producao = :ID_ORDEM_PRODUCAO)');
+INSERT INTO quelt_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES (501, 50, 1, 0);
+INSERT INTO quelt_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo, nome)
+VALUES (5011, 501, 1, 'C', NULL, NULL, 'CAIXA ', 'rotulo'), (5012, 501, 2, 'V', 'FM0000', NULL, 'NUMERO', 'numero');
+UPDATE quelt_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1, id_layout_etq_entrada_desossa = 50;
+)");
+    }
+    // The labels printed, one line each.
+    QStringList etiquetasImpressas() const
+    {
+        QFile f(dir.filePath(QStringLiteral("etq.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    }
+
     // What the station told since it was set up for the test.
     QStringList ditos() const { return textos().mid(antes_); }
     int antes_ = 0;
@@ -218,6 +245,65 @@ TEST_F(Leitura, AHookRackWithOneRefusedPieceWritesNothing)
     EXPECT_EQ(e.Desfecho(), TF_PesagemDesossaDetalhe::DesfechoLeitura::Recusada);
     EXPECT_FALSE(e.Estado().lendo_gancheira);
 }
+
+// The labels of a rack go out only once the whole rack is recorded; the
+// order is marked in production with the rack, and undone with it.
+TEST_F(Leitura, AHookRackPrintsItsLabelsOnlyWhenItIsRecordedWhole)
+{
+    etiquetaDeEntrada();
+    exec("UPDATE quelt_pcp.ordem_producao SET situacao = 'L' WHERE id_ordem_producao = 1");
+    exec("UPDATE quelt_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 9023");
+    auto& e = leitor();
+    dialogs.thenScreen([](QDialog&) { return 1; });
+    le(e, QStringLiteral("G55"));
+    EXPECT_EQ(contaPesagens(), 0);
+    EXPECT_EQ(etiquetasImpressas(), QStringList());
+    EXPECT_EQ(valor("SELECT situacao FROM quelt_pcp.ordem_producao WHERE id_ordem_producao = 1"), "L");
+    // The numbers the undone boxes took are shown free again.
+    EXPECT_EQ(e.Edit1->text(), "1");
+
+    exec("UPDATE quelt_pcp.lote_entrada SET bloqueado = 0 WHERE id_lote_entrada = 9023");
+    le(e, QStringLiteral("G55"));
+    EXPECT_EQ(contaPesagens(), 3);
+    EXPECT_EQ(etiquetasImpressas(), (QStringList{"CAIXA 0001", "CAIXA 0002", "CAIXA 0003"}));
+    EXPECT_EQ(valor("SELECT situacao FROM quelt_pcp.ordem_producao WHERE id_ordem_producao = 1"), "P");
+}
+
+struct CasoDepoisDaRecusa {
+    const char* nome;
+    const char* codigo;
+    int pesagens;
+};
+
+void PrintTo(const CasoDepoisDaRecusa& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class DepoisDaRecusa : public Leitura, public ::testing::WithParamInterface<CasoDepoisDaRecusa> {};
+
+// A refusal that marks the station belongs to its own code: the next
+// label of any kind is read, never dropped in silence.
+TEST_P(DepoisDaRecusa, TheNextLabelIsRead)
+{
+    const CasoDepoisDaRecusa c = GetParam();
+    exec("UPDATE quelt_pcp.ordem_producao SET quantidade = 1000 WHERE id_ordem_producao = 1");
+    auto& e = leitor();
+    dialogs.thenScreen([](QDialog&) { return 1; });
+    le(e, QStringLiteral("9010"));
+    ASSERT_EQ(ditos().size(), 1);
+    ASSERT_TRUE(e.Estado().v_erro);
+    le(e, QString::fromUtf8(c.codigo));
+    EXPECT_EQ(ditos().size(), 1) << ditos().join('|').toStdString();
+    EXPECT_EQ(contaPesagens(), c.pesagens);
+    EXPECT_EQ(e.Desfecho(), TF_PesagemDesossaDetalhe::DesfechoLeitura::Gravada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DepoisDaRecusa,
+                         ::testing::Values(CasoDepoisDaRecusa{"HookRack", "G55", 3},
+                                           CasoDepoisDaRecusa{"StoredPallet", "P77", 20},
+                                           CasoDepoisDaRecusa{"Box", "9001", 1}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Leitura, AStoredPalletOfTwentyBoxesIsRecordedInOneTransaction)
 {
@@ -356,6 +442,25 @@ TEST_F(Leitura, ARackOfTracedPiecesOpensTheWeighingOnlyWhenEveryPieceIsRead)
               "R000000000008111 R000000000008112 R000000000008113");
 }
 
+// A quarter's label is held to the order's inspection number (SIF) like a
+// box: one of another establishment is refused before it is collected.
+TEST_F(Leitura, ATracedPieceOfAnotherInspectionNumberIsRefused)
+{
+    auto& e = gancheiraRastreada();
+    exec("UPDATE quelt_pcp.ordem_producao SET sif = '100' WHERE id_ordem_producao = 1;"
+         "UPDATE quelt_pcp.lote_entrada SET codigo_sif = '200' WHERE id_lote_entrada = 9201");
+    dialogs.thenScreen([](QDialog&) { return 1; });
+    le(e, etiquetaDaPeca(1));
+    EXPECT_EQ(ditos().join('|').toStdString(),
+              "Não é permitido gravar o SIF 200!\rO lote de Matéria-Prima 1, da Ordem de Produção 1 pertence ao SIF 100!");
+    EXPECT_EQ(e.Desfecho(), TF_PesagemDesossaDetalhe::DesfechoLeitura::Recusada);
+    EXPECT_TRUE(e.LeituraEtiquetas() == nullptr || e.LeituraEtiquetas()->Linhas() == 0);
+    // The piece of the order's own establishment is collected.
+    le(e, etiquetaDaPeca(2));
+    ASSERT_NE(e.LeituraEtiquetas(), nullptr);
+    EXPECT_EQ(e.LeituraEtiquetas()->Linhas(), 1);
+}
+
 } // namespace
 
 namespace {
@@ -482,6 +587,7 @@ protected:
         Leitura::SetUp();
         exec(R"(
 UPDATE quelt_pcp.ordem_producao SET quantidade = 1000 WHERE id_ordem_producao = 1;
+UPDATE quelt_ven.produto SET peso_bruto = 40;
 UPDATE quelt_rh.funcionario SET pesagem_desossa_leitor = 1;
 INSERT INTO quelt_ven.linha (sequencial_linha, origem) VALUES (5, 'T');
 UPDATE quelt_ven.produto SET sequencial_linha = 5 WHERE sequencial_produto = 1001;
@@ -520,6 +626,98 @@ TEST_F(PalletTendal, WeighedByHandItsBoxesShareTheTypedWeight)
     pesaAMao(e, QStringLiteral("120"));
     EXPECT_EQ(ditos().join('|').toStdString(), "");
     EXPECT_EQ(pesagens(), (QStringList{"9301 20.000", "9302 40.000", "9303 60.000"}));
+    EXPECT_FALSE(e.Estado().vLendoPalletTendal);
+}
+
+TEST_F(PalletTendal, EachBoxIsRecordedAsItsOwnProduct)
+{
+    exec("UPDATE quelt_pcp.lote_entrada SET sequencial_produto = 1004 WHERE id_lote_entrada = 9303;"
+         "UPDATE quelt_ven.produto SET sequencial_linha = 5 WHERE sequencial_produto = 1004");
+    auto& e = leitorEBalanca();
+    le(e, QStringLiteral("P78"));
+    ASSERT_TRUE(e.Estado().vLendoPalletTendal);
+    pesaAMao(e, QStringLiteral("120"));
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    EXPECT_EQ(valor("SELECT string_agg(id_lote_entrada || ':' || sequencial_produto, ' ' ORDER BY numero) "
+                    "FROM quelt_pec.pesagem_desossa"),
+              "9301:1001 9302:1001 9303:1004");
+}
+
+// The weight typed for a pallet is spent with it: the next unit read is
+// not confirmed with it when the weight field is left.
+TEST_F(PalletTendal, LeavesNoWeightBehindForTheNextUnit)
+{
+    exec("UPDATE quelt_pcp.parametros SET utiliza_quebra_frio_desossa = 1");
+    auto& e = leitorEBalanca();
+    le(e, QStringLiteral("P78"));
+    // Typed and confirmed with F5, the field not left.
+    e.Edit2->setText(QStringLiteral("120"));
+    e.B_ConfirmaClick();
+    ASSERT_EQ(contaPesagens(), 3);
+    EXPECT_EQ(e.Edit2->text(), "");
+    EXPECT_FALSE(e.B_Confirma->isEnabled());
+    le(e, QStringLiteral("9001"));
+    e.Edit2Exit();
+    EXPECT_EQ(contaPesagens(), 3);
+}
+
+struct CasoParte {
+    const char* nome;
+    const char* preparo;
+    const char* peso;
+    const char* mensagem;
+};
+
+void PrintTo(const CasoParte& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class PartePallet : public PalletTendal, public ::testing::WithParamInterface<CasoParte> {};
+
+// Each box's share of the weight is held to the product's range (4 kg to
+// 60 kg here) as a box weighed alone, and a share of nothing is refused:
+// the pallet is then not recorded at all.
+TEST_P(PartePallet, OutsideTheRangeRecordsNothing)
+{
+    const CasoParte c = GetParam();
+    if (*c.preparo)
+        exec(QString::fromUtf8(c.preparo));
+    auto& e = leitorEBalanca();
+    le(e, QStringLiteral("P78"));
+    ASSERT_TRUE(e.Estado().vLendoPalletTendal);
+    dialogs.thenScreen([](QDialog&) { return 1; });
+    pesaAMao(e, QString::fromUtf8(c.peso));
+    EXPECT_EQ(contaPesagens(), 0);
+    EXPECT_TRUE(ditos().join('|').startsWith(QString::fromUtf8(c.mensagem))) << ditos().join('|').toStdString();
+    EXPECT_EQ(valor("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_pallet = 78 AND coalesce(cancelado, 0) = 0"),
+              "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PartePallet,
+    ::testing::Values(CasoParte{"AboveTheRange", "", "240", "Peso Inválido !!! 80.00 acima do peso máximo 60.00"},
+                      CasoParte{"BelowTheRange", "", "12", "Peso Inválido !!! 2.00 abaixo do peso mínimo 4.00"},
+                      CasoParte{"Nothing", "UPDATE quelt_pcp.parametros SET limite_peso_minimo = 0", "0.002",
+                                "O Peso deve ser maior que zero!"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A rail pallet left waiting for its weight does not steer the next label:
+// the box leads to its own order as if no pallet had been read.
+TEST_F(PalletTendal, AnAbandonedPalletDoesNotKeepTheNextBoxFromItsOrder)
+{
+    exec(R"(
+UPDATE quelt_pcp.parametros SET localiza_materia_prima_desossa = 1, utiliza_quebra_frio_desossa = 1;
+INSERT INTO quelt_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, data,
+    sequencial_produto, quantidade, codigo_unidade_medida, situacao)
+VALUES (4, 1, 1, 1, current_date, 1004, 100, 'KG', 'P');
+)");
+    auto& e = leitorEBalanca();
+    le(e, QStringLiteral("P78"));
+    ASSERT_TRUE(e.Estado().vLendoPalletTendal);
+    le(e, QStringLiteral("9010"));
+    EXPECT_EQ(e.OrdemAtual(), 4);
+    EXPECT_EQ(e.Edit3->text(), "1004");
     EXPECT_FALSE(e.Estado().vLendoPalletTendal);
 }
 

@@ -14,6 +14,7 @@
 #include "screens/station/core/estado_estacao.h"
 #include "screens/station/core/etiqueta_caixa.h"
 #include "screens/station/core/formato_estacao.h"
+#include "screens/station/core/gravacao_grupo.h"
 #include "screens/station/core/gravacao_pesagem.h"
 #include "screens/station/core/instantaneo.h"
 #include "screens/station/core/regras_estacao.h"
@@ -203,20 +204,14 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     estado_.PesoMedioProduto = fatos.pesoBruto;
     estado_.PesoMinimo = Gramas::DeQuilos(contexto_.limitePesoMinimo * fatos.pesoBruto.quilos() / 100.0);
     estado_.PesoMinimoBalanca = estado_.PesoMinimo;
-    const Gramas maximo =
-        fatos.pesoBruto + Gramas::DeQuilos(contexto_.limitePesoMaximo * fatos.pesoBruto.quilos() / 100.0);
     // 21. The weight range, for a weight read from the scale.
-    if (ModoBalanca(modo) && !(caixa.gancheira && caixa.pecasGancheira != 1) &&
-        (media < estado_.PesoMinimo || media > maximo)) {
+    const std::optional<QString> foraDaFaixa = TextoForaDaFaixa(media, fatos.pesoBruto, contexto_);
+    if (ModoBalanca(modo) && !(caixa.gancheira && caixa.pecasGancheira != 1) && foraDaFaixa) {
         tela_.Aplica(EfeitoTela::FechaPesagem);
         estado_.Mensagem = (QStringLiteral("PESO INVÁLIDO -") + TextoLogPesagem(fatos.idPesagemDesossa,
                                                                                  estado_.numero_carcaca, media))
                                .left(250);
-        const QString texto =
-            media < estado_.PesoMinimo
-                ? tr("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(peso(media.quilos()), peso(estado_.PesoMinimo.quilos()))
-                : tr("Peso Inválido !!! %1 acima do peso máximo %2").arg(peso(media.quilos()), peso(maximo.quilos()));
-        tela_.Exibe(MensagemEstacao{FormaMensagem::Registrada, texto, 16, true, {}, estado_.Mensagem});
+        tela_.Exibe(MensagemEstacao{FormaMensagem::Registrada, *foraDaFaixa, 16, true, {}, estado_.Mensagem});
         AplicaMarcas(usb, estado_, condicoes);
         estado_.PermiteGravar = !estado_.Cancelou;
     } else {
@@ -233,6 +228,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     estado_.pesagem.InicioConfirmacao(pesoCaixa);
     FimEscrita fim;
     bool commitEmCurso = false;
+    bool marcouOrdem = false;
     try {
         sql::Transaction tx(dados_.DB());
         GravacaoPesagem gravacao(dados_, estado_, contexto_);
@@ -242,6 +238,12 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         } else if (fim.gravacao.fim == FimGravacao::Abortada) {
             fim.tipo = FimEscrita::Tipo::Abortada;
         } else {
+            // The order is in production from its first box on, marked
+            // with the box so that the mark is undone with it.
+            if (!estado_.AtualizouOrdem) {
+                dados_.AtualizaOrdemProducao(caixa.idOrdemProducao);
+                marcouOrdem = true;
+            }
             // 24. The labels, composed in full before any byte goes out.
             EtiquetaCaixa etiqueta(dados_.DB(), contexto_);
             if (fatos.imprimeEtiquetaDestino == 1)
@@ -250,10 +252,17 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
                 etiqueta.ImprimeEtiquetaLinha(caixa.idOrdemProducao);
             fim.avisos = etiqueta.Avisos();
             fim.etiquetas = etiqueta.Etiquetas();
-            etiqueta.Escreve(contexto_.portaImpressora);
-            fim.etiquetasEscritas = etiqueta.Etiquetas() > 0;
+            if (etiquetasAdiadas) {
+                etiquetasAdiadas->linhas << etiqueta.Linhas();
+                etiquetasAdiadas->etiquetas += etiqueta.Etiquetas();
+            } else {
+                etiqueta.Escreve(contexto_.portaImpressora);
+                fim.etiquetasEscritas = etiqueta.Etiquetas() > 0;
+            }
             commitEmCurso = true;
             tx.Commit();
+            if (marcouOrdem)
+                estado_.AtualizouOrdem = true;
         }
     } catch (const sql::ConnectionError& e) {
         fim.tipo = FimEscrita::Tipo::Erro;
@@ -303,10 +312,26 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         return saida;
     QString texto = fim.erro + QLatin1Char('\r');
     if (fim.etiquetasEscritas)
-        texto += tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!") + QLatin1Char('\r');
+        texto += TextoDescarteEtiquetas() + QLatin1Char('\r');
     texto += tr("Problemas ao confirmar processo. Processo cancelado!");
     tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, tr(".:: Erro ::."), {}});
     return saida;
+}
+
+std::optional<QString> Confirmacao::TextoForaDaFaixa(Gramas media, Gramas pesoBruto, const ContextoConfirmacao& contexto)
+{
+    const Gramas minimo = Gramas::DeQuilos(contexto.limitePesoMinimo * pesoBruto.quilos() / 100.0);
+    const Gramas maximo = pesoBruto + Gramas::DeQuilos(contexto.limitePesoMaximo * pesoBruto.quilos() / 100.0);
+    if (media < minimo)
+        return tr("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(peso(media.quilos()), peso(minimo.quilos()));
+    if (media > maximo)
+        return tr("Peso Inválido !!! %1 acima do peso máximo %2").arg(peso(media.quilos()), peso(maximo.quilos()));
+    return std::nullopt;
+}
+
+QString Confirmacao::TextoDescarteEtiquetas()
+{
+    return tr("Descarte as etiquetas impressas desta caixa: ela não foi gravada!");
 }
 
 } // namespace quelt::station

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "screens/station/core/gramas.h"
@@ -12,6 +13,7 @@ class QString;
 namespace quelt::station {
 
 class DadosConfirmacao;
+struct EtiquetasAdiadas;
 class TelaEstacao;
 struct ContextoConfirmacao;
 struct EstadoEstacao;
@@ -68,7 +70,21 @@ public:
     std::function<void(const QString& etiqueta, Gramas peso)> ConfirmaPalletTendal;
     std::function<void(const QString& etiqueta, Gramas peso)> ConfirmaPalletAgrupadoPorLote;
 
+    // Inside a group (a hook rack) the box's labels are composed here and
+    // written by the group's owner once every unit is recorded; alone they
+    // are written before the commit.
+    EtiquetasAdiadas* etiquetasAdiadas = nullptr;
+
     SaidaConfirmacao Confirma(const InstantaneoPesagem& caixa);
+
+    // What the operator is told when labels went out for a box whose
+    // write was then undone.
+    static QString TextoDescarteEtiquetas();
+
+    // The weight range of one unit of a product whose reference weight is
+    // `pesoBruto`: the "Peso Inválido" text for `media` outside it, nothing
+    // inside it.
+    static std::optional<QString> TextoForaDaFaixa(Gramas media, Gramas pesoBruto, const ContextoConfirmacao& contexto);
 
 private:
     DadosConfirmacao& dados_;

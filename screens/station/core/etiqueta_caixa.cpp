@@ -95,9 +95,14 @@ void EtiquetaCaixa::compoe(const QVariant& idLayout, const QVariant& ativo, cons
 
 void EtiquetaCaixa::Escreve(const QString& porta) const
 {
-    if (linhas_.isEmpty())
+    EscreveLinhas(linhas_, porta);
+}
+
+void EtiquetaCaixa::EscreveLinhas(const QStringList& linhas, const QString& porta)
+{
+    if (linhas.isEmpty())
         return;
-    labels::EnviarTextoPorta(linhas_.join(QStringLiteral("\r\n")), porta);
+    labels::EnviarTextoPorta(linhas.join(QStringLiteral("\r\n")), porta);
 }
 
 } // namespace quelt::station

@@ -49,6 +49,8 @@ public:
     // else a device or file). Throws AppError when the port does not take
     // them; nothing is written when there is no line.
     void Escreve(const QString& porta) const;
+    // Writes composed lines (of one or several labels) the same way.
+    static void EscreveLinhas(const QStringList& linhas, const QString& porta);
 
 private:
     using Vinculos = std::vector<std::pair<QString, QVariant>>;

@@ -507,19 +507,8 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         estado_.versaoControleEstoque == 1)
         return painel(tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"), 18);
     // 6. The inspection number.
-    if (caixa && !caixa->codigoSif.isEmpty()) {
-        auto sif = AbreConsulta(dados_.DB(), V::SifOrdem(),
-                        {{"ID_ORDEM_PRODUCAO", contexto_.idOrdemLista}, {"ID_TABELA_PCP", contexto_.idTabelaPcpLista}});
-        const QString sifOrdem = ValorTexto(*sif, QStringLiteral("SIF"));
-        if (!sifOrdem.isEmpty() && sifOrdem != caixa->codigoSif) {
-            recusa(recusaDialogo(tr("Não é permitido gravar o SIF %1!\rO lote de Matéria-Prima %2, da Ordem de Produção "
-                                    "%3 pertence ao SIF %4!")
-                                     .arg(caixa->codigoSif, numero(contexto_.idOrdemLista),
-                                          numero(contexto_.idTabelaPcpLista), sifOrdem),
-                                 25, true, MarcasFalha{true, false, true, false}));
-            return resultado;
-        }
-    }
+    if (caixa && !ValidaSif(*caixa, MarcasFalha{true, false, true, false}))
+        return resultado;
     // 7, 8.
     if (!caixa)
         return painel(tr("Etiqueta Inexistente!"), 24);
@@ -658,6 +647,23 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
     }
     resultado.aceita = true;
     return resultado;
+}
+
+bool Validacao::ValidaSif(const LoteEntrada& caixa, MarcasFalha marcas)
+{
+    if (caixa.codigoSif.isEmpty())
+        return true;
+    auto sif = AbreConsulta(dados_.DB(), V::SifOrdem(),
+                            {{"ID_ORDEM_PRODUCAO", contexto_.idOrdemLista}, {"ID_TABELA_PCP", contexto_.idTabelaPcpLista}});
+    const QString sifOrdem = ValorTexto(*sif, QStringLiteral("SIF"));
+    if (sifOrdem.isEmpty() || sifOrdem == caixa.codigoSif)
+        return true;
+    recusa(recusaDialogo(tr("Não é permitido gravar o SIF %1!\rO lote de Matéria-Prima %2, da Ordem de Produção %3 "
+                            "pertence ao SIF %4!")
+                             .arg(caixa.codigoSif, numero(contexto_.idOrdemLista), numero(contexto_.idTabelaPcpLista),
+                                  sifOrdem),
+                         25, true, marcas));
+    return false;
 }
 
 } // namespace quelt::station

@@ -112,6 +112,10 @@ public:
 
     ExigenciasDestino LeExigenciasDestino();
 
+    // The unit's inspection number (SIF) against the order's: false after
+    // showing the refusal with `marcas`.
+    bool ValidaSif(const LoteEntrada& caixa, MarcasFalha marcas);
+
 private:
     void recusa(const Recusa& r);
     Recusa recusaDialogo(const QString& texto, int tamanho, bool som, MarcasFalha marcas);
