@@ -62,6 +62,8 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(station::ContextoLista& lista
       dados_(std::make_unique<station::DadosEstacao>(sql::Database::Shared())),
       dadosConfirmacao_(std::make_unique<station::DadosConfirmacao>(sql::Database::Shared())),
       dadosLeitura_(std::make_unique<station::DadosLeitura>(sql::Database::Shared())),
+      leitura_(std::make_unique<station::LeituraCodigo>(*dados_, *dadosConfirmacao_, *dadosLeitura_, lista_, estado_,
+                                                        *this)),
       fila_([this](const std::exception_ptr& e) { frame::HandleException(this, e); })
 {
     FormCreate();
@@ -414,8 +416,6 @@ void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
 
 void TF_PesagemDesossaDetalhe::btnOpClick()
 {
-    if (extensoes.palletAgrupado)
-        extensoes.palletAgrupado(*this);
 }
 
 void TF_PesagemDesossaDetalhe::b_pararClick()

@@ -18,6 +18,8 @@
 #include "screens/station/core/etiqueta_estorno.h"
 #include "screens/station/core/fila_entrada.h"
 #include "screens/station/core/gravacao_grupo.h"
+#include "screens/station/core/leitura_codigo.h"
+#include "screens/station/core/posto_leitura.h"
 #include "screens/station/core/instantaneo.h"
 #include "screens/station/core/leitura_balanca.h"
 #include "screens/station/core/confirmacao.h"
@@ -66,7 +68,7 @@ class TF_PesagemDesossaLeituraEtiqueta;
 // read lives in the widget-free classes of screens/station/core.
 class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe,
                                  public EstacaoPesagemMensagem,
-                                 public station::TelaEstacao {
+                                 public station::PostoLeitura {
     Q_OBJECT
 public:
     // `lista`: the production entry list the station reads while it runs.
@@ -84,11 +86,11 @@ public:
     station::Funcionario Funcionario() const { return funcionario_; }
 
     // The entry mode (cxRadioGroup1's item index).
-    int Modo() const;
+    int Modo() const override;
     // The tares in force, read from the tare controls.
     station::Taras TarasAtuais() const;
     // What an operation on the current box works on.
-    station::InstantaneoPesagem Instantaneo() const;
+    station::InstantaneoPesagem Instantaneo() const override;
     // Hands an operation to the station's queue (runs now when idle).
     void Executa(std::function<void()> operacao);
 
@@ -154,39 +156,20 @@ public:
     void DataPacketLeitorPacket(QObject* sender, const QString& str);
     void Edit6Exit();
 
-    // The raw-material scan flow (pesagem_desossa_detalhe_leitura.cpp).
+    // The raw-material scan flow: a code read is handed to the station's
+    // code reading (station::LeituraCodigo) through the queue.
     void LerCodigoBarraAcumulado(const QString& StringLida);
-    void ProcessaEtiquetaLida();
-    void LocalizaOrdemMateriaPrima();
-    bool ProcedenciaNaoPermitida();
-    bool OrdemTendalAtiva();
-    // Box and traceability labels (pesagem_desossa_detalhe_etiquetas.cpp).
-    void LeituraEtiquetaCaixa();
-    void LeituraEtiquetaRastreabilidade();
-    void ConcluiLeituraEtiqueta();
     // The label reading window of a hook rack read piece by piece; null
     // while none is open.
     TF_PesagemDesossaLeituraEtiqueta* LeituraEtiquetas() const;
-    // Pallets (pesagem_desossa_detalhe_pallet.cpp).
-    bool alimentarPalletTendal();
-    bool alimentarPalletAgrupadoPorLote();
-    void ConfirmaPalletTendal(const QString& etiqueta, station::Gramas peso);
-    void ConfirmaPalletAgrupadoPorLote(const QString& etiqueta, station::Gramas peso);
-    void DesmontaPallet(double idPallet);
-    const station::ListaPallet& cdsPalletTendal() const { return cdsPalletTendal_; }
-    const station::ListaPallet& cdsPalletAgrupadoPorLote() const { return cdsPalletAgrupadoPorLote_; }
+    const station::ListaPallet& cdsPalletTendal() const { return leitura_->cdsPalletTendal(); }
+    const station::ListaPallet& cdsPalletAgrupadoPorLote() const { return leitura_->cdsPalletAgrupadoPorLote(); }
     // The progress of a hook rack's or pallet's units (pnlProgresso).
     QFrame* pnlProgresso = nullptr;
     QProgressBar* ProgressBarProgressoValidacao = nullptr;
     // How the last code read ended.
-    enum class DesfechoLeitura {
-        Nenhum,     // no code, or nothing done with it yet
-        Recusada,   // refused: the station is disarmed
-        Aguarda,    // the unit or pallet waits for its weight
-        Coletada,   // one more label of a hook rack read piece by piece
-        Gravada,    // recorded at once (a box, a hook rack, a stored pallet)
-    };
-    DesfechoLeitura Desfecho() const { return desfecho_; }
+    using DesfechoLeitura = station::DesfechoLeitura;
+    DesfechoLeitura Desfecho() const { return leitura_->Desfecho(); }
 
 signals:
     // A unit of a hook rack or pallet was processed (`feitos` of `total`).
@@ -199,7 +182,7 @@ public:
     // one runs does nothing (it would write the same box twice).
     void B_ConfirmaClick(QObject* sender = nullptr);
     bool Confirmando() const { return confirmando_; }
-    void TestaNumeracaoPecas();
+    void TestaNumeracaoPecas() override;
     // The weighing log row of a closed logged message (the weighing message form).
     void GravaLog() override;
     void SetCancelou(bool cancelou) override { estado_.Cancelou = cancelou; }
@@ -211,17 +194,45 @@ public:
     // it once the transaction ended.
     void MostraAvisosPendentes();
 
-    // Label and carcass checks on the label read (pesagem_desossa_detalhe_validacao.cpp).
-    bool ValidaExigenciasDestino(const QString& lado);
-    bool ValidaDataAbateLote();
-    bool ExigeMesmaDataAbate();
-    void ValidaCarcacaOrdem(double sequencialProduto, double idRegistroAbate);
-    bool ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoAbate);
-    void validarEtiqueta();
-
     // What the confirmation and the checks ask of the screen (TelaEstacao).
     void Exibe(const station::MensagemEstacao& mensagem) override;
     void Aplica(station::EfeitoTela efeito) override;
+
+    // What the code reading reads and asks of the station (PostoLeitura,
+    // pesagem_desossa_detalhe_leitura.cpp).
+    QString Produto() const override;
+    bool ProdutoEditavel() const override;
+    bool DigitacaoEtiqueta() const override;
+    bool PesagemManual() const override;
+    bool Gancheira() const override;
+    int PecasGancheira() const override;
+    int PecasMaximasGancheira() const override;
+    bool BalancaEstavel() const override;
+    station::ContextoConfirmacao Contexto() const override;
+    bool EntraProduto(const QString& codigo) override;
+    void MostraProduto(const QString& codigo, const QString& descricao) override;
+    void MostraEtiqueta(const QString& codigo) override;
+    void MostraPeso(const QString& peso) override;
+    void MostraOrdem() override;
+    void MudaModo(int modo) override;
+    void DefinePecas(int pecas) override;
+    void FixaClassificacao(double especie, double tipificacao, double qualidade) override;
+    void ZeraTarasDoGrupo() override;
+    void MostraPainelUnidade(bool visivel) override;
+    void LiberaPesagem() override;
+    void AbrePesagem() override;
+    void FocaPeso() override;
+    station::ResultadoConfirmacao ConfirmaUnidade() override;
+    void EncerraEntrada() override;
+    void Progresso(int feitos, int total) override;
+    void EscondeProgresso() override;
+    void MostraFimGrupo(bool gravado) override;
+    bool PecaLida(const QString& codigo) const override;
+    int AbrePecasLidas() override;
+    void AcrescentaPeca(const station::EtiquetaGancheira& peca) override;
+    void AtualizaResumoPecas() override;
+    void EscondePecasLidas() override;
+    void LiberaPecasLidas() override;
 
     // Reversal (pesagem_desossa_detalhe_estornos.cpp): the last weighing
     // (F10) and the labels of the label reversal dialog (Alt+F10). The
@@ -234,8 +245,8 @@ public:
     station::DesfechoEstorno estornarEtiquetas(station::TEtiqueta E);
     station::DesfechoEstorno estornarEtiquetas(const std::vector<station::TEtiqueta>& etiquetas);
 
-    // Buttons whose work belongs to the scan flow, the returns and the stop
-    // control; see the .cpp.
+    // Buttons of the returns, the grouped pallets, the stop control and the
+    // devices; see the .cpp.
     void b_pararClick();
     void btnRetornarMateriaPrimaClick();
     void btnOpClick();
@@ -248,15 +259,9 @@ public:
     struct Extensoes {
         std::function<void(TF_PesagemDesossaDetalhe&, QObject* sender)> confirma;          // B_ConfirmaClick
         std::function<void(TF_PesagemDesossaDetalhe&, QObject* sender, const QString&)> leitura;  // after DataPacketLeitorPacket's first steps
-        std::function<void(TF_PesagemDesossaDetalhe&)> palletAgrupado;                     // btnOp
         std::function<bool(TF_PesagemDesossaDetalhe&)> leituraEtiquetasAberta;             // the label reading window is open
         // The labels of the hook rack read label by label (the label reading window's rows).
         std::function<std::vector<station::EtiquetaGancheira>(TF_PesagemDesossaDetalhe&)> etiquetasGancheira;
-        // A confirmation's closing step: the label reading window goes.
-        std::function<void(TF_PesagemDesossaDetalhe&)> liberaLeituraEtiquetas;
-        // The pallet confirmations (label code, weight of the box).
-        std::function<void(TF_PesagemDesossaDetalhe&, const QString&, station::Gramas)> confirmaPalletTendal;
-        std::function<void(TF_PesagemDesossaDetalhe&, const QString&, station::Gramas)> confirmaPalletAgrupadoPorLote;
     };
     static void SetExtensoes(Extensoes extensoes);
     static const Extensoes& Extensao();
@@ -269,7 +274,7 @@ public:
     // Everything about the box in front of the operator is forgotten:
     // the reading closes, the read unit and its ids are cleared and the
     // message panel hides, so a refused box is never weighed afterwards.
-    void Desarma();
+    void Desarma() override;
     // The displays and the entry data after a box (and after a refusal).
     void LimpaDados();
 
@@ -328,61 +333,19 @@ private:
     void cbGancheiraAlterada(bool manterTaraAnunciada);
     void AlternaGancheira(bool peloBotao);
 
-    // The scan flow (pesagem_desossa_detalhe_leitura.cpp and the files beside it).
+    // The scan flow's side of the screen (pesagem_desossa_detalhe_leitura.cpp
+    // and pesagem_desossa_detalhe_etiquetas.cpp).
     void ProcessaCodigo();
-    bool ChecaEtiquetaCarcaca();
-    bool ChecaEtiquetaCaixa();
-    bool RecusaFormaMovimentacao();
-    bool RecusaValidade(const station::LoteEntrada& caixa);
-    bool RecusaBloqueio(const station::LoteEntrada& caixa);
-    bool RecusaAlmoxarifadoDevolucao(const station::LoteEntrada& caixa);
-    void FluxoEtiquetaEstoque();
-    void FluxoGancheira();
-    void FluxoPallet();
-    void FluxoPalletArmazenado(double ordemAntes);
-    // The pallet of the code read and its live units; throws
-    // EtiquetaInvalida when the code names no pallet.
-    struct PalletLido {
-        double id = 0;
-        std::vector<station::UnidadePallet> unidades;
-    };
-    PalletLido LePallet();
-    // The current order's automatic quartering (`automatico`, read for its
-    // product): its product goes to the entry and an active rail table is
-    // required. Empty when that table
-    // is missing (refused); otherwise whether the order quarters by itself.
-    std::optional<bool> AplicaQuarteioAutomatico(const std::optional<station::QuarteioAutomatico>& automatico);
-    void Recusa(station::FormaMensagem forma, const QString& texto, int tamanho, bool som, station::MarcasFalha marcas,
-                std::vector<station::EfeitoTela> efeitos = {});
-    void TornaOrdemAtual(double idOrdemProducao);
-    void LimpaPallets();
     void AbreLeituraEtiquetas();
     void DescartaLeituraEtiquetas();
     bool ListaEtiquetasAberta();
     std::vector<station::EtiquetaGancheira> EtiquetasDaLista();
     void LiberaLeituraEtiquetas();
-    void AceitaCaixa(const station::EtiquetaValidada& e);
-    station::EtiquetaValidada ValidaCaixa(station::UnidadeLida& unidade, const station::PassosLeituraCaixa* passos);
-    void MostraProgresso(int feitos, int total);
-    void EscondeProgresso();
-    void FimGrupo(bool gravado, const QString& erro);
-    // Runs `unidades` (true: every unit recorded) in one transaction with
-    // `lendo` set, writes the labels they composed and commits only then.
-    station::FimGravacaoGrupo GravaGrupo(bool& lendo, const std::function<bool()>& unidades);
-    bool AplicaPecasDaCaixa(double quantidade);
-    // One box of a pallet recorded as `codigoProduto` with `peso`: a share of
-    // a rail pallet's weight is held to the product's range first
-    // (Checada), the grouped pallet's weighed weight is not (Livre).
-    enum class FaixaPeso { Checada, Livre };
-    bool GravaCaixaDePallet(station::Gramas peso, const QString& codigoProduto, FaixaPeso faixa);
-    // The product a pallet's box is recorded as: the one its label check
-    // chose, else the box's own.
-    static QString ProdutoDaCaixa(const station::EtiquetaValidada& e, const station::CaixaPallet& c);
-    bool RecusaPesoPallet(station::Gramas peso, station::Gramas total);
-    void FechaPallet(bool gravado, const QString& erro);
 
     // Confirmation (pesagem_desossa_detalhe_confirmacao.cpp).
     void ConfirmaCaixa(QObject* sender);
+    // B_ConfirmaClick's work once it is this operation's turn.
+    void ConfirmaNaVez(QObject* sender);
     void FechamentoEscrita();
     void CaudaConfirmacao(const station::InstantaneoPesagem& caixa);
     void FimComum();
@@ -391,7 +354,6 @@ private:
     void MostraMensagem(const station::MensagemEstacao& mensagem);
     station::CondicoesEstacao Condicoes() const;
     void AplicaRecusa(const station::Recusa& recusa);
-    std::unique_ptr<station::Validacao> ValidacaoDaEtiqueta(station::ContextoConfirmacao& contexto);
 
     // Totals (pesagem_desossa_detalhe_totais.cpp).
     void MostraTotais();
@@ -409,10 +371,7 @@ private:
     devices::TBalanca objBalanca_;
     station::ConfiguracaoLeituraFixa leituraFixa_;
     QPointer<TF_PesagemDesossaLeituraEtiqueta> leituraEtiquetas_;
-    station::ListaPallet cdsPalletTendal_;
-    station::ListaPallet cdsPalletAgrupadoPorLote_;
-    QString vTipoEtqAgrupadaPorLote;
-    DesfechoLeitura desfecho_ = DesfechoLeitura::Nenhum;
+    std::unique_ptr<station::LeituraCodigo> leitura_;
     // How the last confirmation ended (a hook rack needs every unit written).
     station::ResultadoConfirmacao ultimoResultado_{};
     station::ListaBalancas* balancas_ = nullptr;
@@ -431,8 +390,6 @@ private:
     QTimer esperaBalanca_;
     bool pesandoAposEspera_ = false;
     std::vector<station::MensagemEstacao> avisosPendentes_;
-    // The labels of the group being recorded (null outside one).
-    station::EtiquetasAdiadas* etiquetasDoGrupo_ = nullptr;
     bool configurada_ = false;        // setup ran
 };
 

@@ -59,6 +59,11 @@ station::ContextoConfirmacao TF_PesagemDesossaDetalhe::ContextoConfirmacao() con
     return c;
 }
 
+station::ContextoConfirmacao TF_PesagemDesossaDetalhe::Contexto() const
+{
+    return ContextoConfirmacao();
+}
+
 station::CondicoesEstacao TF_PesagemDesossaDetalhe::Condicoes() const
 {
     return station::CondicoesEstacao{Modo(), CheckBox2->isChecked(), parametroPeriferico.TipoLeitor};
@@ -82,6 +87,11 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject* sender)
         });
         return;
     }
+    ConfirmaNaVez(sender);
+}
+
+void TF_PesagemDesossaDetalhe::ConfirmaNaVez(QObject* sender)
+{
     EmConfirmacao guarda(confirmando_);
     ultimoResultado_ = ResultadoConfirmacao::Ignorada;
     // A confirmation is the operator's activity for the stop control,
@@ -136,18 +146,12 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
     const station::ContextoConfirmacao contexto = ContextoConfirmacao();
 
     station::Confirmacao confirmacao(*dadosConfirmacao_, estado_, contexto, *this);
-    confirmacao.etiquetasAdiadas = etiquetasDoGrupo_;
+    confirmacao.etiquetasAdiadas = leitura_->EtiquetasDoGrupo();
     confirmacao.ConfirmaPalletTendal = [this](const QString& etiqueta, station::Gramas peso) {
-        if (Extensao().confirmaPalletTendal)
-            Extensao().confirmaPalletTendal(*this, etiqueta, peso);
-        else
-            ConfirmaPalletTendal(etiqueta, peso);
+        leitura_->ConfirmaPalletTendal(etiqueta, peso);
     };
     confirmacao.ConfirmaPalletAgrupadoPorLote = [this](const QString& etiqueta, station::Gramas peso) {
-        if (Extensao().confirmaPalletAgrupadoPorLote)
-            Extensao().confirmaPalletAgrupadoPorLote(*this, etiqueta, peso);
-        else
-            ConfirmaPalletAgrupadoPorLote(etiqueta, peso);
+        leitura_->ConfirmaPalletAgrupadoPorLote(etiqueta, peso);
     };
     // 23. The button stays usable only where the Parts keep it so; the
     // guard above is what keeps a second write out.
@@ -345,6 +349,9 @@ void TF_PesagemDesossaDetalhe::MostraMensagem(const station::MensagemEstacao& m)
     case FormaMensagem::CaixaErro:
         ui::DialogService::instance().error(QString(m.texto).replace(QLatin1Char('\r'), QLatin1Char('\n')), m.titulo);
         break;
+    case FormaMensagem::CaixaInformacao:
+        ui::DialogService::instance().information(m.texto);
+        break;
     }
 }
 
@@ -394,6 +401,9 @@ void TF_PesagemDesossaDetalhe::Aplica(station::EfeitoTela efeito)
     case EfeitoTela::PesoConfirmado:
         MostraPesoConfirmado();
         pnlMensagem->hide();
+        break;
+    case EfeitoTela::DesabilitaConfirma:
+        B_Confirma->setEnabled(false);
         break;
     }
 }

@@ -356,7 +356,9 @@ TEST_F(Confirmacao, PressesAndCodesArrivingDuringAConfirmationWriteOneBox)
     e.Edit2->setText(QStringLiteral("7.5"));
     int pendentes = 0;
     dialogs.thenScreen([&](QDialog&) {
-        dialogs.thenScreen([](QDialog&) { return 1; }).thenScreen([](QDialog&) { return 1; });
+        dialogs.thenScreen([](QDialog&) { return 1; }).thenScreen([](QDialog&) { return 1; }).thenScreen([](QDialog&) {
+            return 1;
+        });
         // F5 twice, the confirmation called again, a reader code.
         QTest::keyClick(&e, Qt::Key_F5);
         QTest::keyClick(&e, Qt::Key_F5);
@@ -373,7 +375,10 @@ TEST_F(Confirmacao, PressesAndCodesArrivingDuringAConfirmationWriteOneBox)
     // The presses waited for the box to be done: the next box has no label read yet.
     EXPECT_EQ(textos().mid(1, 2), QStringList(2, "Operação não Permitida! Realize a leitura da etiqueta antes de "
                                                  "realizar a pesagem! "));
-    // The code read meanwhile went through the scan flow after them.
+    // The code read meanwhile went through the scan flow after them, and
+    // was told on its own (the refusals before it are not its own).
+    ASSERT_EQ(textos().size(), 4) << textos().join('|').toStdString();
+    EXPECT_EQ(textos()[3], "Etiqueta não localizada no estoque!");
     EXPECT_TRUE(e.Estado().unidade.CodBarra.isEmpty());
     EXPECT_EQ(e.Fila().Pendentes(), 0u);
 }

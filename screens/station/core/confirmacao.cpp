@@ -313,8 +313,8 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     QString texto = fim.erro + QLatin1Char('\r');
     if (fim.etiquetasEscritas)
         texto += TextoDescarteEtiquetas() + QLatin1Char('\r');
-    texto += tr("Problemas ao confirmar processo. Processo cancelado!");
-    tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, tr(".:: Erro ::."), {}});
+    texto += TextoProcessoCancelado();
+    tela_.Exibe(MensagemEstacao{FormaMensagem::CaixaErro, texto, 0, false, TituloErro(), {}});
     return saida;
 }
 
@@ -327,6 +327,16 @@ std::optional<QString> Confirmacao::TextoForaDaFaixa(Gramas media, Gramas pesoBr
     if (media > maximo)
         return tr("Peso Inválido !!! %1 acima do peso máximo %2").arg(peso(media.quilos()), peso(maximo.quilos()));
     return std::nullopt;
+}
+
+QString Confirmacao::TextoProcessoCancelado()
+{
+    return tr("Problemas ao confirmar processo. Processo cancelado!");
+}
+
+QString Confirmacao::TituloErro()
+{
+    return tr(".:: Erro ::.");
 }
 
 QString Confirmacao::TextoDescarteEtiquetas()

@@ -80,6 +80,9 @@ public:
     // What the operator is told when labels went out for a box whose
     // write was then undone.
     static QString TextoDescarteEtiquetas();
+    // The failure box's last line and caption.
+    static QString TextoProcessoCancelado();
+    static QString TituloErro();
 
     // The weight range of one unit of a product whose reference weight is
     // `pesoBruto`: the "Peso Inválido" text for `media` outside it, nothing

@@ -11,6 +11,7 @@ enum class FormaMensagem {
     Painel,      // the message screen's top panel, only its first button
     Registrada,  // the weighing message form: closing it with "Cancela&r" logs the weighing
     CaixaErro,   // a standard error box
+    CaixaInformacao,  // a standard information box
 };
 
 struct MensagemEstacao {
@@ -34,6 +35,7 @@ enum class EfeitoTela {
     FocaTaraGancheira,      // edtTaraGancheira takes the focus when enabled
     FocaTaraCarretilha,     // NumEdit1 takes the focus when enabled
     PesoConfirmado,         // "Peso Confirmado!" for three seconds, pnlMensagem hidden
+    DesabilitaConfirma,     // B_Confirma disabled: nothing to confirm until a new weight
 };
 
 // The marks a refusal sets on the station: v_erro, and erroUSB and

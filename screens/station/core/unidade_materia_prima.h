@@ -83,6 +83,7 @@ struct EtiquetaGancheira {
     double idEnderecoAlmoxarifado = 0;
     double idRegistroAbate = 0;         // 0: none
     int banda = 0;
+    int tipoPeca = 0;
 };
 
 } // namespace quelt::station
