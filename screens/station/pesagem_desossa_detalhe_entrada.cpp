@@ -17,6 +17,7 @@
 #include "screens/station/core/estacao_queries.h"
 #include "screens/station/core/valores.h"
 #include "screens/station/grupo_opcoes.h"
+#include "screens/station/core/entrada_produto.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 
 namespace quelt::screens {
@@ -29,14 +30,7 @@ using station::ValorTexto;
 
 station::RegraBuscaProduto TF_PesagemDesossaDetalhe::regraBuscaProduto() const
 {
-    station::RegraBuscaProduto r;
-    r.versaoControleEstoque = estado_.versaoControleEstoque;
-    r.utilizaRendimento = estado_.utiliza_rendimento;
-    r.exigeMateriaPrimaOP = estado_.exigeMateriaPrimaOP;
-    r.ordemTemFamilia = Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))) != 0;
-    r.reclassificaProdutos = Numero(lista_.Parametro(QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA"))) == 1;
-    r.permiteSubstituto = Numero(lista_.Linha(QStringLiteral("PERMITIR_SUBST_MP_ENT_PROD"))) == 1;
-    return r;
+    return station::EntradaProduto::Regra(estado_, lista_);
 }
 
 void TF_PesagemDesossaDetalhe::VaiParaCampo(QWidget* campo)
@@ -97,68 +91,40 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
         AtualizaGrids();
         return;
     }
-    // A code that is not a number is refused in words, not as a raw
-    // conversion error.
-    const std::optional<QString> codigo = station::CodigoProdutoNumerico(texto);
-    if (!codigo) {
-        MensagemDialogo(tr("O código do produto \"%1\" não é um número! Verifique!").arg(texto), 20);
-        estado_.v_erro = true;
+    // Tare panels and the container of the product's last weighing come
+    // first: the product's own tares replace them below.
+    if (const auto codigo = station::CodigoProdutoNumerico(texto)) {
+        habilitaPaineisTara(*codigo);
+        RecipienteUltimaPesagem();
+        setTaraRecipiente();
+    }
+    station::EntradaProduto entrada(*dados_, lista_, estado_);
+    const station::EscolhaProduto e = entrada.Escolhe(texto);
+    if (e.loteTrocado) {
+        Edit4->setText(e.numeroLote);
+        Label16->setText(e.descricaoLote);
+    }
+    if (e.ordemTrocada)
+        cmbOrdemProducao->setCurrentIndex(cmbOrdemProducao->findData(OrdemAtual()));
+    // A product the order does not list opens no weighing.
+    if (!e.comLinhas && e.recusa != station::EscolhaProduto::Recusa::NaoNumerico)
+        SpeedButton10->setEnabled(false);
+    switch (e.recusa) {
+    case station::EscolhaProduto::Recusa::Nenhuma:
+        break;
+    case station::EscolhaProduto::Recusa::ForaDaOrdem:
+        RecusaProduto(e.mensagem);
+        return;
+    case station::EscolhaProduto::Recusa::NaoNumerico:
+    case station::EscolhaProduto::Recusa::ForaDaFamilia:
+        MensagemDialogo(e.mensagem, 20);
         Desarma();
         VaiParaCampo(Edit3);
         return;
     }
-
-    // 1. Another product takes the order's lot again.
-    estado_.vTaraBalancim = Gramas();
-    estado_.v_erro = false;
-    const QString numeroLote = Texto(lista_.Ordem(QStringLiteral("NUMERO_LOTE")));
-    if (codigo->toDouble() != estado_.codigoProdutoOld && !numeroLote.isEmpty()) {
-        estado_.codigoProdutoOld = codigo->toDouble();
-        Edit4->setText(numeroLote);
-        Label16->setText(Texto(lista_.Ordem(QStringLiteral("DESCRICAO_LOTE"))));
-        estado_.id_parametro_lote = Numero(lista_.Ordem(QStringLiteral("ID_PARAMETRO_LOTE")));
-    }
-
-    // 2. Tare panels and the container of the product's last weighing.
-    habilitaPaineisTara(*codigo);
-    RecipienteUltimaPesagem();
-    setTaraRecipiente();
-
-    // 3. Second generation: the plan's order of this product becomes current.
-    if (estado_.versaoControleEstoque == 2) {
-        const double tabela = TabelaAtual();
-        sql::Query& ordens = *dados_->Q_OrdemProducao;
-        for (int row = 0; row < ordens.RecordCount(); ++row) {
-            if (Numero(ordens.ValueAt(row, ordens.FieldIndex(QStringLiteral("ID_TABELA_PCP")))) == tabela &&
-                Texto(ordens.ValueAt(row, ordens.FieldIndex(QStringLiteral("CODIGO_PRODUTO")))) == *codigo) {
-                ordens.SetRecNo(row);
-                cmbOrdemProducao->setCurrentIndex(cmbOrdemProducao->findData(OrdemAtual()));
-                lista_.MoveParaOrdem(OrdemAtual());
-                break;
-            }
-        }
-    }
-    const bool comLinhas = dados_->BuscaProduto(regraBuscaProduto(), TabelaAtual(),
-                                                ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO")),
-                                                Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))));
-    const QString tabelaTexto = ValorTexto(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"));
-
-    if (comLinhas) {
-        // 4a.
-        sql::Query& produto = *dados_->Q_BuscaProduto;
-        if (!produto.Locate(QStringLiteral("CODIGO_PRODUTO"), *codigo)) {
-            RecusaProduto(tr("O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!")
-                              .arg(*codigo, tabelaTexto));
-            return;
-        }
-        // 4b.
-        Label13->setText(ValorTexto(produto, QStringLiteral("DESCRICAO")));
-        estado_.vFormaMovimentacao = ValorTexto(produto, QStringLiteral("FORMA_MOVIMENTACAO"));
-        const station::TarasProduto taras = dados_->Taras(*codigo);
-        estado_.PesoMedioProduto = taras.pesoBruto;
-        const double minimo = ValorNumero(*dados_->Q_Parametros, QStringLiteral("LIMITE_PESO_MINIMO"));
-        estado_.PesoMinimo = Gramas::DeQuilos(minimo * estado_.PesoMedioProduto.quilos() / 100.0);
-        estado_.PesoMinimoBalanca = estado_.PesoMinimo;
+    if (e.comLinhas) {
+        Label13->setText(e.descricao);
+        const station::TarasProduto& taras = e.taras;
         // 4c. The product's tares, else the company's fixed ones.
         if (pnlRecipienteIndustrial->isHidden()) {
             if (!NumEdit1->isHidden())
@@ -185,26 +151,9 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
             SpeedButton10Click();
         // 4f.
         if (estado_.versaoControleEstoque == 2)
-            AplicaModoDasFlags(*codigo);
+            AplicaModoDasFlags(texto);
     } else {
-        // 5.
-        SpeedButton10->setEnabled(false);
-        // Whatever mark an earlier label left, a product the order does not
-        // consume is refused.
-        if (estado_.versaoControleEstoque == 2) {
-            RecusaProduto(tr("Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!").arg(tabelaTexto));
-            return;
-        }
-        if (estado_.versaoControleEstoque == 1) {
-            MensagemDialogo(tr("Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!")
-                                .arg(Texto(lista_.Ordem(QStringLiteral("DESC_FAMILIA")))),
-                            20);
-            estado_.v_erro = true;
-            Desarma();
-            VaiParaCampo(Edit3);
-            return;
-        }
-        Label13->setText(QStringLiteral("-"));
+        Label13->setText(e.descricao);
     }
     btnOp->setVisible(estado_.vFormaMovimentacao == QLatin1String("L"));
     if (Edit6->isEnabled())
