@@ -225,7 +225,9 @@ TEST(LeituraGenerica, AnIndicatorSendingSettledReadingsOnlyTakesEachBoxPutOnTheE
     balanca.FTamanhoPeso = 6;
     balanca.FCasasDecimaisPeso = 3;
     balanca.FUtilizaEstabilizacaoBalanca = 1;
-    auto estavel = [](const char* peso) { return QString(QChar(2)) + QLatin1Char('S') + QLatin1String(peso) + QLatin1Char('\r'); };
+    auto estavel = [](const char* peso) {
+        return QString(QChar(2)) + QLatin1Char('S') + QLatin1String(peso) + QLatin1Char('\r');
+    };
     ContextoLeitura c;
     c.taraTotal = Gramas(500);  // a carrier stays on the scale
     EstadoPesagem e = lendo();

@@ -265,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CarcacaDaEtiqueta,
     ::testing::Values(
         CasoCarcaca{"rastreadaComOutraData", "UPDATE quelt_pec.destino_abate SET data_abate = 1", 70, 1,
-                    "A data de abate da ordem de produção (09/05/2024) não é a mesma do abate da carcaça (10/05/2024). "
-                    "\rE o destino M.I. exige que essas datas sejam iguais!"},
+                    "A data de abate da ordem de produção (09/05/2024) não é a mesma do abate da carcaça "
+                    "(10/05/2024). \rE o destino M.I. exige que essas datas sejam iguais!"},
         CasoCarcaca{"rastreadaSemPh", "UPDATE quelt_pec.destino_abate SET ph = 1", 70, 1,
                     "PH não informado para esta Carcaça!\rData Abate: 10/05/2024\rSequência: 12"},
         CasoCarcaca{"rastreadaComPh",
