@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "devices/codigo_etiqueta.h"
 #include "screens/base/mensagem.h"
 #include "screens/base/modal_result.h"
 
@@ -91,7 +92,6 @@ TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(Estacao estac
     corpo->addLayout(manual);
 
     connect(cbCodBarManual, &QCheckBox::clicked, this, [this] { cbCodBarManualClick(); });
-    SetOnExit(edtCodBarManual, [this] { edtCodBarManualExit(); });
     resize(520, 460);
     AtualizaResumoEtiquetas();
 }
@@ -114,6 +114,10 @@ void TF_PesagemDesossaLeituraEtiqueta::Acrescenta(EtiquetaLida linha)
     DTVEtq->appendRow({ordem, new QStandardItem(linha.CODBAR_ETIQUETA)});
     grdEtq->scrollToBottom();
     AtualizaResumoEtiquetas();
+    // The station keeps a traceability label with its side as a digit.
+    if (!enviada_.isEmpty() && (linha.CODBAR_ETIQUETA == enviada_ ||
+                                linha.CODBAR_ETIQUETA == devices::ReescreveEtiquetaRastreabilidade(enviada_)))
+        etiquetaDigitadaAceita();
 }
 
 void TF_PesagemDesossaLeituraEtiqueta::AtualizaResumoEtiquetas()
@@ -146,16 +150,21 @@ void TF_PesagemDesossaLeituraEtiqueta::cbCodBarManualClick()
         edtCodBarManual->clear();
 }
 
-void TF_PesagemDesossaLeituraEtiqueta::edtCodBarManualExit()
+void TF_PesagemDesossaLeituraEtiqueta::enviaEtiquetaDigitada()
 {
     const QString texto = edtCodBarManual->text().trimmed();
     if (texto.isEmpty() || !estacao_.lerCodigoBarra)
         return;
-    const int antes = Linhas();
+    enviada_ = texto;
     estacao_.lerCodigoBarra(texto);
-    if (Linhas() == antes)
-        return;  // refused: the label stays to be corrected
-    edtCodBarManual->clear();
+}
+
+void TF_PesagemDesossaLeituraEtiqueta::etiquetaDigitadaAceita()
+{
+    // What the operator typed after sending it is not this label's.
+    if (edtCodBarManual->text().trimmed() == enviada_)
+        edtCodBarManual->clear();
+    enviada_.clear();
     const bool forcado = estacao_.manualForcado && estacao_.manualForcado();
     if (edtCodBarManual->isEnabled() && cbCodBarManual->isChecked() && forcado && isVisible())
         edtCodBarManual->setFocus();
@@ -198,6 +207,11 @@ bool TF_PesagemDesossaLeituraEtiqueta::FormCloseQuery()
 
 bool TF_PesagemDesossaLeituraEtiqueta::KeyPreview(QWidget* target, QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && target == edtCodBarManual && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        enviaEtiquetaDigitada();
+        return true;
+    }
     if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
         if (cbCodBarManual->isEnabled()) {
             cbCodBarManual->setChecked(!cbCodBarManual->isChecked());

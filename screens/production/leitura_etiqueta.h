@@ -70,7 +70,13 @@ public:
     QLineEdit* edtCodBarManual = nullptr;  // "Etiqueta Manual"
 
     void cbCodBarManualClick();
-    void edtCodBarManualExit();
+    // Enter in edtCodBarManual: the typed label goes to the station. Only
+    // Enter sends it (a reader that types ends its code with Enter), so a
+    // code half typed is never sent by the focus leaving the field. The
+    // text stays in the field until the station takes the label, now or,
+    // when the station is busy, once it gets to it; a refused label stays
+    // there to be corrected.
+    void enviaEtiquetaDigitada();
     void SpeedButton2Click() override;  // "&OK"
     void SpeedButton1Click() override;  // "&Cancela"
 
@@ -80,8 +86,12 @@ protected:
     bool KeyPreview(QWidget* target, QKeyEvent* event) override;
 
 private:
+    // The typed label was taken: the field is cleared for the next one.
+    void etiquetaDigitadaAceita();
+
     Estacao estacao_;
     std::vector<EtiquetaLida> linhas_;
+    QString enviada_;  // the typed label sent and not taken yet
     bool resultadoEscolhido_ = false;  // "&OK" or "&Cancela" chose how it closes
 };
 

@@ -420,8 +420,13 @@ void TF_PesagemDesossaDetalhe::btnOpClick()
 
 void TF_PesagemDesossaDetalhe::b_pararClick()
 {
-    if (!pnlParar->isHidden())
-        lista_.AtivaParada(TabelaAtual());
+    if (pnlParar->isHidden() || b_parar->isHidden())
+        return;
+    // No box is taken during a stop: an open weighing is closed first, as
+    // its button closes it.
+    if (!SpeedButton10->property("abrir").toBool())
+        SpeedButton10Click();
+    lista_.AtivaParada(TabelaAtual());
 }
 
 void TF_PesagemDesossaDetalhe::b_ImpressoraClick()

@@ -429,7 +429,9 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
             CheckBox2->show();
         }
         B_Confirma->setEnabled(modo == 1 || ChkPesagemManual->isChecked() || parametroPeriferico.protocoloBalancaPrix == 1);
-        estado_.pesagem.Nova_Pesagem = true;
+        // Closing the reading above disarmed it; a box still on the scale
+        // is not a new one because the mode changed.
+        estado_.pesagem.ArmaAposTrocaDeModo(balanca);
     }
 
     // 6. Tare panels for the product entered.

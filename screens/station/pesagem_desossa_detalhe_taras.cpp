@@ -12,6 +12,7 @@
 #include "platform/ui/dialog_service.h"
 #include "screens/base/num_edit.h"
 #include "screens/station/core/contexto_lista.h"
+#include "screens/station/core/mensagem_estacao.h"
 #include "screens/station/core/valores.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 
@@ -35,6 +36,12 @@ Gramas valor(const TNumEdit* e)
 Gramas brutoMostrado(const QLabel* l)
 {
     return Gramas::DeTexto(l->text()).value_or(Gramas());
+}
+
+// A tare refused: the panel message, after the error sound.
+station::MensagemEstacao taraRecusada(const QString& texto)
+{
+    return station::MensagemEstacao{station::FormaMensagem::Painel, texto, 20, true, {}, {}};
 }
 
 } // namespace
@@ -162,7 +169,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton2Click()
 void TF_PesagemDesossaDetalhe::NumEdit1Exit()
 {
     if (valor(NumEdit1) < Gramas(0)) {
-        MensagemPainel(tr("Valor da tara carretilha não pode ser menor que zero!"));
+        Exibe(taraRecusada(tr("Valor da tara carretilha não pode ser menor que zero!")));
         VaiParaCampo(NumEdit1);
         estado_.v_erro = true;
         Desarma();
@@ -221,21 +228,23 @@ void TF_PesagemDesossaDetalhe::cbGancheiraAlterada(bool manterTaraAnunciada)
     } fim{gancheiraEmCurso_};
 
     const bool marcada = cbGancheira->isChecked();
-    lblTaraGancho->setVisible(marcada);
-    edtTaraGancheira->setVisible(marcada);
-    if (!manterTaraAnunciada)
-        SetTara(edtTaraGancheira, marcada ? estado_.vTaraCarretilha : Gramas());
+    // While the labels of a rack are being read the rack stays as it is,
+    // tare included: a refused change changes nothing.
     const auto& leituraAberta = Extensao().leituraEtiquetasAberta;
     if ((leituraAberta && leituraAberta(*this)) || ListaEtiquetasAberta()) {
         MensagemDialogo(tr("Está iniciado a leitura de Etiquetas da Rastreabilidade!\r"
                            "Termine esse processo para poder alterar a gancheira!"),
                         25);
         cbGancheira->setChecked(!marcada);
-    } else {
-        SpinGancheira->setEnabled(marcada);
-        if (!marcada)
-            SpinGancheira->setValue(1);
+        return;
     }
+    lblTaraGancho->setVisible(marcada);
+    edtTaraGancheira->setVisible(marcada);
+    if (!manterTaraAnunciada)
+        SetTara(edtTaraGancheira, marcada ? estado_.vTaraCarretilha : Gramas());
+    SpinGancheira->setEnabled(marcada);
+    if (!marcada)
+        SpinGancheira->setValue(1);
     MostraTara();
     Label22->setText(Label19->text());
 }
@@ -243,7 +252,7 @@ void TF_PesagemDesossaDetalhe::cbGancheiraAlterada(bool manterTaraAnunciada)
 void TF_PesagemDesossaDetalhe::edtTaraGancheiraExit()
 {
     if (valor(edtTaraGancheira) < Gramas(0)) {
-        MensagemPainel(tr("Valor da tara gancheira não pode ser menor que zero!"));
+        Exibe(taraRecusada(tr("Valor da tara gancheira não pode ser menor que zero!")));
         estado_.v_erro = true;
         Desarma();
         return;

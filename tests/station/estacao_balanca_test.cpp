@@ -154,6 +154,33 @@ TEST_F(EstacaoBalanca, ClosingAndOpeningTheReadingWaitsForAnEmptyScale)
     EXPECT_EQ(confirmadas[1], 13000);
 }
 
+TEST_F(EstacaoBalanca, AChangeOfModeDoesNotTakeTheBoxLeftOnTheScaleAgain)
+{
+    auto& balanca = balancaNoPty(QStringLiteral("balanca"));
+    exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
+    registraConfirmacoes();
+    auto& e = abre();
+    NumEditZero(e);
+    e.SpeedButton10Click();
+    balanca.send(quadro("012500"));
+    ASSERT_TRUE(waitUntil([&] { return confirmadas.size() == 1; }));
+
+    // The mode chosen again with the box still there, then F1.
+    e.cxRadioGroup1Click();
+    ASSERT_EQ(e.Modo(), 0);
+    e.SpeedButton10Click();
+    ASSERT_TRUE(e.Estado().pesagem.Pesando);
+    balanca.send(quadro("012500"));
+    ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == "12.500"; }));
+    EXPECT_EQ(confirmadas.size(), 1);
+
+    // Lifted and the next box put on: this indicator sends settled readings
+    // only, and the settled empty scale is seen as empty.
+    balanca.send(quadro("000000") + quadro("013000"));
+    ASSERT_TRUE(waitUntil([&] { return confirmadas.size() == 2; })) << e.Label8->text().toStdString();
+    EXPECT_EQ(confirmadas[1], 13000);
+}
+
 TEST_F(EstacaoBalanca, FixedLayoutToledoReadsTwelveFiftyAndNeedsTwoEqualSettledReadings)
 {
     auto& balanca = balancaNoPty(QStringLiteral("toledo"));

@@ -272,6 +272,33 @@ TEST_F(EstacaoTest, TheHookRackResetsItsPiecesWhenOffAndCannotChangeWhileLabelsA
     EXPECT_FALSE(e.cbGancheira->isChecked());
 }
 
+TEST_F(EstacaoTest, AHookRackChangeRefusedWhileItsLabelsAreReadKeepsTheRackAndItsTare)
+{
+    auto& e = abre();
+    e.cbGancheira->setChecked(true);
+    e.cbGancheiraClick();
+    e.SpinGancheira->setValue(3);
+    e.edtTaraGancheira->SetValue(1.5);
+    e.edtTaraGancheiraExit();
+    const QString tara = e.Label19->text();
+
+    TF_PesagemDesossaDetalhe::SetExtensoes(test::Extensao(&TF_PesagemDesossaDetalhe::Extensoes::leituraEtiquetasAberta,
+                                                          [](TF_PesagemDesossaDetalhe&) { return true; }));
+    // Unticked by hand, and by F8.
+    dialogs.thenScreen(mensagem(25)).thenScreen(mensagem(25));
+    e.cbGancheira->setChecked(false);
+    e.cbGancheiraClick();
+    QTest::keyClick(e.Edit3, Qt::Key_F8);
+    EXPECT_EQ(textos().size(), 2);
+    EXPECT_TRUE(e.cbGancheira->isChecked());
+    EXPECT_FALSE(e.edtTaraGancheira->isHidden());
+    EXPECT_EQ(e.edtTaraGancheira->Value(), 1.5);
+    EXPECT_EQ(e.TarasAtuais().gancheira.valor(), 1500);
+    EXPECT_EQ(e.Label19->text(), tara);
+    EXPECT_EQ(e.SpinGancheira->value(), 3);
+    EXPECT_TRUE(e.SpinGancheira->isEnabled());
+}
+
 TEST_F(EstacaoTest, TheRockerNeedsAProductWithARockerTare)
 {
     auto& e = abre();
@@ -283,14 +310,24 @@ TEST_F(EstacaoTest, TheRockerNeedsAProductWithARockerTare)
     EXPECT_TRUE(e.edtTaraBalancim->isHidden());
 }
 
-TEST_F(EstacaoTest, ANegativeTareIsRefused)
+TEST_F(EstacaoTest, ANegativeTareIsRefusedWithTheErrorSound)
 {
     auto& e = abre();
-    dialogs.thenScreen(mensagem(20));
+    e.cbGancheira->setChecked(true);
+    e.cbGancheiraClick();
+    sons.clear();
+    dialogs.thenScreen(mensagem(20)).thenScreen(mensagem(20));
     e.NumEdit1->SetValue(-1);
     e.NumEdit1Exit();
-    EXPECT_EQ(textos(), (QStringList{"Valor da tara carretilha não pode ser menor que zero!"}));
     EXPECT_TRUE(e.Estado().v_erro);
+    e.NumEdit1->SetValue(0);
+    e.Estado().v_erro = false;
+    e.edtTaraGancheira->SetValue(-1);
+    e.edtTaraGancheiraExit();
+    EXPECT_TRUE(e.Estado().v_erro);
+    EXPECT_EQ(textos(), (QStringList{"Valor da tara carretilha não pode ser menor que zero!",
+                                     "Valor da tara gancheira não pode ser menor que zero!"}));
+    EXPECT_EQ(sons, (QStringList{ArquivoSomErro(), ArquivoSomErro()}));
 }
 
 TEST_F(EstacaoTest, AWeightTypedWithADecimalCommaIsTheWeightMeant)

@@ -192,7 +192,13 @@ public:
     void gerenciarParada(production::TPrograma, double) override {}
     void atualizaLinhaProducao(double) override {}
     void setIdTabelaPCP(double id) override { tabela = id; }
-    void ativaParadaProducao() override { ativadas << tabela; }
+    void ativaParadaProducao() override
+    {
+        ativadas << tabela;
+        if (aoAtivar)
+            aoAtivar();
+    }
+    std::function<void()> aoAtivar;  // looks at the station when the stop starts
 };
 
 TEST_F(EstacaoTest, KeysCallTheirButtonsAndDoNothingOnAClosedOrder)
@@ -227,6 +233,23 @@ TEST_F(EstacaoTest, KeysCallTheirButtonsAndDoNothingOnAClosedOrder)
     EXPECT_FALSE(e.Estado().pesagem.Pesando);
     QTest::keyClick(e.Edit3, Qt::Key_F12, Qt::AltModifier);
     EXPECT_EQ(p->ativadas.size(), 1);
+}
+
+TEST_F(EstacaoTest, AStopClosesAnOpenWeighingBeforeItStarts)
+{
+    exec("UPDATE quelt_pcp.parametros SET utiliza_controle_paradas = 1");
+    auto& e = abre();
+    auto parada = std::make_unique<Parada>();
+    Parada* p = parada.get();
+    bool pesandoNaParada = true;
+    p->aoAtivar = [&] { pesandoNaParada = e.Estado().pesagem.Pesando; };
+    lista->SetControleParadaProducao(std::move(parada));
+    QTest::keyClick(e.Edit3, Qt::Key_F1);
+    ASSERT_TRUE(e.Estado().pesagem.Pesando);
+    QTest::keyClick(e.Edit3, Qt::Key_F12, Qt::AltModifier);
+    EXPECT_EQ(p->ativadas, (QList<double>{1}));
+    EXPECT_FALSE(pesandoNaParada);
+    EXPECT_EQ(e.SpeedButton10->text(), "F1-&Abrir");
 }
 
 TEST_F(EstacaoTest, ShiftCtrlEAsksForACodeInTheReaderModes)

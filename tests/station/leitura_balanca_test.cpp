@@ -214,6 +214,33 @@ TEST(LeituraGenerica, AfterALabelScanTheWeightTakenByTheLastConfirmationIsNotANe
     EXPECT_TRUE(LeituraGenerica(e, balanca, cincoESeiscentos, {}).aceito);
 }
 
+// An indicator set to send settled readings only: STX, "S", the weight in
+// six digits with three decimals, CR.
+TEST(LeituraGenerica, AnIndicatorSendingSettledReadingsOnlyTakesEachBoxPutOnTheEmptiedScale)
+{
+    quelt::devices::TBalanca balanca;
+    balanca.FPosicaoCaracterEstabilizacao = 2;
+    balanca.FCaracterPesoEstavel = QStringLiteral("S");
+    balanca.FPosicaoInicioPeso = 3;
+    balanca.FTamanhoPeso = 6;
+    balanca.FCasasDecimaisPeso = 3;
+    balanca.FUtilizaEstabilizacaoBalanca = 1;
+    auto estavel = [](const char* peso) {
+        return QString(QChar(2)) + QLatin1Char('S') + QLatin1String(peso) + QLatin1Char('\r');
+    };
+    ContextoLeitura c;
+    c.taraTotal = Gramas(500);  // a carrier stays on the scale
+    EstadoPesagem e = lendo();
+    QList<qint64> aceitos;
+    for (const char* peso : {"000500", "013000", "013000", "012990", "000500", "014000", "000000", "011000"}) {
+        if (LeituraGenerica(e, balanca, estavel(peso), c).aceito) {
+            aceitos << e.Peso_Gravar.valor();
+            e.InicioConfirmacao(e.Peso_Gravar);  // the confirmation takes the box
+        }
+    }
+    EXPECT_EQ(aceitos, (QList<qint64>{12500, 13500, 10500}));
+}
+
 TEST(LeituraGenerica, TheIdleScaleRearmsOnlyWhenLight)
 {
     auto balanca = decodificadorDaCaptura();

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 
 #include "labels/screens/port_dialogs.h"
@@ -99,6 +100,25 @@ SELECT 9200 + p, 'R0000000000081' || '1' || p, 1001, 10, 1, 10 FROM generate_ser
 
     // A code read by the keyboard-type reader, through the station's queue.
     static void le(TF_PesagemDesossaDetalhe& e, const QString& codigo) { e.LerCodigoBarraAcumulado(codigo); }
+
+    // The label list in front, its typing field focused, as the operator
+    // has it to type a label there.
+    static void focaDigitacao(TF_PesagemDesossaLeituraEtiqueta& lista)
+    {
+        lista.cbCodBarManual->setChecked(true);
+        lista.cbCodBarManualClick();
+        lista.activateWindow();
+        QCoreApplication::processEvents();
+        lista.edtCodBarManual->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(lista.edtCodBarManual->hasFocus());
+    }
+    // A label typed in the list and ended with Enter.
+    static void digitaNaLista(TF_PesagemDesossaLeituraEtiqueta& lista, const QString& codigo)
+    {
+        lista.edtCodBarManual->setText(codigo);
+        QTest::keyClick(lista.edtCodBarManual, Qt::Key_Return);
+    }
 
     QStringList pesagens()
     {
@@ -474,11 +494,9 @@ TEST_F(Leitura, TheSameLabelTypedTwiceInTheListIsRefusedAndStaysToBeCorrected)
     le(e, etiquetaDaPeca(1));
     QPointer<TF_PesagemDesossaLeituraEtiqueta> lista = e.LeituraEtiquetas();
     ASSERT_FALSE(lista.isNull());
+    focaDigitacao(*lista);
     dialogs.thenScreen([](QDialog&) { return 1; });
-    lista->cbCodBarManual->setChecked(true);
-    lista->cbCodBarManualClick();
-    lista->edtCodBarManual->setText(etiquetaDaPeca(1));
-    lista->edtCodBarManualExit();
+    digitaNaLista(*lista, etiquetaDaPeca(1));
     EXPECT_EQ(ditos(), QStringList{"Etiqueta já Lida!"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(lista.isNull());
@@ -487,14 +505,54 @@ TEST_F(Leitura, TheSameLabelTypedTwiceInTheListIsRefusedAndStaysToBeCorrected)
     EXPECT_EQ(lista->lblRestantes->text(), "002");
     EXPECT_EQ(lista->edtCodBarManual->text(), etiquetaDaPeca(1));
     // The next piece typed there is taken.
-    lista->edtCodBarManual->setText(etiquetaDaPeca(2));
-    lista->edtCodBarManualExit();
+    focaDigitacao(*lista);
+    digitaNaLista(*lista, etiquetaDaPeca(2));
     EXPECT_EQ(lista->Linhas(), 2);
     EXPECT_EQ(lista->edtCodBarManual->text(), "");
     // Fewer pieces than labels read: the pieces missing go negative.
     lista->qtd_registros = 1;
     lista->AtualizaResumoEtiquetas();
     EXPECT_EQ(lista->lblRestantes->text(), "-001");
+}
+
+TEST_F(Leitura, ALabelTypedInTheListWhileTheStationIsBusyIsClearedOnceTaken)
+{
+    auto& e = gancheiraRastreada();
+    le(e, etiquetaDaPeca(1));
+    QPointer<TF_PesagemDesossaLeituraEtiqueta> lista = e.LeituraEtiquetas();
+    ASSERT_FALSE(lista.isNull());
+    focaDigitacao(*lista);
+    e.Executa([&] {
+        digitaNaLista(*lista, etiquetaDaPeca(2));
+        // The station gets to it after what it is doing.
+        EXPECT_EQ(lista->Linhas(), 1);
+        EXPECT_EQ(lista->edtCodBarManual->text(), etiquetaDaPeca(2));
+    });
+    EXPECT_EQ(ditos(), QStringList());
+    EXPECT_EQ(lista->Linhas(), 2);
+    EXPECT_EQ(lista->edtCodBarManual->text(), "");
+}
+
+TEST_F(Leitura, ALabelHalfTypedInTheListIsNotSentWhenTheFocusLeavesIt)
+{
+    auto& e = gancheiraRastreada();
+    le(e, etiquetaDaPeca(1));
+    QPointer<TF_PesagemDesossaLeituraEtiqueta> lista = e.LeituraEtiquetas();
+    ASSERT_FALSE(lista.isNull());
+    focaDigitacao(*lista);
+    QTest::keyClicks(lista->edtCodBarManual, QStringLiteral("R00000"));
+    lista->grdEtq->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(lista->edtCodBarManual->hasFocus());
+    EXPECT_EQ(ditos(), QStringList());
+    EXPECT_EQ(lista->Linhas(), 1);
+    EXPECT_EQ(lista->edtCodBarManual->text(), "R00000");
+    // Typed to its end, Enter sends it.
+    focaDigitacao(*lista);
+    digitaNaLista(*lista, etiquetaDaPeca(2));
+    EXPECT_EQ(ditos(), QStringList());
+    EXPECT_EQ(lista->Linhas(), 2);
+    EXPECT_EQ(lista->edtCodBarManual->text(), "");
 }
 
 enum class Saida { Ok, Cancela, BotaoFechar };

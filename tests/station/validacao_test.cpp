@@ -210,6 +210,76 @@ INSTANTIATE_TEST_SUITE_P(
                     false, ""}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// ---- a carcass named by its traceability label ----
+
+struct CasoCarcaca {
+    const char* nome;
+    const char* configuracao;
+    double idRegistroAbate;    // the record the label names
+    double idCarcacaPesagem;   // 1: the mark of a carcass received traced
+    const char* mensagem;      // empty: the carcass may go
+};
+
+void PrintTo(const CasoCarcaca& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+// Carcass 70 came in a traced reception: it has no carcass weighing, and
+// the label path marks it found with 1. Carcass 71 is the one whose
+// carcass weighing is 1: slaughtered on the order's date, pH measured.
+class CarcacaDaEtiqueta : public Destino, public ::testing::WithParamInterface<CasoCarcaca> {
+protected:
+    void SetUp() override
+    {
+        Destino::SetUp();
+        db.ExecuteDirect(QStringLiteral(R"(
+INSERT INTO quelt_pec.registro_abate (id_registro_abate, id_carcaca_pesagem, id_lote_abate, data_abate, sequencia_abate,
+    id_idade, resultado_classificacao)
+VALUES (71, 1, 5, '2024-05-09', 13, 1, 'EX');
+INSERT INTO quelt_pec.historico_abertura_camara VALUES (now() - interval '1 day', now() - interval '3 days', 3, 1, 1);
+INSERT INTO quelt_pec.historico_abertura_camara_item VALUES (1, 71, 'EX', 5.6);
+)"));
+    }
+};
+
+TEST_P(CarcacaDaEtiqueta, IsCheckedByItsOwnRecordOrRefusedWithoutOne)
+{
+    const CasoCarcaca c = GetParam();
+    db.ExecuteDirect(QString::fromUtf8(c.configuracao));
+    const ContextoConfirmacao contexto = this->contexto();
+    DadosConfirmacao dados(db);
+    UnidadeLida unidade;
+    unidade.CodBarra = QStringLiteral("R000000000007011");
+    unidade.id_registro_abate = c.idRegistroAbate;
+    unidade.id_carcaca_pesagem = c.idCarcacaPesagem;
+    unidade.banda = 1;
+    Validacao v(dados, estado, unidade, contexto, CondicoesEstacao{3, false, QStringLiteral("S")}, 1, tela);
+    const QString esperada = QString::fromUtf8(c.mensagem);
+    EXPECT_EQ(v.ValidaExigenciasDestino(QStringLiteral("1")), esperada.isEmpty());
+    EXPECT_EQ(tela.Textos(), esperada.isEmpty() ? QStringList() : QStringList{esperada});
+    EXPECT_EQ(estado.v_erro, !esperada.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CarcacaDaEtiqueta,
+    ::testing::Values(
+        CasoCarcaca{"rastreadaComOutraData", "UPDATE quelt_pec.destino_abate SET data_abate = 1", 70, 1,
+                    "A data de abate da ordem de produção (09/05/2024) não é a mesma do abate da carcaça "
+                    "(10/05/2024). \rE o destino M.I. exige que essas datas sejam iguais!"},
+        CasoCarcaca{"rastreadaSemPh", "UPDATE quelt_pec.destino_abate SET ph = 1", 70, 1,
+                    "PH não informado para esta Carcaça!\rData Abate: 10/05/2024\rSequência: 12"},
+        CasoCarcaca{"rastreadaComPh",
+                    "UPDATE quelt_pec.destino_abate SET ph = 1; "
+                    "INSERT INTO quelt_pec.historico_abertura_camara_item VALUES (1, 70, 'EX', 5.7)",
+                    70, 1, ""},
+        CasoCarcaca{"semRegistroPedindoPh", "UPDATE quelt_pec.destino_abate SET ph = 1", 72, 0,
+                    "PH não informado para esta Carcaça!\rData Abate: \rSequência: "},
+        CasoCarcaca{"semRegistroPedindoMaturacao",
+                    "UPDATE quelt_pec.destino_abate SET tempo_maturacao = 1, quantidade_tempo = 24", 72, 0,
+                    "PH não informado para esta Carcaça!\rData Abate: \rSequência: "}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // ---- a box label of a pallet, and the box's slaughter date ----
 
 struct CasoEtiqueta {

@@ -387,12 +387,20 @@ std::optional<RegistroAbate> DadosConfirmacao::LeRegistroAbate(double idCarcacaP
                                                                std::optional<double> idLoteEntrada,
                                                                const QString& banda)
 {
+    return LeRegistroAbate(idCarcacaPesagem, idLoteEntrada, banda, 0);
+}
+
+std::optional<RegistroAbate> DadosConfirmacao::LeRegistroAbate(double idCarcacaPesagem,
+                                                               std::optional<double> idLoteEntrada,
+                                                               const QString& banda, double idRegistroAbate)
+{
     sql::Query q(*db_);
     q.SetSQL(Q::RegistroAbate());
     Vinculo v(q);
     v.numero("ID_CARCACA_PESAGEM", idCarcacaPesagem);
     v.numero("ID_LOTE_ENTRADA", idLoteEntrada);
     v.texto("BANDA", banda);
+    v.numero("ID_REGISTRO_ABATE", naoZero(idRegistroAbate));
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;

@@ -137,6 +137,11 @@ public:
     std::optional<LoteEntrada> LeLoteEntrada(double codigoEmpresa, const QString& numeroCaixa);
     std::optional<RegistroAbate> LeRegistroAbate(double idCarcacaPesagem, std::optional<double> idLoteEntrada,
                                                  const QString& banda);
+    // The same for a carcass already known (idRegistroAbate not 0): nothing
+    // but that carcass's record, found by its carcass weighing, by the
+    // quarter of the box or by its id; nothing when it does not exist.
+    std::optional<RegistroAbate> LeRegistroAbate(double idCarcacaPesagem, std::optional<double> idLoteEntrada,
+                                                 const QString& banda, double idRegistroAbate);
 
 private:
     sql::Database* db_;

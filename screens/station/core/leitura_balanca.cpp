@@ -57,11 +57,6 @@ CorPeso corDoBruto(Gramas bruto, Gramas minimo, bool estavel)
     return estavel ? CorPeso::Verde : CorPeso::Amarelo;
 }
 
-void rearma(EstadoPesagem& estado)
-{
-    estado.Nova_Pesagem = true;
-}
-
 } // namespace
 
 void ParEstabilizacao::Registra(Gramas peso)
@@ -80,6 +75,17 @@ void EstadoPesagem::InicioConfirmacao(Gramas total)
     Nova_Pesagem = false;
     balancaVaziaDesdeConfirmacao = false;
     ultimaConfirmacao = total;
+}
+
+void EstadoPesagem::VistaVaziaOuInstavel()
+{
+    Nova_Pesagem = true;
+    balancaVaziaDesdeConfirmacao = true;
+}
+
+void EstadoPesagem::ArmaAposTrocaDeModo(bool pesaNaBalanca)
+{
+    Nova_Pesagem = !pesaNaBalanca || balancaVaziaDesdeConfirmacao;
 }
 
 std::optional<CorteFixo> CortaLeituraFixa(const QString& linha, const ConfiguracaoLeituraFixa& config)
@@ -127,16 +133,19 @@ ResultadoLeitura LeituraFixa(EstadoPesagem& estado, const QString& str, const Co
     if (!estavel) {
         r.aplicaRegraConfirma = true;
         estado.par.Reseta();
-        rearma(estado);
+        estado.VistaVaziaOuInstavel();
         return r;
     }
 
     const Gramas v = bruto.value_or(Gramas());
     if (v < kUmQuilo) {
         estado.par.Reseta();
-        rearma(estado);
+        // A weight text that does not read as a number shows nothing
+        // about the scale.
         if (bruto)
-            estado.balancaVaziaDesdeConfirmacao = true;
+            estado.VistaVaziaOuInstavel();
+        else
+            estado.Nova_Pesagem = true;
         r.aplicaRegraConfirma = true;
     }
     Gramas liquido;
@@ -162,17 +171,20 @@ ResultadoLeitura LeituraGenerica(EstadoPesagem& estado, devices::TBalanca& decod
 
         if (!estado.Pesando) {
             const Gramas liquido = bruto - contexto.taraSemRecipiente;
-            if (liquido <= contexto.pesoMinimoBalanca) {
-                estado.balancaVaziaDesdeConfirmacao = true;
-                if (!estado.Nova_Pesagem)
-                    rearma(estado);
-            }
+            if (liquido <= contexto.pesoMinimoBalanca)
+                estado.VistaVaziaOuInstavel();
             return r;
         }
 
         if (decodificador.FPesoEstavel) {
             const Gramas liquido = bruto - contexto.taraTotal;
             r.exibicao = ExibicaoPeso{bruto, liquido, liquido < Gramas(0) ? CorPeso::Vermelho : CorPeso::Verde};
+            // Settled with nothing but the carriers on it: the scale is
+            // empty, for an indicator that sends settled readings only as
+            // for any other (a settled reading with a net above zero is a
+            // box, and is never taken for an empty scale).
+            if (liquido <= Gramas(0))
+                estado.VistaVaziaOuInstavel();
             if (bruto <= Gramas(0))
                 return r;
             estado.Peso_Gravar = liquido;
@@ -194,11 +206,8 @@ ResultadoLeitura LeituraGenerica(EstadoPesagem& estado, devices::TBalanca& decod
 
         const Gramas liquido = bruto - contexto.taraTotal;
         r.exibicao = ExibicaoPeso{bruto, liquido, corDoBruto(bruto, contexto.pesoMinimoBalanca, false)};
-        if (liquido <= kUmQuilo || liquido <= contexto.pesoMinimoBalanca) {
-            estado.balancaVaziaDesdeConfirmacao = true;
-            if (!estado.Nova_Pesagem)
-                rearma(estado);
-        }
+        if (liquido <= kUmQuilo || liquido <= contexto.pesoMinimoBalanca)
+            estado.VistaVaziaOuInstavel();
         r.aplicaRegraConfirma = true;
     } catch (const std::exception& e) {
         r.erro = QCoreApplication::translate("TF_PesagemDesossaDetalhe", "Erro na Rotina de Pesagem Genérica. Erro:") +

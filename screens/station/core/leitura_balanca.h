@@ -39,15 +39,25 @@ struct EstadoPesagem {
     Gramas Peso_Gravar;          // net of the last settled reading
     ParEstabilizacao par;        // the fixed-layout routine's pair
     bool v_validar_nova_pesagem = false;  // after a label scan
-    // The scale has shown an empty pan (or a weight at most the minimum)
-    // since the last confirmation started: only then may a label scan
-    // re-arm the weighing.
+    // The scale has been seen empty or unsettled (as the routine reading
+    // it counts that) since the last confirmation started: what stands on
+    // it now is not the box taken then. Only then may a label scan or a
+    // change of entry mode re-arm the weighing.
     bool balancaVaziaDesdeConfirmacao = true;
     // Net weight of the last confirmation (all its units together).
     std::optional<Gramas> ultimaConfirmacao;
 
     // A confirmation starts writing this box: the weight is taken.
     void InicioConfirmacao(Gramas total);
+    // The scale was seen empty or unsettled: the next settled weight is a
+    // new box.
+    void VistaVaziaOuInstavel();
+    // The entry mode changed. In a mode that weighs by the scale the next
+    // settled weight is a new box exactly when the scale was seen empty or
+    // unsettled since the last box was taken, so a box left on the scale
+    // is never taken twice; in the others the weight typed or stored is
+    // the box's.
+    void ArmaAposTrocaDeModo(bool pesaNaBalanca);
 };
 
 // What the routines read from the station when a string arrives.

@@ -215,11 +215,16 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
             return false;
         }
     }
-    // 6.
+    // 6. The carcass of the label. When the label named its record, that
+    // record and no other: a carcass received traced carries 1 as its
+    // carcass weighing only to say it was found.
     unidade_.registroAbate = dados_.LeRegistroAbate(
         unidade_.id_carcaca_pesagem,
-        unidade_.loteEntrada ? std::optional<double>(unidade_.loteEntrada->idLoteEntrada) : std::nullopt, letra);
+        unidade_.loteEntrada ? std::optional<double>(unidade_.loteEntrada->idLoteEntrada) : std::nullopt, letra,
+        unidade_.id_registro_abate);
     const std::optional<RegistroAbate>& registro = unidade_.registroAbate;
+    // The carcass the pH, maturation and anomaly checks are about, found or not.
+    const double idRegistro = registro ? registro->idRegistroAbate : unidade_.id_registro_abate;
     if (registro) {
         estado_.minimoMesesCronologia = registro->idadeMinima;
         estado_.maximoMesesCronologia = registro->idadeMaxima;
@@ -288,12 +293,15 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
             return false;
         }
     }
-    // 10. pH and maturation.
-    if ((e.ph == 1 || e.tempoMaturacao == 1) && registro) {
-        auto q = AbreConsulta(dados_.DB(), V::VerificaPH(), {{"ID_REGISTRO_ABATE", registro->idRegistroAbate}});
+    // 10. pH and maturation: a carcass without a record has no measurement
+    // either, and is refused as such.
+    if (e.ph == 1 || e.tempoMaturacao == 1) {
+        auto q = AbreConsulta(dados_.DB(), V::VerificaPH(),
+                              {{"ID_REGISTRO_ABATE", idRegistro != 0 ? QVariant(idRegistro) : QVariant()}});
         if (q->IsEmpty()) {
             recusa(recusaDialogo(tr("PH não informado para esta Carcaça!\rData Abate: %1\rSequência: %2")
-                                     .arg(dataTexto(registro->dataAbate), registro->sequenciaAbate),
+                                     .arg(registro ? dataTexto(registro->dataAbate) : QString(),
+                                          registro ? registro->sequenciaAbate : QString()),
                                  22, true, usb));
             return false;
         }
@@ -349,10 +357,10 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
         }
     }
     // 11. Disqualification reasons in the carcass's anomalies.
-    if ((e.classificadoAbate == 1 || estado_.habilitadoUE) && registro) {
+    if ((e.classificadoAbate == 1 || estado_.habilitadoUE) && idRegistro != 0) {
         auto q = AbreConsulta(dados_.DB(), V::VerificaDesclassificacao(),
                       {{"ID_ORDEM_PRODUCAO", idOrdemProducao_},
-                       {"ID_REGISTRO_ABATE", registro->idRegistroAbate},
+                       {"ID_REGISTRO_ABATE", idRegistro},
                        {"BANDA", letra}});
         if (!q->IsEmpty()) {
             QString motivos;
