@@ -6,7 +6,9 @@
 #include <QSerialPort>
 #include <QThread>
 #include <QTimer>
+#include <QtDebug>
 
+#include "platform/core/app_error.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"
 
@@ -126,7 +128,17 @@ void GravaConfiguracaoPorta(serial::DeviceLink* porta, const QString& pasta, con
     auto* serialPort = qobject_cast<serial::SerialLink*>(porta);
     if (!serialPort)
         return;
-    const QString destino = pasta.trimmed().isEmpty() ? PastaLocal() : pasta;
+    QString destino = pasta;
+    if (destino.trimmed().isEmpty()) {
+        try {
+            destino = PastaLocal();
+        } catch (const AppError& e) {
+            // A local folder refused (not private) keeps no settings, and
+            // that is no reason to leave a port open: the caller closes it.
+            qWarning().noquote() << "serial settings of" << serialPort->objectName() << "not stored:" << e.message();
+            return;
+        }
+    }
     serialPort->storeSettings(QDir(destino).filePath(arquivo));
 }
 

@@ -29,7 +29,8 @@ bool PortaExiste(const QString& porta);
 void FechaDispositivo(serial::DeviceLink* dispositivo);
 
 // Stores a serial port's settings in pasta/arquivo (the local folder when
-// pasta is blank). Errors and non-serial devices are ignored.
+// pasta is blank). Errors (a refused local folder too) and non-serial
+// devices are ignored.
 void GravaConfiguracaoPorta(serial::DeviceLink* porta, const QString& pasta = {},
                             const QString& arquivo = ArquivoConfiguracaoPorta());
 

@@ -33,13 +33,13 @@ void ClearGlobalDialogs();
 // deadline, while their messages can still be shown).
 void RegisterExitStep(std::function<void()> step);
 
-// Creates the production entry list "Entrada Produção", owned by `owner`,
-// and makes it the current list of the screens it opens. Set by the list's
-// library; without one a placeholder window stands in.
+// Creates the production entry list "Entrada Produção", owned by `owner`.
+// Set by the list's library; without one a placeholder window stands in.
 using ProductionListFactory = QDialog* (*)(QWidget* owner);
 void SetProductionListFactory(ProductionListFactory factory);
 
-// The list most recently opened (the one the screens it opens work with).
+// The list most recently opened. The screens a list opens work with that
+// list, which it hands them, never with this one.
 QDialog* CurrentProductionList();
 
 // The hidden window that owns every module window ("the application

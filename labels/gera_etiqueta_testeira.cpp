@@ -90,7 +90,6 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, sql::Database
       afterConnect_(modulo.AfterConnect),
       estacao_(frame::NomeEstacao())
 {
-    ++ativos;
     // The session company lives in the module's session; the worker's own
     // session gets the same one.
     try {
@@ -101,6 +100,9 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, sql::Database
         // The worker's session then keeps the company its own login gives.
         qWarning().noquote() << "label worker: session company not read:" << e.message();
     }
+    // Counted only once made: a worker that failed here has no destructor
+    // to count it out, and LibExit would wait for it until its deadline.
+    ++ativos;
 }
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()

@@ -1,7 +1,11 @@
 #include "labels/printer_output.h"
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QtDebug>
 
 #include "labels/label_messages.h"
@@ -73,9 +77,18 @@ ResultadoEnvio EnviarArquivoPorta(const QString& arquivo, const QString& porta)
         ExibeMensagemEtiqueta(mensagem, 20, true);
         return ResultadoEnvio::Falhou;
     };
-    const QFileInfo info(arquivo);
-    if (!info.exists() && !info.isSymLink())
-        return ResultadoEnvio::Falhou;
+    // A file that is not there is no label to send: a failure without a
+    // message (whoever made none has said why). A name that cannot even be
+    // looked at (its folder refused, a link loop on the way) fails before
+    // the file is opened, and the operator is told.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(arquivo).constData(), &st) != 0) {
+        const int erro = errno;
+        if (erro == ENOENT || erro == ENOTDIR)
+            return ResultadoEnvio::Falhou;
+        qWarning().noquote() << "label file" << arquivo << "not reached:" << QString::fromLocal8Bit(std::strerror(erro));
+        return falha(tr("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo));
+    }
 
     QByteArray lido;
     files::ReadStage etapa = files::ReadStage::Opened;

@@ -1558,11 +1558,11 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Delete the record?</translation>
+        <translation>Do you delete record?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Data changed. Save the record?</translation>
+        <translation>Do you save record?</translation>
     </message>
 </context>
 <context>

@@ -1558,11 +1558,11 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>¿Desea borrar el registro?</translation>
+        <translation>Desea borrar el registro?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Datos modificados. ¿Desea guardar el registro?</translation>
+        <translation>Desea gravar el registro?</translation>
     </message>
 </context>
 <context>

@@ -171,9 +171,10 @@ void TF_Impressao2Via::btnMotivoClick()
     edtMotivo->setFocus();
     if (!screens::F_PesquisaGlobal5)
         screens::CriaPesquisaGlobal5(nullptr);
-    const QVariant codigo = screens::F_PesquisaGlobal5->Open(
-        EtiquetaQueries::PesquisaMotivoSegundaVia(),
-        1, 2, 0, screens::pgWordSearch);
+    // The code of the reason chosen; searched by its description, from the
+    // first letters typed.
+    const QVariant codigo =
+        screens::F_PesquisaGlobal5->Open(EtiquetaQueries::PesquisaMotivoSegundaVia(), 1, 2, 1, screens::pgWordSearch);
     if (codigo.isNull())
         return;
     edtMotivo->setText(codigo.toString());

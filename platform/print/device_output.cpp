@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <csignal>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -38,6 +40,36 @@ milliseconds configuredDeadline()
         return ok && seconds > 0 ? milliseconds(qint64(seconds * 1000)) : milliseconds(5000);
     }();
     return configured;
+}
+
+// A write to a pipe whose reader has gone raises SIGPIPE, whose default
+// action ends the process (the host with it). The signal is held back for
+// this thread during the write and, when the write raised it, taken before
+// the thread's mask is restored; the write itself then fails with EPIPE.
+// Nothing changes for the rest of the process.
+ssize_t writeWithoutSigpipe(int fd, const char* data, size_t size)
+{
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigset_t pending;
+    sigemptyset(&pending);
+    // One already pending is someone else's: it stays, and ours merges with it.
+    const bool alreadyPending = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    sigset_t previous;
+    const bool held = !alreadyPending && ::pthread_sigmask(SIG_BLOCK, &pipe, &previous) == 0;
+    const ssize_t n = ::write(fd, data, size);
+    const int error = errno;
+    if (held) {
+        if (n < 0 && error == EPIPE) {
+            const timespec now{0, 0};
+            while (::sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
+    errno = error;
+    return n;
 }
 
 PrintError timeout(const QString& path, const char* what)
@@ -139,7 +171,7 @@ void DeviceWriter::Write(const QByteArray& bytes)
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd_, data, size_t(left));
+        const ssize_t n = writeWithoutSigpipe(fd_, data, size_t(left));
         if (n > 0) {
             data += n;
             left -= n;

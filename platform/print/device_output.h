@@ -31,7 +31,8 @@ void SetWriteDeadline(std::chrono::milliseconds deadline);
 // created. Short writes are continued, interrupted calls retried; a failure
 // to open, to write everything or to close throws PrintError with that
 // stage, and a device that does not take the data in time PrintStage::Timeout
-// (what it had not taken is discarded).
+// (what it had not taken is discarded). A pipe whose reader goes away is a
+// PrintStage::Write failure: it never raises SIGPIPE in the process.
 void WriteToDevice(const QString& porta, const QByteArray& bytes);
 
 // The same in steps, for callers that report each stage themselves. The

@@ -366,6 +366,9 @@ void ForcaCaixa(QLineEdit* edit, CaixaTexto caixa)
         if (cased != text) {
             const int cursor = edit->cursorPosition();
             edit->setText(cased);
+            // setText marks the text as not typed; it was typed, and exit
+            // handlers that read only typed text must still see it.
+            edit->setModified(true);
             edit->setCursorPosition(cursor);
         }
     });

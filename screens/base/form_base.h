@@ -141,7 +141,8 @@ private:
     void runExit(const std::function<void()>& handler);
 };
 
-// Upper- or lower-cases what is typed into an edit box, as it is typed.
+// Upper- or lower-cases what is typed into an edit box, as it is typed; the
+// text stays marked as modified (typed).
 enum class CaixaTexto { Maiuscula, Minuscula };
 void ForcaCaixa(QLineEdit* edit, CaixaTexto caixa);
 

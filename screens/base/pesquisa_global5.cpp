@@ -185,7 +185,10 @@ void TF_PesquisaGlobal5::Prepara(const QString& SQL, int DefaultField, int Defau
         const int rowId = ComboBox1->findText(kRowId, Qt::MatchFixedString);
         if (rowId >= 0)
             ComboBox1->removeItem(rowId);
-        ComboBox2->setCurrentIndex(DefaultOperator - 1);
+        // An operator the list does not have selects its first ("Iniciado"):
+        // with none selected, a search could not run at all.
+        const int operador = DefaultOperator - 1;
+        ComboBox2->setCurrentIndex(operador >= 0 && operador < ComboBox2->count() ? operador : 0);
         Tag = 1;
     } else {
         Tag = 0;

@@ -36,7 +36,8 @@ public:
 
     // Shows the list modally; the value of column ResultField (counted from
     // 1 in the statement's select list) of the chosen row, or a null
-    // QVariant when the operator cancelled.
+    // QVariant when the operator cancelled. DefaultOperator counts the
+    // search operators from 1; one outside them selects the first.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField = {});
 

@@ -549,11 +549,15 @@ void TF_PesagemDesossa::AjustaColunas()
 
 void TF_PesagemDesossa::LinhaAtualMudou()
 {
-    const int row = cxGrid1DBBandedTableView1->currentIndex().siblingAtColumn(0).data(kRowRole).toInt();
+    const QModelIndex atual = cxGrid1DBBandedTableView1->currentIndex();
+    const int row = atual.siblingAtColumn(0).data(kRowRole).toInt();
     auto& q = *Q_PesagemDesossa;
-    if (q.Active() && row >= 0 && row < q.RecordCount() && cxGrid1DBBandedTableView1->currentIndex().isValid())
+    // A plan's header row (lines of type 'I') names no order; the order
+    // read before it must not stay the one the buttons act on.
+    cabecalho_ = atual.isValid() && row < 0;
+    if (q.Active() && row >= 0 && row < q.RecordCount() && atual.isValid())
         q.SetRecNo(row);
-    const bool temLinha = q.Active() && !q.IsEmpty();
+    const bool temLinha = q.Active() && !q.IsEmpty() && !cabecalho_;
     b_imprime->setEnabled(temLinha && CampoAtual(QStringLiteral("SITUACAO")) == QLatin1String("A"));
     DBMemo1->setPlainText(temLinha ? CampoAtual(QStringLiteral("OBSERVACAO_ORDEM_PRODUCAO")) : QString());
 }
@@ -594,8 +598,9 @@ void TF_PesagemDesossa::btnIniciarClick()
 
 void TF_PesagemDesossa::abreEstacao()
 {
-    std::unique_ptr<QDialog> estacao(estacaoFactory ? estacaoFactory(frame::ModuleOwner()) : nullptr);
-    if (CampoAtual(QStringLiteral("SITUACAO_TABELA_PCP")) != QLatin1String("Iniciada")) {
+    std::unique_ptr<QDialog> estacao(estacaoFactory ? estacaoFactory(*this, frame::ModuleOwner()) : nullptr);
+    // A plan's header row is as no order at all.
+    if (cabecalho_ || CampoAtual(QStringLiteral("SITUACAO_TABELA_PCP")) != QLatin1String("Iniciada")) {
         ui::DialogService::instance().warning(
             tr("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "));
         return;
@@ -616,7 +621,7 @@ void TF_PesagemDesossa::btnPararClick()
 
 void TF_PesagemDesossa::B_EncerraClick()
 {
-    if (!Q_PesagemDesossa->Active() || Q_PesagemDesossa->IsEmpty())
+    if (!Q_PesagemDesossa->Active() || Q_PesagemDesossa->IsEmpty() || cabecalho_)
         return;
     const double ordem = CampoAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble();
     TF_LoginLiberacaoPesagemDesossa login(this);
@@ -653,7 +658,7 @@ void TF_PesagemDesossa::B_EncerraClick()
 
 void TF_PesagemDesossa::B_EncerrarOPClick()
 {
-    if (!Q_PesagemDesossa->Active() || Q_PesagemDesossa->IsEmpty())
+    if (!Q_PesagemDesossa->Active() || Q_PesagemDesossa->IsEmpty() || cabecalho_)
         return;
     const QString plano = CampoAtual(QStringLiteral("ID_TABELA_PCP"));
     if (ui::DialogService::instance().question(tr("Deseja desativar a Entrada da Produção da O.P. %1 ? ").arg(plano)) !=
@@ -696,7 +701,7 @@ void TF_PesagemDesossa::b_imprimeClick()
         return;
     telaAberta_ = true;
     const auto reabre = qScopeGuard([this] { telaAberta_ = false; });
-    std::unique_ptr<QDialog> relatorio(impressaoFactory(this));
+    std::unique_ptr<QDialog> relatorio(impressaoFactory(*this, this));
     if (relatorio)
         ui::DialogService::instance().exec(*relatorio);
 }

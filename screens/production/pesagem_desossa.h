@@ -62,12 +62,15 @@ public:
     QPlainTextEdit* DBMemo1 = nullptr;
 };
 
-// Opens the weighing station for the list's current order; nothing (null)
+class TF_PesagemDesossa;
+
+// Opens the weighing station for the current order of the list whose button
+// was pressed (that list is its context while it runs); nothing (null)
 // until the station is built.
-using EstacaoPesagemFactory = QDialog* (*)(QWidget* owner);
+using EstacaoPesagemFactory = QDialog* (*)(TF_PesagemDesossa& lista, QWidget* owner);
 void SetEstacaoPesagemFactory(EstacaoPesagemFactory factory);
-// Opens the weighing report of the list's current order.
-using ImpressaoPesagemFactory = QDialog* (*)(QWidget* owner);
+// Opens the weighing report of the current order of the list that asks.
+using ImpressaoPesagemFactory = QDialog* (*)(TF_PesagemDesossa& lista, QWidget* owner);
 void SetImpressaoPesagemFactory(ImpressaoPesagemFactory factory);
 
 // The production entry list "Entrada Produção".
@@ -133,6 +136,7 @@ private:
     QStandardItemModel* modelo_ = nullptr;
     bool mostrando_ = false;   // the show step is choosing line and date
     bool telaAberta_ = false;  // a screen opened from the list is running
+    bool cabecalho_ = false;   // a plan's header row is current: no order is
 
     void abreEstacao();
     void MudancaLinha();

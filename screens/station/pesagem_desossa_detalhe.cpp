@@ -32,6 +32,7 @@
 #include "screens/production/leitura_etiqueta.h"
 #include "screens/station/core/espera_decodificacao.h"
 #include "screens/station/core/valores.h"
+#include "screens/production/configuracao_porta_serial.h"
 #include "screens/production/detector_ocioso.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/returns/pesagem_desossa_retorno.h"
@@ -436,30 +437,34 @@ void TF_PesagemDesossaDetalhe::b_ImpressoraClick()
 
 void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
 {
+    // The layouts in use now: units weighed since setup bring theirs.
+    const double layoutLinha = station::Numero(lista_.Linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")));
+    layoutsEmUso_ = dados_->LayoutsEmUso(OrdemAtual(), estado_.FpLayout, layoutLinha);
     labels::TF_ImpressaoEtiquetaInternaGRF grf(layoutsEmUso_, this);
     ui::DialogService::instance().exec(grf);
 }
 
 void TF_PesagemDesossaDetalhe::B_ConfLeitorClick()
 {
-    // The serial reader is set up in the terminal parameters; its port is
-    // opened again with them, buffers cleared.
+    // The serial reader's port, closed while the operator sets it up, its
+    // settings kept in "PORT.INI", then opened again as set, buffers
+    // cleared. A port that does not open shows as disconnected.
     if (parametroPeriferico.TipoLeitor != QLatin1String("S") || !ComPortLeitor)
         return;
     frame::FechaDispositivo(ComPortLeitor.get());
-    frame::AbreLeitor(ComPortLeitor.get(), parametroPeriferico);
-    if (ComPortLeitor->isOpen())
+    TF_ConfiguracaoPortaSerial configuracao(*ComPortLeitor, this);
+    ui::DialogService::instance().exec(configuracao);
+    frame::GravaConfiguracaoPorta(ComPortLeitor.get());
+    if (ComPortLeitor->open())
         ComPortLeitor->clearBuffers();
     AtualizaEstadoDispositivos();
 }
 
-// The module's station factory: the station of the list's current order.
-QDialog* CriaPesagemDesossaDetalhe(QWidget* owner)
+// The module's station factory: the station of the current order of the
+// list whose "I&niciar" was pressed, whichever other lists are open.
+QDialog* CriaPesagemDesossaDetalhe(TF_PesagemDesossa& lista, QWidget* owner)
 {
-    TF_PesagemDesossa* lista = F_PesagemDesossa();
-    if (!lista)
-        return nullptr;
-    auto* contexto = new station::ContextoListaPesagem(*lista);
+    auto* contexto = new station::ContextoListaPesagem(lista);
     auto* estacao = new TF_PesagemDesossaDetalhe(*contexto, owner);
     contexto->setParent(estacao);
     return estacao;

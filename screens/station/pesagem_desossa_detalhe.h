@@ -54,6 +54,7 @@ namespace quelt::screens {
 
 class TMediaPlayer;
 class TF_PesagemDesossaLeituraEtiqueta;
+class TF_PesagemDesossa;
 
 // The weighing station "Detalhes Entrada Produção": one production order
 // of one line, its boxes weighed on a serial or network scale, typed by
@@ -393,8 +394,8 @@ private:
     bool configurada_ = false;        // setup ran
 };
 
-// Creates the station for the order selected on the module's production
-// entry list (the list's station factory).
-QDialog* CriaPesagemDesossaDetalhe(QWidget* owner);
+// Creates the station for the order selected on the given production entry
+// list, which stays its context (the list's station factory).
+QDialog* CriaPesagemDesossaDetalhe(TF_PesagemDesossa& lista, QWidget* owner);
 
 } // namespace quelt::screens

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSettings>
 #include <QTcpServer>
@@ -173,6 +176,30 @@ TEST_F(DeviceRotinas, ClosingStoresPortIniThatAnUnconfiguredReaderUses)
     TParametrizacaoPeriferico semParametros;
     EXPECT_FALSE(AbreBalanca(&scale, semParametros));
     EXPECT_FALSE(scale.isOpen());
+}
+
+// The local folder is refused (others may write to it): closing a reader
+// keeps no settings there, yet the port is closed and free again.
+TEST_F(DeviceRotinas, ClosingWithTheLocalFolderRefusedStillClosesThePort)
+{
+    PtyPair pty(dir.path(), QStringLiteral("refused"));
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.PortaComunicacaoLeitor = pty.moduleSide();
+    p.SerialLeitor.BitsSegundos = 9600;
+    p.SerialLeitor.BitsParada = 1;
+    serial::SerialLink reader(QStringLiteral("ComPortRecusada"));
+    ASSERT_TRUE(AbreLeitor(&reader, p));
+    const QString pasta = QDir::cleanPath(PastaLocal());
+    const QFileDevice::Permissions privada = QFile::permissions(pasta);
+    ASSERT_TRUE(QFile::setPermissions(pasta, privada | QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                                 QFileDevice::ExeOther));
+    const auto restaura = qScopeGuard([&] { QFile::setPermissions(pasta, privada); });
+    EXPECT_NO_THROW(FechaDispositivo(&reader));
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_TRUE(PortaExiste(pty.moduleSide()));
+    QSettings ini(pasta + QStringLiteral("/PORT.INI"), QSettings::IniFormat);
+    EXPECT_FALSE(ini.contains(QStringLiteral("ComPortRecusada/Port")));
 }
 
 class DetectaPorta : public DeviceRotinas {

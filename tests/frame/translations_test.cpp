@@ -22,6 +22,8 @@
 #include "platform/files/private_folder.h"
 #include "platform/serial/tcp_link.h"
 #include "platform/sql/database.h"
+#include "platform/sql/query.h"
+#include "screens/base/detail_grid5.h"
 #include "screens/production/leitura_etiqueta.h"
 #include "screens/production/pesagem_desossa_detalhe_estorno.h"
 #include "screens/production/report/relatorio_pesagem_desossa.h"
@@ -180,6 +182,18 @@ QString recusaPastaLigacao()
     return mensagem.mid(mensagem.lastIndexOf(QLatin1Char('(')));
 }
 
+// The question a record screen asks before deleting a record.
+QString perguntaExclusao()
+{
+    test::ScriptedDialogs dialogos;
+    dialogos.thenButton(ui::DialogButton::No);
+    sql::Database db{QStringLiteral("Traducao")};
+    sql::Query registro(db);
+    screens::TF_DetailGrid5 tela;
+    tela.ExcluiRegistro(registro, true);
+    return dialogos.texts().value(0);
+}
+
 // The warning a network scale without an address gives when opened.
 QString avisoBalancaSemEndereco()
 {
@@ -267,6 +281,10 @@ const std::vector<Amostra>& amostras()
          "Etiquetas Leídas", "Labels Read"},
         {"reversal dialog", dialogoEstorno, "Informe el Número de la Etiqueta....|Lector desconectado",
          "Enter the Label Number....|Reader disconnected"},
+        {"record screen's delete question", perguntaExclusao, "Desea borrar el registro?", "Do you delete record?"},
+        {"record screen's save question",
+         [] { return screens::TF_DetailGrid5::tr("Dados alterados. Deseja gravar o registro?"); },
+         "Desea gravar el registro?", "Do you save record?"},
         {"weighing report title",
          [] {
              sql::Database db{QStringLiteral("Traducao")};

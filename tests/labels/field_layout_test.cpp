@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "labels/layout_campos.h"
@@ -180,6 +182,50 @@ TEST_F(FieldLayoutTest, SendingALabelFileReportsEachProblem)
     EXPECT_EQ(EnviarArquivoPorta(link, out), ResultadoEnvio::Falhou);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Problemas ao ler o arquivo de impressão \"%1\"!").arg(link)});
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// A label file whose name cannot even be looked at (its folder is a link
+// that loops) is a problem before the file is opened, told as such.
+TEST_F(FieldLayoutTest, ALabelFileThatCannotBeReachedIsToldAndNotSent)
+{
+    const QString laco = dir.filePath(QStringLiteral("laco"));
+    ASSERT_TRUE(QFile::link(laco, laco));
+    const QString file = laco + QStringLiteral("/etiqueta_1");
+    EXPECT_EQ(EnviarArquivoPorta(file, out), ResultadoEnvio::Falhou);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(file)});
+    EXPECT_EQ(fonts, QList<int>{20});
+    EXPECT_EQ(sounds, QList<bool>{true});
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+// A printer behind a FIFO whose reader opens and goes away at once, while
+// a long label is being written: the label is not sent, the operator is
+// told, and the process goes on.
+TEST_F(FieldLayoutTest, APrinterPipeClosedWhileALabelIsWrittenIsASendingProblem)
+{
+    const QString file = dir.filePath(QStringLiteral("etiqueta_1"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 20000; ++i)
+        f.write("^FO10,10^FDCAIXA 00000042 LINHA " + QByteArray::number(i) + "^FS\r\n");
+    f.close();
+    const QString fifo = dir.filePath(QStringLiteral("impressora"));
+    const QByteArray fifoName = QFile::encodeName(fifo);
+    ASSERT_EQ(::mkfifo(fifoName.constData(), 0600), 0);
+    // The reader waits for the writer, then leaves without reading.
+    std::thread reader([&fifoName] {
+        const int fd = ::open(fifoName.constData(), O_RDONLY);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const ResultadoEnvio resultado = EnviarArquivoPorta(file, fifo);
+    // Frees a reader still waiting if nothing opened the FIFO.
+    const int liberta = ::open(fifoName.constData(), O_WRONLY | O_NONBLOCK);
+    if (liberta >= 0)
+        ::close(liberta);
+    reader.join();
+    EXPECT_EQ(resultado, ResultadoEnvio::Falhou);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Problemas ao enviar dados para a impressora !")});
 }
 
 TEST_F(FieldLayoutTest, StationRenderingPadsAlwaysAndKnowsNoUnicode)

@@ -220,6 +220,19 @@ TEST_F(WorkerTest, WaitingForTheWorkersHasADeadline)
     EXPECT_EQ(TGeraEtiquetaTesteira::Ativos(), 0);
 }
 
+// A worker asked for while the module's session is lost is never made: the
+// caller hears of the lost connection, and no worker is left counted, so
+// the module's exit does not wait for one that will never end.
+TEST_F(WorkerTest, AWorkerNotMadeOnALostConnectionIsNotWaitedFor)
+{
+    scratch.terminate(db());
+    EXPECT_THROW(TGeraEtiquetaTesteira::CriarEtq(request(30, dir.filePath(QStringLiteral("x.prn")), QStringLiteral("A")),
+                                                 db()),
+                 quelt::sql::ConnectionError);
+    EXPECT_EQ(TGeraEtiquetaTesteira::Ativos(), 0);
+    EXPECT_TRUE(TGeraEtiquetaTesteira::AguardarTodos(std::chrono::milliseconds(0)));
+}
+
 TEST_F(WorkerTest, RequestsNeverInterleaveEvenWhileTheFirstWaitsForTheOperator)
 {
     const QString second = dir.filePath(QStringLiteral("second.prn"));

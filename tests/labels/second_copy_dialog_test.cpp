@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "labels/screens/impressao_2via.h"
 #include "screens/base/global_lookups.h"
 #include "screens/base/modal_result.h"
+#include "screens/base/pesquisa_global5.h"
 #include "screens/base/sounds.h"
 #include "tests/support/scratch_database.h"
 #include "tests/support/scripted_dialogs.h"
@@ -94,6 +96,30 @@ TEST_F(SecondCopyDialogTest, ReasonChosenInTheLookupConfirms)
         EXPECT_EQ(f.txtMotivo->text(), "Etiqueta rasgada");
         f.SpeedButton2->click();
         EXPECT_EQ(f.result(), screens::mrOk);
+    }
+    screens::LiberaPesquisaGlobal5();
+}
+
+// F3 in the reason field opens the lookup; the first letters of a reason
+// and Enter find it and bring its code back, with no other click.
+TEST_F(SecondCopyDialogTest, AReasonSearchedByItsFirstLettersIsFound)
+{
+    scratch.exec(QStringLiteral("insert into quelt_pcp.motivo_segunda_via values ('Impressora falhou', 4)"));
+    screens::CriaPesquisaGlobal5(nullptr);
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.thenShownScreen([](QDialog& tela) {
+            auto& pesquisa = dynamic_cast<screens::TF_PesquisaGlobal5&>(tela);
+            QTest::keyClicks(pesquisa.Word_Search, QStringLiteral("etiq"));
+            QTest::keyClick(pesquisa.Word_Search, Qt::Key_Return);
+        });
+        TF_Impressao2Via f;
+        f.idLoteEntrada = 1;
+        f.show();
+        QTest::keyClick(f.edtMotivo, Qt::Key_F3);
+        EXPECT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(f.edtMotivo->text(), "3");
+        EXPECT_EQ(f.txtMotivo->text(), "Etiqueta rasgada");
     }
     screens::LiberaPesquisaGlobal5();
 }

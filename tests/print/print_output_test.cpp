@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QFileInfo>
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -88,6 +90,38 @@ TEST(DeviceOutput, PseudoTerminalReceivesEveryByteAndAVanishedOneIsAWriteError)
     } catch (const PrintError& e) {
         EXPECT_EQ(e.stage(), PrintStage::Write);
     }
+}
+
+// A printer reached through a FIFO whose reader goes away between two
+// writes of a label: the second write fails like any other write, and the
+// process (the host) goes on, its signal mask as it was.
+TEST(DeviceOutput, AReaderThatGoesAwayIsAWriteFailureNotTheEndOfTheProcess)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("impressora"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    DeviceWriter writer;
+    writer.Open(fifo);
+    writer.Write("^XA^FDCAIXA 1");
+    char taken[64];
+    EXPECT_EQ(::read(reader, taken, sizeof taken), 13);
+    ::close(reader);
+    try {
+        writer.Write("^FS^XZ");
+        FAIL() << "a write with nobody reading succeeded";
+    } catch (const PrintError& e) {
+        EXPECT_EQ(e.stage(), PrintStage::Write);
+        EXPECT_TRUE(e.detail().contains(fifo)) << e.detail().toStdString();
+    }
+    writer.Close();
+
+    sigset_t pending, mask;
+    ASSERT_EQ(::sigpending(&pending), 0);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "the broken pipe's signal was left waiting";
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, nullptr, &mask), 0);
+    EXPECT_EQ(sigismember(&mask, SIGPIPE), 0) << "SIGPIPE stayed blocked";
 }
 
 // A writer that waits for a device which never takes the label.

@@ -126,6 +126,21 @@ TEST_F(LookupTest, ASearchFindingOneRowReturnsItWithoutAnotherClick)
     EXPECT_EQ(dialog.Open(kProducts, 2, 3, 1, pgWordSearch).toInt(), 1);
 }
 
+// A caller that names no operator gets the first: a search typed and run
+// with Enter still finds.
+TEST_F(LookupTest, WithoutADefaultOperatorTheFirstIsSelectedAndTheSearchRuns)
+{
+    test::ScriptedDialogs dialogs;
+    QString operador;
+    dialogs.thenShownScreen([&](QDialog&) {
+        operador = dialog.ComboBox2->currentText();
+        dialog.Word_Search->setText(QStringLiteral("mam"));
+        QTest::keyClick(dialog.Word_Search, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.Open(kProducts, 2, 3, 0, pgWordSearch).toInt(), 4);
+    EXPECT_EQ(operador, "Iniciado");
+}
+
 TEST_F(LookupTest, SearchTextWithQuotesIsAValueNotSql)
 {
     test::ScriptedDialogs dialogs;

@@ -22,6 +22,7 @@
 #include "platform/sql/sql_error.h"
 #include "screens/production/login_liberacao.h"
 #include "screens/production/pesagem_desossa.h"
+#include "screens/production/report/cria_impressao_pesagem.h"
 #include "tests/support/production_list_rows.h"
 #include "tests/support/scratch_database.h"
 #include "tests/support/scripted_dialogs.h"
@@ -331,7 +332,7 @@ TEST_F(ProductionListTest, AFailingRefreshAfterTheStationReachesTheErrorPresente
 {
     plan(1, 1, "N", "Iniciada", 1, "KG");
     open(1);
-    SetEstacaoPesagemFactory([](QWidget* owner) { return new QDialog(owner); });
+    SetEstacaoPesagemFactory([](TF_PesagemDesossa&, QWidget* owner) { return new QDialog(owner); });
     std::vector<std::exception_ptr> presented;
     frame::InstallExceptionHandler([&](QObject*, const std::exception_ptr& e) { presented.push_back(e); });
     test::ScriptedDialogs dialogs;
@@ -345,6 +346,63 @@ TEST_F(ProductionListTest, AFailingRefreshAfterTheStationReachesTheErrorPresente
     ASSERT_EQ(presented.size(), 1u);
     EXPECT_THROW(std::rethrow_exception(presented[0]), sql::UndefinedObjectError);
     EXPECT_EQ(dialogs.asked().size(), 1u);  // the station, nothing else
+}
+
+// On a line of type 'I' the orders stand under their plans' header rows. A
+// header row is no order: "I&niciar" there is refused as with no order,
+// and the order selected before it is not opened in its place.
+TEST_F(ProductionListTest, APlansHeaderRowIsNoOrderToStart)
+{
+    plan(1, 3, "N", "Iniciada", 1, "KG", "A");
+    plan(2, 3, "N", "Iniciada", 2, "KG");
+    exec("INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao) VALUES (1, 'A'), (2, 'A')");
+    open(3);
+    SetEstacaoPesagemFactory([](TF_PesagemDesossa&, QWidget* owner) { return new QDialog(owner); });
+    QTreeView* grade = list->cxGrid1DBBandedTableView1;
+    const QModelIndex primeiroPlano = grade->model()->index(0, 0);
+    ASSERT_EQ(grade->model()->rowCount(primeiroPlano), 1);
+    grade->setCurrentIndex(grade->model()->index(0, 0, primeiroPlano));  // order 1, closed
+    ASSERT_TRUE(list->b_imprime->isEnabled());
+    grade->setCurrentIndex(grade->model()->index(1, 0));  // the second plan's header
+    EXPECT_FALSE(list->b_imprime->isEnabled());
+    test::ScriptedDialogs dialogs;
+    dialogs.thenButton(ui::DialogButton::Ok);
+    list->btnIniciar->click();
+    SetEstacaoPesagemFactory(nullptr);
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{"Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "});
+}
+
+// Two lists open at once: each list's "&Imprime" reports the order
+// selected on that list, also once the newer list is gone.
+TEST_F(ProductionListTest, EachListsReportIsOfTheOrderSelectedOnIt)
+{
+    plan(1, 1, "N", "Iniciada", 1, "KG", "A");
+    plan(1, 1, "N", "Iniciada", 2, "KG", "A");
+    exec("INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, peso, sequencial_produto) "
+         "VALUES (1, 2, 12.5, 10)");
+    open(1);
+    ASSERT_TRUE(list->MoveParaOrdem(1));
+    auto nova = std::make_unique<TF_PesagemDesossa>();
+    nova->show();
+    ASSERT_TRUE(nova->MoveParaOrdem(2));
+    SetImpressaoPesagemFactory(production::CriaImpressaoPesagem);
+    const auto visualiza = [](QDialog& tela) { tela.findChild<QToolButton*>("B_Visualiza")->click(); };
+    test::ScriptedDialogs dialogs;
+    // The newer list's order was weighed: its preview opens.
+    dialogs.thenShownScreen(visualiza).thenScreen([](QDialog&) { return int(QDialog::Rejected); });
+    nova->b_imprime->click();
+    // The older list's order was not: nothing to print.
+    dialogs.thenShownScreen(visualiza).thenButton(ui::DialogButton::Ok);
+    list->b_imprime->click();
+    nova.reset();
+    dialogs.thenShownScreen(visualiza).thenButton(ui::DialogButton::Ok);
+    list->b_imprime->click();
+    SetImpressaoPesagemFactory(nullptr);
+    ASSERT_EQ(dialogs.asked().size(), 6u);
+    EXPECT_EQ(dialogs.asked()[1].screenName, "F_Preview");
+    EXPECT_EQ(dialogs.asked()[3].text, "Não há nada a ser impresso!!!");
+    EXPECT_EQ(dialogs.asked()[5].text, "Não há nada a ser impresso!!!");
 }
 
 // "Finalizar" switches a running plan's entry off, and it reads so.

@@ -11,7 +11,14 @@
 #include <QToolButton>
 #include <QToolButton>
 
+#include <QFile>
+#include <QSerialPort>
+#include <QSettings>
+
+#include "frame/device_rotinas.h"
+#include "labels/screens/impressao_etiqueta_interna_grf.h"
 #include "screens/base/mensagem.h"
+#include "screens/production/configuracao_porta_serial.h"
 #include "screens/production/controle_parada_producao.h"
 #include "screens/station/grupo_opcoes.h"
 #include "screens/station/lista_balancas.h"
@@ -270,32 +277,125 @@ TEST_F(EstacaoTest, ShiftCtrlEAsksForACodeInTheReaderModes)
     EXPECT_EQ(e.Edit6->text(), "7891234567890");
 }
 
-TEST_F(EstacaoTest, TheListsStartButtonOpensTheStationOnTheSelectedOrder)
+// A code typed into the label field, its last letter typed in lower case:
+// the field shows it in upper case, and leaving the field reads it.
+TEST_F(EstacaoTest, ACodeTypedEndingInALowerCaseLetterIsReadOnLeavingTheField)
+{
+    exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'L'");
+    QStringList lidos;
+    TF_PesagemDesossaDetalhe::SetExtensoes(test::Extensao(
+        &TF_PesagemDesossaDetalhe::Extensoes::leitura,
+        [&](TF_PesagemDesossaDetalhe&, QObject*, const QString& codigo) { lidos << codigo; }));
+    auto& e = abre();
+    e.activateWindow();
+    e.Edit6->setFocus();
+    QTest::keyClicks(e.Edit6, QStringLiteral("g12a"));
+    EXPECT_EQ(e.Edit6->text(), "G12A");
+    e.Edit2->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lidos, QStringList{"G12A"});
+}
+
+// "&Leitor": the serial reader's port is set up by the operator; what was
+// set is kept in the local "PORT.INI" and the port reads again, as set.
+TEST_F(EstacaoTest, TheReaderButtonShowsThePortSetupKeepsItAndReadsAgain)
+{
+    exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'L'");
+    balancaNoPty(QStringLiteral("balanca"));  // a terminal with serial ports
+    test::PtyPair pty(dir.path(), QStringLiteral("leitor"));
+    test::PtyPeer leitor(pty.otherSide());
+    ASSERT_TRUE(leitor.ok());
+    exec(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = '%1', "
+                        "string_inicio_leitor = '', string_fim_leitor = E'\\r', bits_segundos_leitor = 9600, "
+                        "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'Nenhum', "
+                        "controle_fluxo_leitor = 'Nenhum'")
+             .arg(pty.moduleSide()));
+    QStringList lidos;
+    TF_PesagemDesossaDetalhe::SetExtensoes(test::Extensao(
+        &TF_PesagemDesossaDetalhe::Extensoes::leitura,
+        [&](TF_PesagemDesossaDetalhe&, QObject*, const QString& codigo) { lidos << codigo; }));
+    const QString ini = frame::PastaLocal() + frame::ArquivoConfiguracaoPorta();
+    QFile::remove(ini);
+    auto& e = abre();
+    ASSERT_FALSE(e.B_ConfLeitor->isHidden());
+    dialogs.thenShownScreen([](QDialog& tela) {
+        auto& porta = dynamic_cast<TF_ConfiguracaoPortaSerial&>(tela);
+        porta.cmbVelocidade->setCurrentIndex(porta.cmbVelocidade->findData(19200));
+        porta.cmbParidade->setCurrentIndex(porta.cmbParidade->findData(int(QSerialPort::EvenParity)));
+        porta.SpeedButton2->click();
+    });
+    e.B_ConfLeitor->click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].screenName, "F_ConfiguracaoPortaSerial");
+    {
+        QSettings guardado(ini, QSettings::IniFormat);
+        EXPECT_EQ(guardado.value(QStringLiteral("ComPortLeitor/BaudRate")).toInt(), 19200);
+        EXPECT_EQ(guardado.value(QStringLiteral("ComPortLeitor/Parity")).toString(), "Even");
+    }
+    EXPECT_EQ(e.lblEstadoLeitor->text(), QStringLiteral("Leitor %1 conectado").arg(pty.moduleSide()));
+    leitor.send("G12A\r");
+    EXPECT_TRUE(test::waitUntil([&] { return !lidos.isEmpty(); }));
+    EXPECT_EQ(lidos, QStringList{"G12A"});
+    QFile::remove(ini);
+}
+
+// The graphics upload preselects the packages of the layouts in use when it
+// is opened: a unit weighed after the station opened brings its material's.
+TEST_F(EstacaoTest, TheGraphicsUploadPreselectsThePackagesOfUnitsWeighedSinceOpening)
+{
+    exec(R"(
+INSERT INTO quelt_ven.layout_exp (id_layout_exp, descricao, ativo) VALUES (70, 'Etiqueta do dianteiro', 1);
+INSERT INTO quelt_mat.material (codigo_material, id_layout_exp) VALUES (501, 70);
+INSERT INTO quelt_pcp.pacote_grf (id_pacote_grf, descricao) VALUES (5, 'Logotipos'), (6, 'Outros');
+INSERT INTO quelt_ven.layout_exp_grf (id_layout_exp, id_pacote_grf) VALUES (70, 5);
+)");
+    auto& e = abre(1);
+    exec(R"(
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade)
+VALUES (9001, '009001', 1001, 20, 1);
+INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, sequencial_produto,
+                                       id_lote_entrada)
+VALUES (1, 1, 1, 20, 1001, 9001);
+)");
+    std::vector<std::pair<double, bool>> pacotes;
+    dialogs.thenShownScreen([&](QDialog& tela) {
+        auto& grf = dynamic_cast<labels::TF_ImpressaoEtiquetaInternaGRF&>(tela);
+        pacotes = grf.Pacotes();
+        grf.B_Sair->click();
+    });
+    e.B_CarregarGRF->click();
+    EXPECT_EQ(pacotes, (std::vector<std::pair<double, bool>>{{5, true}, {6, false}}));
+}
+
+// Two lists open at once: each list's "I&niciar" opens the station on the
+// order selected on that list, also once the newer list is gone.
+TEST_F(EstacaoTest, EachListsStartButtonOpensTheStationOnItsOwnOrder)
 {
     lista = std::make_unique<TF_PesagemDesossa>();
     lista->show();
     QCoreApplication::processEvents();
-    lista->MoveParaOrdem(2);
-    // The module's factory reads the module's list; the test's list stands in.
-    static TF_PesagemDesossa* listaDoTeste = nullptr;
-    listaDoTeste = lista.get();
-    screens::SetEstacaoPesagemFactory([](QWidget* owner) -> QDialog* {
-        auto* contexto = new station::ContextoListaPesagem(*listaDoTeste);
-        auto* e = new TF_PesagemDesossaDetalhe(*contexto, owner);
-        contexto->setParent(e);
-        return e;
-    });
-    double ordemMostrada = 0;
-    dialogs.thenShownScreen([&](QDialog& tela) {
+    ASSERT_TRUE(lista->MoveParaOrdem(2));
+    auto nova = std::make_unique<TF_PesagemDesossa>();
+    nova->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(nova->MoveParaOrdem(1));
+    screens::SetEstacaoPesagemFactory(CriaPesagemDesossaDetalhe);
+    std::vector<double> ordensMostradas;
+    auto olha = [&](QDialog& tela) {
         auto& e = dynamic_cast<TF_PesagemDesossaDetalhe&>(tela);
-        ordemMostrada = e.OrdemAtual();
+        ordensMostradas.push_back(e.OrdemAtual());
         e.B_Sair->click();
-    });
+    };
+    dialogs.thenShownScreen(olha).thenShownScreen(olha).thenShownScreen(olha);
+    lista->btnIniciar->click();
+    nova->btnIniciar->click();
+    nova.reset();
+    ASSERT_TRUE(lista->MoveParaOrdem(2));  // the refresh after the station chose the first order
     lista->btnIniciar->click();
     screens::SetEstacaoPesagemFactory(nullptr);
-    ASSERT_EQ(dialogs.asked().size(), 1u);
+    ASSERT_EQ(dialogs.asked().size(), 3u);
     EXPECT_EQ(dialogs.asked()[0].screenName, "F_PesagemDesossaDetalhe");
-    EXPECT_EQ(ordemMostrada, 2);
+    EXPECT_EQ(ordensMostradas, (std::vector<double>{2, 1, 2}));
 }
 
 } // namespace

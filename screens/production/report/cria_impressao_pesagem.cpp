@@ -1,5 +1,7 @@
 #include "screens/production/report/cria_impressao_pesagem.h"
 
+#include <QPointer>
+
 #include "frame/shared_routines.h"
 #include "platform/sql/query.h"
 #include "screens/production/pesagem_desossa.h"
@@ -10,10 +12,9 @@ namespace {
 
 // The list's context, read at each click (the list does not refresh while
 // the report screen is open).
-ContextoListaPesagem contextoDaLista()
+ContextoListaPesagem contextoDaLista(const screens::TF_PesagemDesossa* lista)
 {
     ContextoListaPesagem contexto;
-    const screens::TF_PesagemDesossa* lista = screens::F_PesagemDesossa();
     if (!lista)
         return contexto;
     const sql::Query& ordens = lista->PesagemDesossa();
@@ -29,10 +30,11 @@ ContextoListaPesagem contextoDaLista()
 
 } // namespace
 
-QDialog* CriaImpressaoPesagem(QWidget* owner)
+QDialog* CriaImpressaoPesagem(screens::TF_PesagemDesossa& lista, QWidget* owner)
 {
-    return new TF_PesagemDesossaImpressao(contextoDaLista, sql::Database::Shared(),
-                                          frame::LogotipoEmpresa, owner);
+    const QPointer<screens::TF_PesagemDesossa> origem(&lista);
+    return new TF_PesagemDesossaImpressao([origem] { return contextoDaLista(origem.data()); },
+                                          sql::Database::Shared(), frame::LogotipoEmpresa, owner);
 }
 
 } // namespace quelt::production
