@@ -63,9 +63,9 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(station::ContextoLista& lista
       dados_(std::make_unique<station::DadosEstacao>(sql::Database::Shared())),
       dadosConfirmacao_(std::make_unique<station::DadosConfirmacao>(sql::Database::Shared())),
       dadosLeitura_(std::make_unique<station::DadosLeitura>(sql::Database::Shared())),
+      fila_([this](const std::exception_ptr& e) { frame::HandleException(this, e); }),
       leitura_(std::make_unique<station::LeituraCodigo>(*dados_, *dadosConfirmacao_, *dadosLeitura_, lista_, estado_,
-                                                        *this)),
-      fila_([this](const std::exception_ptr& e) { frame::HandleException(this, e); })
+                                                        *this))
 {
     FormCreate();
     conecta();
@@ -84,7 +84,6 @@ void TF_PesagemDesossaDetalhe::FormCreate()
     text::formatSettings().decimalSeparator = QLatin1Char('.');
     text::formatSettings().thousandSeparator = QLatin1Char(',');
     estado_.vUltimoCodigoBarraConfirmado.clear();
-    estado_.PastaTemp = frame::PastaLocal();
     impressora_ = new labels::TF_PesagemQuarteioImpressora(this);
     balancas_ = new station::ListaBalancas(this);
     espera_ = new station::EsperaDecodificacao(this);
@@ -137,7 +136,6 @@ void TF_PesagemDesossaDetalhe::conecta()
     connect(b_Liga, &QCheckBox::clicked, this, [this](bool on) {
         Executa([this, on] { on ? b_LigaOn() : b_LigaOff(); });
     });
-    connect(cxRadioGroup1, &TGrupoOpcoes::editing, this, em([this] { cxRadioGroup1Editing(); }));
     connect(cxRadioGroup1, &TGrupoOpcoes::clicked, this, em([this] { cxRadioGroup1Click(); }));
     connect(cmbOrdemProducao, &QComboBox::activated, this, em([this] { cmbOrdemProducaoClick(); }));
     connect(cmbBalanca, &QComboBox::activated, this, em([this] { cmbBalancaClick(); }));

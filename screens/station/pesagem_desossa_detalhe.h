@@ -99,7 +99,6 @@ public:
     void B_SairClick() override;
 
     // Modes and orders.
-    void cxRadioGroup1Editing();
     void cxRadioGroup1Click();
     void cmbOrdemProducaoClick();
     void AtualizaGrids();

@@ -22,6 +22,7 @@
 #include "screens/station/core/valores.h"
 #include "screens/station/grupo_opcoes.h"
 #include "screens/station/lista_balancas.h"
+#include "screens/station/core/carga_estacao.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 
 namespace quelt::screens {
@@ -62,16 +63,14 @@ void TF_PesagemDesossaDetalhe::Setup()
     estado_.vTaraCarretilha = station::Gramas();
     estado_.utiliza_rfid = false;
     btnOp->hide();
-    estado_.ValidandoPallet = false;
-    estado_.vLendoPallet = false;
 
-    // 2. The line's started orders of the day, positioned on the list's order.
+    // 2. What the station works with (shared with the screenless station):
+    // the line's started orders of the day positioned on the list's order,
+    // the configuration, the company's parameters, the order's lot and the
+    // next weighing number.
+    station::CarregaEstacao(*dados_, lista_, estado_);
     const double empresa = Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
     const qint64 controlaTerminal = qint64(Numero(lista_.Parametro(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"))));
-    const bool etapas = Numero(lista_.Linha(QStringLiteral("POSSUI_ETAPAS_PRODUCAO"))) == 1;
-    dados_->AbreOrdemProducao(Numero(lista_.Linha(QStringLiteral("ID_LINHA_PRODUCAO"))), lista_.Data(),
-                              lista_.NomeTerminal(), controlaTerminal, etapas ? lista_.IdProcesso() : 0);
-    dados_->Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), Numero(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))));
     PreencheCombo(cmbOrdemProducao, *dados_->Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"),
                   QStringLiteral("DESCRICAO_OP"));
 
@@ -84,18 +83,7 @@ void TF_PesagemDesossaDetalhe::Setup()
     Label28->hide();
     Timer1.stop();
     Panel_Etiqueta->hide();
-    estado_.codigoProdutoOld = 0;
-
-    // 5. Configuration and company parameters.
-    estado_.versaoControleEstoque = int(Numero(frame::ValorConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE"))));
     estado_.vTaraBalancim = station::Gramas();
-    estado_.v_apuracao_quantidade_expedida = 0;
-    estado_.v_tipo_classificacao = QStringLiteral("CSO");
-    estado_.utiliza_rendimento = int(Numero(frame::ValorConfiguracao(QStringLiteral("UTILIZA_RENDIMENTO"))));
-    dados_->AbreParametros(empresa);
-    estado_.exigeMateriaPrimaOP = int(ValorNumero(*dados_->Q_Parametros, QStringLiteral("EXIGE_PRODUTO_MATERIA_PRIMA_OP")));
-    estado_.utiliza_controle_producao =
-        int(ValorNumero(*dados_->Q_Parametros, QStringLiteral("UTILIZA_CONTROLE_PRODUCAO")));
 
     // 6. The terminal's scale items, the default first.
     dados_->AbreBalancas(empresa, lista_.NomeTerminal());
@@ -127,16 +115,11 @@ void TF_PesagemDesossaDetalhe::Setup()
         balancas_->Constroi(portas);
     }
 
-    // 9. Label numbering and quartering labels.
-    const QVariant imprimeQuarteio = frame::ValorConfiguracao(QStringLiteral("IMPRIMIR_ETQ_QUARTEIO"));
-    estado_.ProcessoEtiqueta = imprimeQuarteio.isNull() || Numero(imprimeQuarteio) != 0;
-
     // 10. Storage addresses and the employee's rights.
     dados_->AbreEnderecamento(Numero(lista_.Linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"))));
     PreencheCombo(DBLookupComboBox4, *dados_->Q_Enderecamento, QStringLiteral("ID_ENDERECO_ALMOXARIFADO"),
                   QStringLiteral("DESCRICAO"));
     funcionario_ = dados_->AbreFuncionario(frame::UsuarioBanco());
-    estado_.indexFormaEntradaAntigo = -1;
 
     // 11. The default mode.
     cxRadioGroup1->SetItemIndex(station::ModoPadrao(lista_.Linha(QStringLiteral("FORMA_ENTRADA_PADRAO")),
@@ -165,7 +148,6 @@ void TF_PesagemDesossaDetalhe::Setup()
     DBLookupComboBox4->setCurrentIndex(
         DBLookupComboBox4->findData(Numero(lista_.Linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")))));
     estado_.Usuario_conectado = frame::UsuarioBanco();
-    estado_.AtualizouOrdem = false;
     SpeedButton10->setEnabled(false);
 
     // 16. Tares.
@@ -181,7 +163,6 @@ void TF_PesagemDesossaDetalhe::Setup()
 
     // 17. The scale switch's file and the next weighing number.
     estado_.arquivo_balanca = Texto(frame::ValorConfiguracao(QStringLiteral("ARQUIVO_BALANCA_DESOSSA")));
-    estado_.numero_carcaca = dados_->NumeroPesagem(OrdemAtual());
     Edit1->setText(QString::number(qint64(estado_.numero_carcaca)));
 
     // 18.
@@ -214,7 +195,6 @@ void TF_PesagemDesossaDetalhe::Setup()
     if (!numeroLote.isEmpty() && numeroLote != QLatin1String("0")) {
         Edit4->setText(numeroLote);
         Label16->setText(Texto(lista_.Ordem(QStringLiteral("DESCRICAO_LOTE"))));
-        estado_.id_parametro_lote = Numero(lista_.Ordem(QStringLiteral("ID_PARAMETRO_LOTE")));
     }
 
     // 23. The label printer last used at this station.
@@ -224,7 +204,6 @@ void TF_PesagemDesossaDetalhe::Setup()
         impressora_->ComboBox1->setCurrentText(porta);
 
     // 24.
-    estado_.habilitadoUE = dados_->HabilitadoUE(empresa);
     AtualizaGrids();
     AlternaGancheira(false);
     cxRadioGroup1Click();
@@ -301,11 +280,6 @@ void TF_PesagemDesossaDetalhe::AplicaSeletorBalanca()
         p.setColor(QPalette::Button, s.habilitado ? QColor(Qt::white) : palette().color(QPalette::Button));
         cmbBalanca->setPalette(p);
     }
-}
-
-void TF_PesagemDesossaDetalhe::cxRadioGroup1Editing()
-{
-    estado_.indexFormaEntradaAntigo = Modo();
 }
 
 void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()

@@ -24,27 +24,26 @@ struct UnidadeLida {
     std::optional<RegistroAbate> registroAbate;  // the carcass of the label (Q_RegistroAbate)
 };
 
-// What the weighing station keeps while it is open, apart from its
-// controls. Names are those the rest of the module knows them by.
-struct EstadoEstacao {
-    // Configuration read at setup.
+// What the station read when it was set up (CarregaEstacao and the
+// station's setup).
+struct ConfiguracaoEstacao {
     int versaoControleEstoque = 1;     // the stock-control generation, 1 or 2
     int utiliza_rendimento = 0;        // lots (yield parameters) chosen at the station
     int exigeMateriaPrimaOP = 0;
     int utiliza_controle_producao = 0;
     bool habilitadoUE = false;
     bool ProcessoEtiqueta = true;
-    QString v_tipo_classificacao = QStringLiteral("CSO");
-    int v_apuracao_quantidade_expedida = 0;
     QString Usuario_conectado;
     QString nomeTerminal;
     QString arquivo_balanca;
-    QString PastaTemp;
     double FpLayout = 0;
-    bool AtualizouOrdem = false;
     bool utiliza_rfid = false;
+};
 
-    // The order and product being weighed.
+// The order and product being weighed, with the tares beyond what the tare
+// controls show.
+struct OrdemEmPesagem {
+    bool AtualizouOrdem = false;       // the order was marked in production
     double numero_carcaca = 1;
     double id_parametro_lote = 0;
     double codigoProdutoOld = 0;
@@ -53,7 +52,6 @@ struct EstadoEstacao {
     Gramas PesoMinimo;
     Gramas PesoMinimoBalanca;
 
-    // Tares beyond what the tare edits show.
     bool tara_fixa = false;
     Gramas tara_carretilha_produto;
     Gramas tara_gancheira_produto;
@@ -62,19 +60,19 @@ struct EstadoEstacao {
     Gramas vTaraTotalRecipiente;
     Gramas vtaraVara;
     Gramas vTaraTotalVara;
+};
 
-    // The weighing.
+// The unit in hand: the weighing of the scale, the label read, and the
+// group (hook rack, pallet) being read.
+struct UnidadeEmMao {
     EstadoPesagem pesagem;
     bool verifica_forma_entrada = false;
-    int indexFormaEntradaAntigo = -1;
     bool leitor_usb = false;
     QString Linha;  // the raw string the fixed-layout routine is cutting
 
-    // Labels and the scan flow.
     UnidadeLida unidade;
     QString vUltimoCodigoBarraConfirmado;
     bool lendo_gancheira = false;
-    bool erroEtqGancheira = false;
     bool lendo_pallet = false;
     bool vLendoPallet = false;
     bool vLendoPalletTendal = false;
@@ -84,16 +82,17 @@ struct EstadoEstacao {
     bool LeuEtiquetaRastreabilidade = false;
     bool LeuProdutoCompostoBalanca = false;
     QString UltimaTag;                   // the last RFID tag read
-    bool pesouRFID = false;
     double minimoMesesCronologia = 0;    // the carcass's age range, months
     double maximoMesesCronologia = 0;
-    QString v_mensagens_motivos;
     QString v_tipo_recepcao;
     int sobraProducao = 0;
+};
 
-    // Outcome of the last validation or confirmation.
+// How the last check or confirmation ended: the failure marks.
+struct MarcasEstacao {
     bool v_erro = false;
     bool erroUSB = false;
+    bool erroEtqGancheira = false;
     bool PermiteGravar = false;
     bool Cancelou = false;
     QString Mensagem;                    // the weighing log row's text (250 characters at most)
@@ -101,5 +100,9 @@ struct EstadoEstacao {
     // by the operator (automatic confirmation waits for F5 meanwhile).
     bool gravacaoFalhou = false;
 };
+
+// What the weighing station keeps while it is open, apart from its
+// controls. Names are those the rest of the module knows them by.
+struct EstadoEstacao : ConfiguracaoEstacao, OrdemEmPesagem, UnidadeEmMao, MarcasEstacao {};
 
 } // namespace quelt::station

@@ -263,7 +263,6 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         // 15. The RFID tag read is free again.
         if (!pallet_ && estado_.utiliza_rfid && !estado_.UltimaTag.isEmpty() && estado_.UltimaTag != QLatin1String("0")) {
             frame::VinculaTagRFID(dados_.DB(), estado_.UltimaTag, contexto_.codigoEmpresa, 0, 0, 0, 0);
-            estado_.pesouRFID = true;
         }
         // 16. The industrial container.
         if (caixa.recipienteVisivel && caixa.idRecipienteIndustrial != 0) {

@@ -371,7 +371,6 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
                 motivos += ValorTexto(*q, QStringLiteral("MOTIVO_DESCLASSIFICACAO"));
                 sigla = ValorTexto(*q, QStringLiteral("SIGLA_MERCADO"));
             }
-            estado_.v_mensagens_motivos = motivos;
             recusa(recusaDialogo(tr("Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1\r"
                                     "Motivo(s) :%2")
                                      .arg(sigla, motivos),
@@ -520,9 +519,6 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
     // 7, 8.
     if (!caixa)
         return painel(tr("Etiqueta Inexistente!"), 24);
-    estado_.v_apuracao_quantidade_expedida = caixa->apuracaoQuantidadeExpedida;
-    if (!caixa->tipoClassificacao.isEmpty())
-        estado_.v_tipo_classificacao = caixa->tipoClassificacao;
     estado_.LeuProdutoCompostoBalanca = caixa->produtoComposto;
     // 9.
     if (!AbreConsulta(dados_.DB(), V::VerificaPesagem(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}})->IsEmpty())
