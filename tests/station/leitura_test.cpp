@@ -978,12 +978,14 @@ VALUES (9411, '9411', 1001, 3, 1, 10, 3011, current_date), (9412, '9412', 1001, 
         e.B_ConfirmaClick();
     }
 
-    // The weighings: their weight, and the weight and state of the box each
-    // consumed.
+    // The weighings: their weight, and the box each consumed (a box of the
+    // group, or a new one a re-split made) with its weight and state.
     QString pesagensDoGrupo()
     {
-        return valor("SELECT string_agg(to_char(pd.peso, 'FM990.000') || ' of ' || to_char(le.peso, 'FM990.000') || "
-                     "' cancelado=' || coalesce(le.cancelado, 0), ', ' ORDER BY pd.numero) "
+        return valor("SELECT string_agg(to_char(pd.peso, 'FM990.000') || ' of ' || "
+                     "CASE WHEN le.id_lote_entrada < 9500 THEN le.numero_caixa ELSE 'new' END || ' ' || "
+                     "to_char(le.peso, 'FM990.000') || ' cancelado=' || coalesce(le.cancelado, 0), ', ' "
+                     "ORDER BY pd.numero) "
                      "FROM quelt_pec.pesagem_desossa pd JOIN quelt_pcp.lote_entrada le "
                      "ON le.id_lote_entrada = pd.id_lote_entrada");
     }
@@ -1040,13 +1042,13 @@ TEST_P(PesagemAgrupada, TakesTheWeightOutOfTheGroup)
 INSTANTIATE_TEST_SUITE_P(
     Casos, PesagemAgrupada,
     ::testing::Values(
-        CasoAgrupado{"TheWeightOfABoxTakesThatBoxWhole", "OP00000000100001001", "5", "", "5.000 of 5.000 cancelado=1",
+        CasoAgrupado{"TheWeightOfABoxTakesThatBoxWhole", "OP00000000100001001", "5", "", "5.000 of 9401 5.000 cancelado=1",
                      "3.000/- 5.000/- 5.000/- 5.000/80"},
         CasoAgrupado{"AnotherWeightReSplitsTheBoxesWalkedAndTakesTheirFullPalletApart", "OP00000000100001001", "7", "",
-                     "7.000 of 7.000 cancelado=1", "3.000/- 3.000/- 5.000/- 5.000/-"},
-        CasoAgrupado{"APalletNotWalkedWholeStaysAPallet", "OP00000000100001001", "3", "", "3.000 of 3.000 cancelado=1",
+                     "7.000 of new 7.000 cancelado=1", "3.000/- 3.000/- 5.000/- 5.000/-"},
+        CasoAgrupado{"APalletNotWalkedWholeStaysAPallet", "OP00000000100001001", "3", "", "3.000 of new 3.000 cancelado=1",
                      "2.000/80 3.000/- 5.000/- 5.000/- 5.000/80"},
-        CasoAgrupado{"AReceptionsBoxesAreReSplitToo", "RP00000003000001001", "6", "", "6.000 of 6.000 cancelado=1",
+        CasoAgrupado{"AReceptionsBoxesAreReSplitToo", "RP00000003000001001", "6", "", "6.000 of new 6.000 cancelado=1",
                      "2.000/- 5.000/- 5.000/80 5.000/80"},
         CasoAgrupado{"NothingIsRefused", "OP00000000100001001", "0", "O Peso deve ser maior que zero!", "",
                      "3.000/- 5.000/- 5.000/- 5.000/80 5.000/80"},
