@@ -1071,9 +1071,10 @@ TEST_F(PalletAgrupado, TheGroupButtonListsTheProductsGroupsAndReadsTheOneChosen)
          "VALUES (1, 2, 1, 5, 9402)");
     auto& e = leitorEBalanca();
     ASSERT_FALSE(e.btnOp->isHidden());
-    // Cancelled, nothing is read.
+    // F3 in the label field opens the list too; cancelled, nothing is read.
     dialogs.thenClick(QStringLiteral("B_Cancela"));
-    e.btnOp->click();
+    QTest::keyClick(e.Edit6, Qt::Key_F3);
+    EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_EQ(e.Edit6->text(), "");
     EXPECT_FALSE(e.Estado().vLendoPalletAgrupadoPorLote);
 
