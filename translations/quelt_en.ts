@@ -1714,6 +1714,10 @@
 <context>
     <name>quelt::screens::TF_PesagemDesossaDetalhe</name>
     <message>
+        <source>Atenção! É necessário informar o produto. </source>
+        <translation>Attention! The product must be given. </translation>
+    </message>
+    <message>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Deboning Entry - Barcode</translation>
     </message>

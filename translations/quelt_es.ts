@@ -1714,6 +1714,10 @@
 <context>
     <name>quelt::screens::TF_PesagemDesossaDetalhe</name>
     <message>
+        <source>Atenção! É necessário informar o produto. </source>
+        <translation>¡Atención! Es necesario informar el producto. </translation>
+    </message>
+    <message>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
     </message>

@@ -22,8 +22,10 @@
 #include "platform/sql/query.h"
 #include "platform/text/format_settings.h"
 #include "platform/ui/dialog_service.h"
+#include "screens/base/global_lookups.h"
 #include "screens/base/mensagem.h"
 #include "screens/base/num_edit.h"
+#include "screens/base/pesquisa_global5.h"
 #include "screens/base/sounds.h"
 #include "screens/station/contexto_lista_pesagem.h"
 #include "screens/station/core/contexto_lista.h"
@@ -415,6 +417,25 @@ void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
 
 void TF_PesagemDesossaDetalhe::btnOpClick()
 {
+    // Only for a product moved by grouped lots (the button shows then).
+    if (btnOp->isHidden())
+        return;
+    const std::optional<QString> pesquisa = leitura_->PesquisaAgrupados();
+    if (!pesquisa) {
+        ui::DialogService::instance().warning(tr("Atenção! É necessário informar o produto. "));
+        return;
+    }
+    VaiParaCampo(Edit6);
+    if (!F_PesquisaGlobal5)
+        return;
+    // The fourth column is the grouping label.
+    const QVariant escolhido = F_PesquisaGlobal5->Open(*pesquisa, 4, 1, 3, pgWordSearch);
+    if (escolhido.isNull())
+        return;
+    // The label chosen is read as the operator would type it.
+    Edit6->setText(escolhido.toString().trimmed());
+    Edit6->setModified(true);
+    Edit6Exit();
 }
 
 void TF_PesagemDesossaDetalhe::b_pararClick()

@@ -98,6 +98,31 @@ UPDATE quelt_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1, id_layou
         return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
+    // The plan's item without a sales order: the domestic market is the
+    // order's destination, and it prints its label ("MERCADO INTERNO" and
+    // the production date) before the line's.
+    void etiquetaDeDestino()
+    {
+        exec(R"(
+INSERT INTO quelt_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (1, 1, 1001);
+INSERT INTO quelt_ven.layout_exp (id_layout_exp, descricao, tipo, ativo, novo_layout, sql)
+VALUES (51, 'Destino', 'E', 1, 0, 'select to_char(:DATA_PRODUCAO, ''DD/MM/YYYY'') as "PRODUCAO"');
+INSERT INTO quelt_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES (511, 51, 1, 0);
+INSERT INTO quelt_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo, nome)
+VALUES (5111, 511, 1, 'C', NULL, NULL, 'MERCADO INTERNO ', 'm'), (5112, 511, 2, 'V', NULL, NULL, 'PRODUCAO', 'p');
+INSERT INTO quelt_pec.destino_abate (id_destino_abate, sigla, descricao, mercado_interno, tipo_destino, imprime_etiqueta,
+    layout_etiqueta)
+VALUES (10, 'MI', 'Mercado interno', 1, 'D', 1, '51');
+)");
+    }
+
+    // A label read for the box about to be confirmed: it is the box's
+    // only once the box is recorded.
+    static void etiquetaLida(TF_PesagemDesossaDetalhe& e)
+    {
+        e.Estado().unidade.CodBarra = QStringLiteral("000555");
+    }
+
     QString etiqueta;
 };
 
@@ -224,6 +249,7 @@ TEST_F(Confirmacao, ALabelThatCannotBeWrittenUndoesTheBoxWhichCanBeConfirmedAgai
     auto& e = estacaoComProduto(0);
     auto* porta = e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1;
     porta->setEditText(dir.filePath(QStringLiteral("sem-pasta/etiqueta.txt")));
+    etiquetaLida(e);
     pesoDaBalanca(e, 12345);
     dialogs.thenButton(ui::DialogButton::Ok);
     e.B_ConfirmaClick();
@@ -243,8 +269,12 @@ TEST_F(Confirmacao, ALabelThatCannotBeWrittenUndoesTheBoxWhichCanBeConfirmedAgai
     EXPECT_EQ(linhasEtiqueta(), (QStringList{"CAIXA 0001", "12,345 KG"}));
 }
 
+// The labels of a box are composed in full before any is written: the
+// destination's label, composed first, goes nowhere when the line's that
+// follows it cannot be composed.
 TEST_F(Confirmacao, ALabelWhoseQueryFailsUndoesTheBox)
 {
+    etiquetaDeDestino();
     exec("UPDATE quelt_ven.layout_exp SET sql = 'select nada from lugar_nenhum' WHERE id_layout_exp = 50");
     auto& e = estacaoComProduto(0);
     pesoDaBalanca(e, 12345);
@@ -258,19 +288,7 @@ TEST_F(Confirmacao, ALabelWhoseQueryFailsUndoesTheBox)
 
 TEST_F(Confirmacao, TheDestinationsLabelAndTheLinesAreWrittenDestinationFirst)
 {
-    // The plan's item without a sales order: the domestic market is the
-    // order's destination, and it prints its label.
-    exec(R"(
-INSERT INTO quelt_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (1, 1, 1001);
-INSERT INTO quelt_ven.layout_exp (id_layout_exp, descricao, tipo, ativo, novo_layout, sql)
-VALUES (51, 'Destino', 'E', 1, 0, 'select to_char(:DATA_PRODUCAO, ''DD/MM/YYYY'') as "PRODUCAO"');
-INSERT INTO quelt_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES (511, 51, 1, 0);
-INSERT INTO quelt_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo, nome)
-VALUES (5111, 511, 1, 'C', NULL, NULL, 'MERCADO INTERNO ', 'm'), (5112, 511, 2, 'V', NULL, NULL, 'PRODUCAO', 'p');
-INSERT INTO quelt_pec.destino_abate (id_destino_abate, sigla, descricao, mercado_interno, tipo_destino, imprime_etiqueta,
-    layout_etiqueta)
-VALUES (10, 'MI', 'Mercado interno', 1, 'D', 1, '51');
-)");
+    etiquetaDeDestino();
     auto& e = estacaoComProduto(0);
     pesoDaBalanca(e, 12345);
     e.B_ConfirmaClick();
@@ -427,6 +445,7 @@ UPDATE quelt_pcp.parametros SET utiliza_quebra_frio_desossa = 1;
 TEST_F(Confirmacao, AWeightOutOfRangeIsLoggedWhenTheOperatorCancels)
 {
     auto& e = estacaoComProduto(0);
+    etiquetaLida(e);
     pesoDaBalanca(e, 1500);
     dialogs.thenScreen([](QDialog& tela) {
         dynamic_cast<TF_MensagensPesagemDesossa&>(tela).B_CancelarClick();
@@ -486,6 +505,7 @@ TEST_P(ConfirmacaoRecusada, ShowsItsMessageAndWritesNothing)
     if (c.modo == 1)
         e.Edit2->setText(QStringLiteral("10"));
     pesoDaBalanca(e, 10000);
+    etiquetaLida(e);
     dialogs.thenScreen([](QDialog&) { return 1; });
     e.B_ConfirmaClick();
     EXPECT_EQ(textos(), QStringList{QString::fromUtf8(c.mensagem)});

@@ -129,14 +129,21 @@ TEST_F(EstacaoTest, ManualModeOnlyForEmployeesAllowedToWeighByHand)
 
 TEST_F(EstacaoTest, EmployeeRightsAreThoseOfTheUserItselfNotOfLookAlikeNames)
 {
-    const QString usuario = valor("SELECT session_user");
-    if (!usuario.contains('_'))
-        GTEST_SKIP() << "the test user's name has no '_' to stand for another character";
+    // The station works as a user whose name holds a "_", whatever the
+    // login of the test: a role of the cluster (created once, never
+    // dropped: tests share the cluster) the session takes on.
+    exec(R"(
+DO $$ BEGIN
+    CREATE ROLE "operador_desossa" SUPERUSER NOLOGIN;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL;
+END $$;
+SET SESSION AUTHORIZATION "operador_desossa";
+UPDATE quelt_pcp.usuario_linha_producao SET usuario = session_user;
+)");
+    ASSERT_EQ(valor("SELECT session_user"), "operador_desossa");
     // Only a look-alike user (the "_" of the name standing for any
     // character) holds the rights.
-    QString parecido = usuario;
-    parecido.replace('_', 'X');
-    exec(QStringLiteral("UPDATE quelt_rh.funcionario SET username = '%1'").arg(parecido));
+    exec("UPDATE quelt_rh.funcionario SET username = 'operadorXdesossa'");
     exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'M'");
     auto& e = abre();
     EXPECT_EQ(e.Modo(), 0);

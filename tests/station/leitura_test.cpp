@@ -14,9 +14,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 
 #include "labels/screens/port_dialogs.h"
+#include "platform/sql/query.h"
+#include "screens/base/global_lookups.h"
+#include "screens/base/pesquisa_global5.h"
 #include "screens/production/leitura_etiqueta.h"
 #include "screens/station/grupo_opcoes.h"
 #include "tests/station/estacao_fixture.h"
@@ -178,9 +182,10 @@ TEST_F(Leitura, ABoxLabelInTheReaderModeIsRecordedWithItsStoredWeightAndConsumed
 
 struct CasoRecusa {
     const char* nome;
-    const char* preparo;
+    std::string preparo;
     const char* codigo;
     const char* mensagem;
+    int modo = 2;  // the entry mode the label is read in
 };
 
 void PrintTo(const CasoRecusa& c, std::ostream* os)
@@ -190,15 +195,48 @@ void PrintTo(const CasoRecusa& c, std::ostream* os)
 
 class RecusaLeitura : public Leitura, public ::testing::WithParamInterface<CasoRecusa> {};
 
+// The product counts the units it ships: a box's quantity is its pieces.
+const std::string kPecasContadas =
+    "UPDATE quelt_ven.produto SET apuracao_quantidade_expedida = 1 WHERE sequencial_produto = 1001; ";
+// Reading a raw material looks for the order that consumes it; a second
+// plan of the day on the line, started.
+const std::string kLocalizaOrdem =
+    "UPDATE quelt_pcp.parametros SET localiza_materia_prima_desossa = 1; "
+    "INSERT INTO quelt_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, data_programacao, "
+    "operacao, situacao, situacao_tabela_pcp, origem, id_familia) "
+    "VALUES (2, 1, 1, 'Plano B', current_date, 'N', 'A', 'Iniciada', 'P', 7); ";
+// Order 5 of plan 2 consumes product 1004, or 1001 as order 1 does.
+std::string ordem5DoPlanoB(int produto)
+{
+    return "INSERT INTO quelt_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, id_procedencia, "
+           "data, sequencial_produto, quantidade, codigo_unidade_medida, situacao) "
+           "VALUES (5, 1, 2, 1, current_date, " +
+           std::to_string(produto) + ", 100, 'KG', 'P'); ";
+}
+// Quarter 1 of side 1 of carcass 81 in stock, its 16-character label read
+// whole.
+const std::string kQuartoRastreado =
+    "INSERT INTO quelt_pec.registro_abate (id_registro_abate, id_carcaca_pesagem) VALUES (81, 5); "
+    "INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (2, 16); "
+    "INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, "
+    "qtd_digitos) VALUES (2, 'NUMERO_CAIXA', 1, 16); "
+    "INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, "
+    "codigo_almoxarifado) VALUES (9201, 'R000000000008111', 1001, 10, 1, 10); ";
+
 // Every refusal is told once, writes nothing and disarms the station: the
 // unit is forgotten and the weighing is not open, whether or not the
 // refusal marked v_erro.
 TEST_P(RecusaLeitura, IsToldWritesNothingAndDisarms)
 {
     const CasoRecusa c = GetParam();
-    if (*c.preparo)
-        exec(QString::fromUtf8(c.preparo));
+    if (!c.preparo.empty())
+        exec(QString::fromStdString(c.preparo));
     auto& e = leitor();
+    if (c.modo != e.Modo()) {
+        e.cxRadioGroup1->SetItemIndex(c.modo);
+        e.cxRadioGroup1Click();
+        ASSERT_EQ(e.Modo(), c.modo);
+    }
     dialogs.thenScreen([](QDialog&) { return 1; });
     e.Estado().pesagem.Pesando = true;
     le(e, QString::fromUtf8(c.codigo));
@@ -239,7 +277,87 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusa{"Shipped", "UPDATE quelt_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 9001", "9001",
                    "Etiqueta não localizada no estoque!"},
         CasoRecusa{"OnAHookRackReadAlone", "", "9021", "Operação não permitida.\r A Etiqueta lida pertence à Gancheira 55 !"},
-        CasoRecusa{"ALetterWhereADigitBelongs", "", "R123456789012X1", "Etiqueta inválida!"}),
+        CasoRecusa{"ALetterWhereADigitBelongs", "", "R123456789012X1", "Etiqueta inválida!"},
+        // A box's pieces hang on the hook rack: a count it cannot hold is
+        // never clamped into it.
+        CasoRecusa{"MorePiecesThanTheHookRackHolds", kPecasContadas + "UPDATE quelt_pcp.lote_entrada SET quantidade = 7 "
+                   "WHERE id_lote_entrada = 9001", "9001",
+                   "Operação não Permitida! A Quantidade de Peças da Etiqueta (7) está fora da Quantidade de Peças da "
+                   "Gancheira (1 a 6)."},
+        CasoRecusa{"PiecesThatAreNotAWholeNumber", kPecasContadas + "UPDATE quelt_pcp.lote_entrada SET quantidade = 2.5 "
+                   "WHERE id_lote_entrada = 9001", "9001",
+                   "Operação não Permitida! A Quantidade de Peças da Etiqueta (2.5) está fora da Quantidade de Peças da "
+                   "Gancheira (1 a 6)."},
+        // The raw material leads to its order only when one order of the
+        // day's started plans consumes it.
+        CasoRecusa{"TwoStartedOrdersForTheRawMaterial", kLocalizaOrdem + ordem5DoPlanoB(1001), "9001",
+                   "Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima O.P: 1 - Plano, "
+                   "Matéria-Prima: Dianteiro,\rO.P: 2 - Plano B, Matéria-Prima: Dianteiro"},
+        // A quarter's traceability label is checked and collected only
+        // where the scale weighs what the reader read.
+        CasoRecusa{"ATraceabilityLabelInTheScaleMode", kQuartoRastreado, "R000000000008111",
+                   "Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário informar a forma "
+                   "entrada \"Leitor e Balança\"!",
+                   0},
+        CasoRecusa{"ATraceabilityLabelInTheManualMode", kQuartoRastreado, "R000000000008111",
+                   "Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário informar a forma "
+                   "entrada \"Leitor e Balança\"!",
+                   1},
+        CasoRecusa{"ATraceabilityLabelInTheScaleModeOfTheSecondGeneration",
+                   kQuartoRastreado + "UPDATE quelt.config_quelt SET versao_controle_estoque = 2;", "R000000000008111",
+                   "Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário informar a forma "
+                   "entrada \"Leitor e Balança\"!",
+                   0}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoOrdem {
+    const char* nome;
+    std::string preparo;
+    const char* codigo;
+    int ordem;             // the current order once the box is read
+    const char* produto;   // the product entered then
+    const char* pesagens;  // order:box of each weighing
+};
+
+void PrintTo(const CasoOrdem& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class OrdemDaMateriaPrima : public Leitura, public ::testing::WithParamInterface<CasoOrdem> {};
+
+// The box read leads the station to the one started order of the day that
+// consumes its raw material, and is recorded there; orders of plans that
+// are not running do not count.
+TEST_P(OrdemDaMateriaPrima, TheBoxIsRecordedOnTheOrderItLeadsTo)
+{
+    const CasoOrdem c = GetParam();
+    exec(QString::fromStdString(kLocalizaOrdem + c.preparo));
+    auto& e = leitor();
+    le(e, QString::fromUtf8(c.codigo));
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    EXPECT_EQ(e.OrdemAtual(), c.ordem);
+    EXPECT_EQ(e.Edit3->text().toStdString(), c.produto);
+    EXPECT_EQ(valor("SELECT string_agg(id_ordem_producao || ':' || id_lote_entrada, ' ' ORDER BY numero) "
+                    "FROM quelt_pec.pesagem_desossa")
+                  .toStdString(),
+              c.pesagens);
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OrdemDaMateriaPrima,
+    ::testing::Values(
+        CasoOrdem{"TheOnlyStartedOrderOfItsRawMaterial", ordem5DoPlanoB(1004), "9010", 5, "1004", "5:9010"},
+        CasoOrdem{"APlanNotStartedDoesNotCount",
+                  ordem5DoPlanoB(1001) + "UPDATE quelt_pcp.tabela_pcp SET situacao_tabela_pcp = 'Programada' "
+                                         "WHERE id_tabela_pcp = 2",
+                  "9001", 1, "1001", "1:9001"},
+        // Started, but its hours stopped: it counts as programmed.
+        CasoOrdem{"APlanStartedButStoppedDoesNotCount",
+                  ordem5DoPlanoB(1001) +
+                      "INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao) VALUES (2, 'P')",
+                  "9001", 1, "1001", "1:9001"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Leitura, AHookRackIsRecordedWhole)
@@ -479,6 +597,85 @@ TEST_F(Leitura, ATracedPieceOfAnotherInspectionNumberIsRefused)
     le(e, etiquetaDaPeca(2));
     ASSERT_NE(e.LeituraEtiquetas(), nullptr);
     EXPECT_EQ(e.LeituraEtiquetas()->Linhas(), 1);
+}
+
+struct CasoPecaLida {
+    const char* nome;
+    const char* marca;     // the slaughter record's flag set
+    const char* etiqueta;  // a piece of carcass 81
+    bool recusada;
+};
+
+void PrintTo(const CasoPecaLida& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class PecaLida : public Leitura, public ::testing::WithParamInterface<CasoPecaLida> {};
+
+// A piece already taken from its carcass (its flag, side letter and piece,
+// set on the slaughter record) is refused whether the label writes the side
+// as a letter or as a digit; the flag of another side or piece does not
+// stand for it.
+TEST_P(PecaLida, IsRefusedByTheFlagOfItsSideAndPiece)
+{
+    const CasoPecaLida c = GetParam();
+    auto& e = gancheiraRastreada();
+    // Every piece of both sides in stock, by each way of writing its side.
+    exec(QStringLiteral(R"(
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, codigo_almoxarifado)
+SELECT 9300 + row_number() OVER (), 'R0000000000081' || s || p, 1001, 10, 1, 10
+  FROM unnest(ARRAY['2', 'A', 'B']) s, generate_series(1, 3) p;
+UPDATE quelt_pec.registro_abate SET %1 = 1 WHERE id_registro_abate = 81;
+)")
+             .arg(QString::fromUtf8(c.marca)));
+    if (c.recusada)
+        dialogs.thenScreen([](QDialog&) { return 1; });
+    le(e, QString::fromUtf8(c.etiqueta));
+    EXPECT_EQ(ditos().join('|').toStdString(), c.recusada ? "A Etiqueta já foi lida!" : "");
+    EXPECT_EQ(e.Desfecho(), c.recusada ? TF_PesagemDesossaDetalhe::DesfechoLeitura::Recusada
+                                       : TF_PesagemDesossaDetalhe::DesfechoLeitura::Coletada);
+    const int coletadas = e.LeituraEtiquetas() ? e.LeituraEtiquetas()->Linhas() : 0;
+    EXPECT_EQ(coletadas, c.recusada ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PecaLida,
+                         ::testing::Values(CasoPecaLida{"SideALetter", "a2", "R0000000000081A2", true},
+                                           CasoPecaLida{"SideBLetter", "b1", "R0000000000081B1", true},
+                                           CasoPecaLida{"SideOneDigit", "a3", "R000000000008113", true},
+                                           CasoPecaLida{"SideTwoDigit", "b3", "R000000000008123", true},
+                                           CasoPecaLida{"TheOtherSidesFlag", "b1", "R0000000000081A1", false},
+                                           CasoPecaLida{"AnotherPiecesFlag", "a2", "R000000000008111", false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A slaughter record's id takes the label's thirteen digits whole: the
+// piece is collected, weighed and recorded against that record.
+TEST_F(Leitura, ATraceabilityLabelCarriesAThirteenDigitSlaughterRecord)
+{
+    exec(R"(
+INSERT INTO quelt_pec.registro_abate (id_registro_abate, id_carcaca_pesagem) VALUES (9876543210987, 5);
+INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (2, 16);
+INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
+VALUES (2, 'NUMERO_CAIXA', 1, 16);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, codigo_almoxarifado)
+VALUES (9250, 'R9876543210987B2', 1001, 10, 1, 10);
+)");
+    auto& e = leitor();
+    e.cxRadioGroup1->SetItemIndex(3);
+    e.cxRadioGroup1Click();
+    le(e, QStringLiteral("R9876543210987B2"));
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    ASSERT_EQ(e.Desfecho(), TF_PesagemDesossaDetalhe::DesfechoLeitura::Aguarda);
+    EXPECT_EQ(e.Estado().unidade.id_registro_abate, 9876543210987.0);
+    // The scale's weight accepted, as its acceptance leaves the station.
+    e.Estado().pesagem.Peso_Gravar = station::Gramas(10000);
+    e.Estado().pesagem.Nova_Pesagem = true;
+    e.B_Confirma->setEnabled(true);
+    e.B_ConfirmaClick();
+    EXPECT_EQ(ditos().join('|').toStdString(), "");
+    EXPECT_EQ(valor("SELECT id_registro_abate || ' ' || banda || ' ' || etiqueta_rastreabilidade "
+                    "FROM quelt_pec.pesagem_desossa"),
+              "9876543210987 2 R9876543210987B2");
 }
 
 } // namespace
@@ -795,6 +992,175 @@ TEST_F(PalletTendal, ABoxReadAfterItIsWeighedAloneAndThePalletForgotten)
     EXPECT_EQ(pesagens(), QStringList{"9001 11.000"});
     EXPECT_EQ(valor("SELECT count(*) FROM quelt_pcp.lote_entrada WHERE id_pallet = 78 AND coalesce(cancelado, 0) = 0"),
               "3");
+}
+
+} // namespace
+
+namespace {
+
+// Boxes of product 1001, moved by grouped lots, read by their grouping
+// label: plan 1 ("OP00000000100001001") holds boxes 9401 and 9402 (5 kg
+// each) on pallet 80, produced first, and box 9403 (5 kg) on no pallet;
+// reception 30 ("RP00000003000001001") holds boxes 9411 (3 kg) and 9412
+// (5 kg).
+class PalletAgrupado : public PalletTendal {
+protected:
+    void SetUp() override
+    {
+        PalletTendal::SetUp();
+        exec(R"(
+UPDATE quelt_ven.produto SET forma_movimentacao = 'L' WHERE sequencial_produto = 1001;
+SELECT setval('quelt_pcp.sq_numero_caixa', 4999), setval('quelt_pcp.sq_lote_entrada', 9500);
+INSERT INTO quelt_pcp.pallet (id_pallet) VALUES (80);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,
+    codigo_almoxarifado, id_tabela_pcp, id_pallet, data_producao)
+VALUES (9401, '9401', 1001, 5, 1, 10, 1, 80, current_date - 1), (9402, '9402', 1001, 5, 1, 10, 1, 80, current_date - 1),
+       (9403, '9403', 1001, 5, 1, 10, 1, NULL, current_date);
+INSERT INTO quelt_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao) VALUES (30, 1, 'N');
+INSERT INTO quelt_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, numero_caixa, peso, quantidade)
+VALUES (3011, 30, '9411', 3, 1), (3012, 30, '9412', 5, 1);
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,
+    codigo_almoxarifado, id_item_recepcao_produto, data_producao)
+VALUES (9411, '9411', 1001, 3, 1, 10, 3011, current_date), (9412, '9412', 1001, 5, 1, 10, 3012, current_date);
+)");
+    }
+
+    static QString plano() { return QStringLiteral("OP00000000100001001"); }
+    static QString recepcao() { return QStringLiteral("RP00000003000001001"); }
+
+    // The weight typed and confirmed with F5 (a weight of nothing too).
+    static void confirmaPeso(TF_PesagemDesossaDetalhe& e, const QString& quilos)
+    {
+        e.Edit2->setText(quilos);
+        e.B_ConfirmaClick();
+    }
+
+    // The weighings: their weight, and the box each consumed (a box of the
+    // group, or a new one a re-split made) with its weight and state.
+    QString pesagensDoGrupo()
+    {
+        return valor("SELECT string_agg(to_char(pd.peso, 'FM990.000') || ' of ' || "
+                     "CASE WHEN le.id_lote_entrada < 9500 THEN le.numero_caixa ELSE 'new' END || ' ' || "
+                     "to_char(le.peso, 'FM990.000') || ' cancelado=' || coalesce(le.cancelado, 0), ', ' "
+                     "ORDER BY pd.numero) "
+                     "FROM quelt_pec.pesagem_desossa pd JOIN quelt_pcp.lote_entrada le "
+                     "ON le.id_lote_entrada = pd.id_lote_entrada");
+    }
+    // The group's boxes still in stock: weight and pallet.
+    QString vivas()
+    {
+        return valor("SELECT string_agg(to_char(peso, 'FM990.000') || '/' || coalesce(id_pallet::text, '-'), ' ' "
+                     "ORDER BY peso, id_pallet NULLS FIRST) FROM quelt_pcp.lote_entrada "
+                     "WHERE (id_tabela_pcp = 1 OR id_item_recepcao_produto IS NOT NULL) AND coalesce(cancelado, 0) = 0");
+    }
+};
+
+struct CasoAgrupado {
+    const char* nome;
+    const char* etiqueta;
+    const char* peso;
+    const char* mensagem;   // empty: none
+    const char* pesagens;   // empty: none
+    const char* vivas;
+};
+
+void PrintTo(const CasoAgrupado& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class PesagemAgrupada : public PalletAgrupado, public ::testing::WithParamInterface<CasoAgrupado> {};
+
+// A group read by its label waits for its weight; the weight weighed is
+// taken out of the group as one box: a box of that very weight whole,
+// otherwise the boxes walked until their weight reaches it, replaced by a
+// box of the weight (weighed) and one of the rest (left in stock). A
+// pallet whose boxes were all walked is taken apart. A weight of nothing
+// or above the group's is refused and nothing is written.
+TEST_P(PesagemAgrupada, TakesTheWeightOutOfTheGroup)
+{
+    const CasoAgrupado c = GetParam();
+    auto& e = leitorEBalanca();
+    le(e, QString::fromUtf8(c.etiqueta));
+    ASSERT_EQ(ditos().join('|').toStdString(), "");
+    ASSERT_TRUE(e.Estado().vLendoPalletAgrupadoPorLote);
+    EXPECT_FALSE(e.pnlMensagem->isHidden());
+    if (*c.mensagem)
+        dialogs.thenScreen([](QDialog&) { return 1; });
+    confirmaPeso(e, QString::fromUtf8(c.peso));
+    EXPECT_EQ(ditos().join('|').toStdString(), c.mensagem);
+    EXPECT_EQ(pesagensDoGrupo().toStdString(), c.pesagens);
+    EXPECT_EQ(vivas().toStdString(), c.vivas);
+    if (!*c.mensagem) {
+        EXPECT_FALSE(e.Estado().vLendoPalletAgrupadoPorLote);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PesagemAgrupada,
+    ::testing::Values(
+        CasoAgrupado{"TheWeightOfABoxTakesThatBoxWhole", "OP00000000100001001", "5", "", "5.000 of 9401 5.000 cancelado=1",
+                     "3.000/- 5.000/- 5.000/- 5.000/80"},
+        CasoAgrupado{"AnotherWeightReSplitsTheBoxesWalkedAndTakesTheirFullPalletApart", "OP00000000100001001", "7", "",
+                     "7.000 of new 7.000 cancelado=1", "3.000/- 3.000/- 5.000/- 5.000/-"},
+        CasoAgrupado{"APalletNotWalkedWholeStaysAPallet", "OP00000000100001001", "3", "", "3.000 of new 3.000 cancelado=1",
+                     "2.000/80 3.000/- 5.000/- 5.000/- 5.000/80"},
+        CasoAgrupado{"AReceptionsBoxesAreReSplitToo", "RP00000003000001001", "6", "", "6.000 of new 6.000 cancelado=1",
+                     "2.000/- 5.000/- 5.000/80 5.000/80"},
+        CasoAgrupado{"NothingIsRefused", "OP00000000100001001", "0", "O Peso deve ser maior que zero!", "",
+                     "3.000/- 5.000/- 5.000/- 5.000/80 5.000/80"},
+        CasoAgrupado{"MoreThanTheGroupIsRefused", "OP00000000100001001", "15.001",
+                     "O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!", "",
+                     "3.000/- 5.000/- 5.000/- 5.000/80 5.000/80"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// "OP" next to the label field lists the product's groups, by plan and by
+// reception, and the label chosen is read as if typed.
+TEST_F(PalletAgrupado, TheGroupButtonListsTheProductsGroupsAndReadsTheOneChosen)
+{
+    screens::CriaPesquisaGlobal5(nullptr);
+    struct Libera {
+        ~Libera() { screens::LiberaPesquisaGlobal5(); }
+    } libera;
+    // A box of the plan already weighed is no longer offered; the plan's
+    // boxes of two days are one group.
+    exec("INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, id_lote_entrada) "
+         "VALUES (1, 2, 1, 5, 9402)");
+    auto& e = leitorEBalanca();
+    ASSERT_FALSE(e.btnOp->isHidden());
+    // F3 in the label field opens the list too; cancelled, nothing is read.
+    dialogs.thenClick(QStringLiteral("B_Cancela"));
+    QTest::keyClick(e.Edit6, Qt::Key_F3);
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(e.Edit6->text(), "");
+    EXPECT_FALSE(e.Estado().vLendoPalletAgrupadoPorLote);
+
+    QStringList grupos;
+    dialogs.thenShownScreen([&](QDialog& tela) {
+        auto& f = dynamic_cast<TF_PesquisaGlobal5&>(tela);
+        for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+            grupos << f.Query->Fields(0).AsString() + ' ' + f.Query->Fields(2).AsString() + ' ' +
+                          f.Query->Fields(3).AsString();
+        f.DBGrid1->setCurrentIndex(f.DBGrid1->model()->index(1, 0));
+        f.B_OK->click();
+    });
+    e.btnOp->click();
+    EXPECT_EQ(grupos, (QStringList{"OP 10.000 " + plano(), "RP 8.000 " + recepcao()}));
+    // Nothing was told but the two lookups shown.
+    EXPECT_EQ(ditos(), QStringList(2, QString()));
+    EXPECT_EQ(e.Edit6->text(), recepcao());
+    ASSERT_TRUE(e.Estado().vLendoPalletAgrupadoPorLote);
+    QStringList caixas;
+    for (const auto& c : e.cdsPalletAgrupadoPorLote())
+        caixas << c.codbarEtiqueta;
+    EXPECT_EQ(caixas, (QStringList{"9411", "9412"}));
+
+    // Without a product there is nothing to list.
+    antes_ = int(textos().size());
+    e.Edit3->clear();
+    dialogs.thenButton(ui::DialogButton::Ok);
+    e.btnOp->click();
+    EXPECT_EQ(ditos(), QStringList{"Atenção! É necessário informar o produto. "});
 }
 
 } // namespace

@@ -148,6 +148,14 @@ ListaPallet DadosLeitura::PalletAgrupadoPorLote(const QString& tipo, double idCh
     return lista;
 }
 
+std::optional<double> DadosLeitura::SequencialProduto(const QString& codigoProduto)
+{
+    auto q = AbreConsulta(db_, L::SequencialProduto(), {{"CODIGO_PRODUTO", codigoProduto}});
+    if (q->IsEmpty())
+        return std::nullopt;
+    return ValorNumero(*q, QStringLiteral("SEQUENCIAL_PRODUTO"));
+}
+
 std::optional<CaixaEncontrada> DadosLeitura::NovaLoteEntrada(std::optional<double> idLoteEntrada,
                                                              std::optional<double> idItemRecepcao)
 {

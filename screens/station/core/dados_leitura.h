@@ -104,6 +104,8 @@ public:
     int UnidadesTendal(double idPallet);
     ListaPallet PalletAgrupadoPorLote(const QString& tipo, double idChave, double codigoProduto,
                                       double idRastreioOrigem);
+    // The product of a code as the operator entered it.
+    std::optional<double> SequencialProduto(const QString& codigoProduto);
     std::optional<CaixaEncontrada> NovaLoteEntrada(std::optional<double> idLoteEntrada,
                                                    std::optional<double> idItemRecepcao);
     // The carcass's piece flag (A1 .. B3) is set.

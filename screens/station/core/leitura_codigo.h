@@ -81,6 +81,10 @@ public:
     // Loads the group of boxes of a grouping label ("OP"/"RP" + plan or
     // reception + product), as the pallet weighed by lot.
     bool alimentarPalletAgrupadoPorLote();
+    // The lookup of the grouping labels the product entered has boxes for
+    // (by plan, "OP", and by reception, "RP"): the statement for the lookup
+    // dialog, the fourth column being the label. Nothing without a product.
+    std::optional<QString> PesquisaAgrupados() const;
     // Takes a pallet apart in the database (its boxes leave it).
     void DesmontaPallet(double idPallet);
     // The pallets loaded, their marks cleared.

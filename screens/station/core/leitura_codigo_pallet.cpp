@@ -8,8 +8,11 @@
 #include <malloc.h>
 #endif
 
+#include <limits>
+
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
+#include "screens/station/core/busca_produto.h"
 #include "screens/station/core/confirmacao.h"
 #include "screens/station/core/contexto_confirmacao.h"
 #include "screens/station/core/contexto_lista.h"
@@ -21,6 +24,7 @@
 #include "screens/station/core/gravacao_grupo.h"
 #include "screens/station/core/gravacao_pesagem.h"
 #include "screens/station/core/instantaneo.h"
+#include "screens/station/core/leitura_queries.h"
 #include "screens/station/core/posto_leitura.h"
 #include "screens/station/core/validacao.h"
 #include "screens/station/core/valores.h"
@@ -166,6 +170,19 @@ bool LeituraCodigo::alimentarPalletAgrupadoPorLote()
     cdsPalletAgrupadoPorLote_ = std::move(caixas);
     posto_.MostraPainelUnidade(true);
     return true;
+}
+
+std::optional<QString> LeituraCodigo::PesquisaAgrupados() const
+{
+    const QString produto = posto_.Produto();
+    if (produto.isEmpty())
+        return std::nullopt;
+    // The product's number as the database holds it; an unknown code lists
+    // nothing.
+    const auto sequencial = dadosLeitura_.SequencialProduto(produto);
+    return EscreveNumeros(LeituraQueries::PesquisaAgrupados(),
+                          {{QStringLiteral("SEQUENCIAL_PRODUTO"),
+                            sequencial ? *sequencial : std::numeric_limits<double>::quiet_NaN()}});
 }
 
 // ---- confirming ----

@@ -32,6 +32,7 @@ struct LeituraQueries {
     static QString ReparteItemRecepcao();
     static QString ProximoIdLoteEntrada();
     static QString ProximoIdItemRecepcao();
+    static QString SequencialProduto();
     // The groups of boxes by plan and by reception of a product, for the
     // lookup dialog (no binds: the station writes in the numbers it read).
     static QString PesquisaAgrupados();
