@@ -1,16 +1,14 @@
 // A pallet read at the station, from its code to the commit of its
 // weighings: a stored pallet in the reader mode (each box recorded with its
 // stored weight) and a hanging-rail pallet in the reader-and-scale mode
-// (read, then weighed by hand, the weight shared among its boxes), of 200
-// and 400 boxes. Reports the time per pallet, database round trips per box
+// (read, then weighed, the weight shared among its boxes), of 200 and 400
+// boxes. The station is the screenless one: the same code reading the
+// station's screen runs, without a QApplication. Reports the time per pallet, database round trips per box
 // and the process's peak memory. Goals: a 200-box pallet in under 1 s on the
 // local socket, and the 400-box pallet at most 2.2 times the 200-box one.
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -21,29 +19,12 @@
 #include "frame/shared_routines.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
-#include "platform/ui/dialog_service.h"
-#include "screens/base/sounds.h"
-#include "screens/production/pesagem_desossa.h"
-#include "screens/station/contexto_lista_pesagem.h"
-#include "screens/station/grupo_opcoes.h"
-#include "screens/station/pesagem_desossa_detalhe.h"
+#include "screens/station/core/estacao_sem_tela.h"
 
 namespace {
 
-using quelt::screens::TF_PesagemDesossaDetalhe;
 using quelt::sql::Database;
-
-// Any message the station shows during a pallet is a pallet not recorded:
-// it is kept for the report and answered as the operator's OK.
-class MensagensDaEstacao : public quelt::ui::DialogResponder {
-public:
-    quelt::ui::DialogAnswer answer(const quelt::ui::DialogRequest& request) override
-    {
-        ultima = request.text.isEmpty() ? request.screenName : request.text;
-        return {quelt::ui::DialogButton::Ok, {}, 1};
-    }
-    QString ultima;
-};
+using quelt::station::EstacaoSemTela;
 
 // One station on order 1 (product 1001, taken by label, a quantity that
 // never runs out), over a database of its own cloned from the benchmark's
@@ -58,18 +39,12 @@ public:
     }
 
     Database& db() { return *db_; }
-    TF_PesagemDesossaDetalhe& estacao() { return *estacao_; }
-    MensagensDaEstacao& mensagens() { return mensagens_; }
-
-    // The entry form: 2 reader, 3 reader and scale.
-    void formaDeEntrada(int indice)
+    EstacaoSemTela& estacao() { return *estacao_; }
+    // What the station told last (a pallet not recorded says why).
+    QString ultimaMensagem() const
     {
-        estacao_->cxRadioGroup1->SetItemIndex(indice);
-        estacao_->cxRadioGroup1Click();
-        estacao_->ChkPesagemManual->setChecked(true);
-        estacao_->ChkPesagemManualClick();
-        estacao_->Edit3->setText(QStringLiteral("1001"));
-        estacao_->Edit3Exit();
+        const QStringList textos = estacao_->Tela().Textos();
+        return textos.isEmpty() ? QString() : textos.last();
     }
 
     // A new pallet of `caixas` boxes of 11 kg in the production store; its code.
@@ -101,15 +76,6 @@ SELECT g, g::text, 1001, 11, 1, 10, %1 FROM generate_series(%2, %3) g;
 private:
     Bancada()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("ClientName", "BANCADA_PALLET");
-        static int argc = 1;
-        static char arg0[] = "pallet_bench";
-        static char* argv[] = {arg0, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-        quelt::screens::SetObservadorSom([](const QString&) {});
-        quelt::ui::DialogService::instance().setResponder(&mensagens_);
-
         db_ = quelt::bench::OpenOwnDatabase(QStringLiteral("pallet_bench"), QStringLiteral("Data_Base"));
         // Box labels of 8 digits; the product's line hangs on rails, so a
         // pallet read in the reader-and-scale mode waits for its weight.
@@ -154,30 +120,15 @@ INSERT INTO quelt_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_
 VALUES (1, '00000000', 0);
 )"));
         quelt::frame::SetEmpresa(*db_, 1);
-
-        lista_ = std::make_unique<quelt::screens::TF_PesagemDesossa>();
-        lista_->show();
-        QCoreApplication::processEvents();
-        lista_->MoveParaOrdem(1);
-        contexto_ = std::make_unique<quelt::station::ContextoListaPesagem>(*lista_);
-        estacao_ = std::make_unique<TF_PesagemDesossaDetalhe>(*contexto_);
-        estacao_->show();
-        QCoreApplication::processEvents();
+        estacao_ = std::make_unique<EstacaoSemTela>(*db_, 1, QStringLiteral("BANCADA_PALLET"), QString());
         quelt::bench::AtEnd([this] {
-            quelt::ui::DialogService::instance().setResponder(nullptr);
             estacao_.reset();
-            contexto_.reset();
-            lista_.reset();
             db_.reset();
         });
     }
 
-    std::unique_ptr<QApplication> app_;
-    MensagensDaEstacao mensagens_;
     std::unique_ptr<Database> db_;
-    std::unique_ptr<quelt::screens::TF_PesagemDesossa> lista_;
-    std::unique_ptr<quelt::station::ContextoListaPesagem> contexto_;
-    std::unique_ptr<TF_PesagemDesossaDetalhe> estacao_;
+    std::unique_ptr<EstacaoSemTela> estacao_;
     qint64 ultimoPallet_ = 0;
     qint64 ultimaCaixa_ = 10000000;
 };
@@ -192,28 +143,26 @@ double picoDeMemoriaMiB()
 enum class Pallet { Armazenado, Tendal };
 
 // Reads pallets of range(0) boxes, each stocked outside the timing; a
-// rail pallet is weighed by hand at 11 kg a box right after its read.
+// rail pallet is weighed at 11 kg a box right after its read.
 void LePallet(benchmark::State& state, Pallet tipo)
 {
     Bancada& b = Bancada::instancia();
-    TF_PesagemDesossaDetalhe& e = b.estacao();
+    EstacaoSemTela& e = b.estacao();
     const int caixas = int(state.range(0));
-    b.formaDeEntrada(tipo == Pallet::Armazenado ? 2 : 3);
+    e.DefineModo(tipo == Pallet::Armazenado ? 2 : 3);
     quint64 idas = 0;
     std::string erro;
     for (auto _ : state) {
         state.PauseTiming();
         const QString codigo = b.estocaPallet(caixas);
         const qint64 antes = b.pesagens();
-        b.mensagens().ultima.clear();
+        e.Tela().Limpa();
         const quint64 idasAntes = b.db().RoundTrips();
         state.ResumeTiming();
 
-        e.LerCodigoBarraAcumulado(codigo);
-        if (tipo == Pallet::Tendal) {
-            e.Edit2->setText(QString::number(11 * caixas));
-            e.Edit2Exit();
-        }
+        e.LeEtiqueta(codigo);
+        if (tipo == Pallet::Tendal)
+            e.ConfirmaPeso(quelt::station::Gramas::DeQuilos(11.0 * caixas));
 
         state.PauseTiming();
         idas += b.db().RoundTrips() - idasAntes;
@@ -223,7 +172,7 @@ void LePallet(benchmark::State& state, Pallet tipo)
             erro = QStringLiteral("%1 of %2 boxes recorded: %3")
                        .arg(gravadas)
                        .arg(caixas)
-                       .arg(b.mensagens().ultima)
+                       .arg(b.ultimaMensagem())
                        .toStdString();
             state.SkipWithError(erro.c_str());
             break;
