@@ -1754,22 +1754,6 @@
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <source>O código do produto &quot;%1&quot; não é um número! Verifique!</source>
-        <translation>Product code &quot;%1&quot; is not a number! Check!</translation>
-    </message>
-    <message>
-        <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
-        <translation>Product %1 is not registered as Raw Material in PO %2! Check!</translation>
-    </message>
-    <message>
-        <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
-        <translation>This Product is not registered as Raw Material in PO %1! Check!</translation>
-    </message>
-    <message>
-        <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
-        <translation>This Product does not belong to Family %1 or is not the product selected in the Production Order!</translation>
-    </message>
-    <message>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>This Lot does not belong to Family %1!</translation>
     </message>
@@ -1830,184 +1814,8 @@
         <translation>This label is on hook rack %1. Every label of this hook rack will be reversed.<byte value="xd"/>Continue?</translation>
     </message>
     <message>
-        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta (%1) está fora da Quantidade de Peças da Gancheira (1 a %2).</source>
-        <translation>Operation not Allowed! The Label Piece Count (%1) is outside the Hook Rack Piece Count (1 to %2).</translation>
-    </message>
-    <message>
-        <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira %1 !</source>
-        <translation>Operation not allowed.<byte value="xd"/> The Label read belongs to Hook Rack %1 !</translation>
-    </message>
-    <message>
-        <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
-        <translation>This label has a Physical Receipt entry (%1) and the raw material given is on ( %2) </translation>
-    </message>
-    <message>
-        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
-        <translation>This label has no Physical Receipt entry and the raw material is on Receipt ( %1) </translation>
-    </message>
-    <message>
-        <source>Etiqueta inválida!</source>
-        <translation>Invalid label!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida!<byte value="xd"/>Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada &quot;Leitor e Balança&quot;!</source>
-        <translation>Operation not allowed!<byte value="xd"/>A Traceability label is read only in the &quot;Reader and Scale&quot; entry mode!</translation>
-    </message>
-    <message>
-        <source>Código de Barras Inválido!<byte value="xd"/>CodBar deve ter 16 posições!</source>
-        <translation>Invalid Barcode!<byte value="xd"/>The code must have 16 characters!</translation>
-    </message>
-    <message>
-        <source>Código de Barras com Origem (%1) Inválida!</source>
-        <translation>Barcode with Invalid Origin (%1)!</translation>
-    </message>
-    <message>
-        <source>Código de Barras com Banda (%1) Inválida!</source>
-        <translation>Barcode with Invalid Side (%1)!</translation>
-    </message>
-    <message>
-        <source>A Etiqueta já foi lida!</source>
-        <translation>The Label was already read!</translation>
-    </message>
-    <message>
-        <source>Etiqueta já Lida!</source>
-        <translation>Label already Read!</translation>
-    </message>
-    <message>
-        <source>Registro Abate (%1) não encontrado!</source>
-        <translation>Slaughter Record (%1) not found!</translation>
-    </message>
-    <message>
-        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
-        <translation>No carcass weighing was found for this label!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida!<byte value="xd"/>Esta etiqueta pertence ao abate de %1, diferente da data de abate informada no lote %2!</source>
-        <translation>Operation not allowed!<byte value="xd"/>This label belongs to the slaughter of %1, not the slaughter date given in lot %2!</translation>
-    </message>
-    <message>
-        <source>É necessário informar o produto!</source>
-        <translation>The product must be given!</translation>
-    </message>
-    <message>
-        <source>Já foram lidas todas as %1 etiquetas informadas na Gancheira!<byte value="xd"/>Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
-        <translation>All %1 labels given for the Hook Rack were already read!<byte value="xd"/>Weigh the Product or raise the Hook Rack Piece count.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
-        <translation>Operation not allowed!<byte value="xd"/>No Quartering was made for this Label!</translation>
-    </message>
-    <message>
         <source>.. Aguarde executando validações</source>
         <translation>.. Please wait, running checks</translation>
-    </message>
-    <message>
-        <source>Problemas ao confirmar processo. Processo cancelado!</source>
-        <translation>Problems confirming the process. Process cancelled!</translation>
-    </message>
-    <message>
-        <source>.:: Erro ::.</source>
-        <translation>.:: Error ::.</translation>
-    </message>
-    <message>
-        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
-        <translation>Hook Rack Label not Found in the System! </translation>
-    </message>
-    <message>
-        <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
-        <translation>The Hook Rack Label was already dismantled on %1 by user %2! </translation>
-    </message>
-    <message>
-        <source>Não há etiquetas na Gancheira %1! </source>
-        <translation>There are no labels on Hook Rack %1! </translation>
-    </message>
-    <message>
-        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
-        <translation>The Reader Entry Mode is needed to read a Pallet! </translation>
-    </message>
-    <message>
-        <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
-        <translation>Pallet %1 was not found, check whether it was dismantled!</translation>
-    </message>
-    <message>
-        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
-        <translation>Ignore Weighing must be set on the P.O. Raw Material to read a Pallet! </translation>
-    </message>
-    <message>
-        <source>O(s) Produto(s) %1 não pertence à Família %2</source>
-        <translation>Product(s) %1 do not belong to Family %2</translation>
-    </message>
-    <message>
-        <source>O Pallet %1 gravou %2 de %3 etiquetas.</source>
-        <translation>Pallet %1 recorded %2 of %3 labels.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
-        <translation>Operation not allowed! Product not set up for production movement by Label!</translation>
-    </message>
-    <message>
-        <source>Etiqueta não localizada no estoque!</source>
-        <translation>Label not found in stock!</translation>
-    </message>
-    <message>
-        <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
-        <translation>Label reading is off in Production Order (%1) for this Raw Material!</translation>
-    </message>
-    <message>
-        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
-        <translation>The Reader Entry Mode is needed to read a Hook Rack Label! </translation>
-    </message>
-    <message>
-        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
-        <translation>The Reader and Scale Entry Mode is needed to read Products Grouped by Lot! </translation>
-    </message>
-    <message>
-        <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
-        <translation>The label does not belong to the selected product! Label of product %1 - %2</translation>
-    </message>
-    <message>
-        <source>Etiqueta Inválida!</source>
-        <translation>Invalid Label!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
-        <translation>Operation not allowed! Product past its expiry date (%1) on this Pallet! Check!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
-        <translation>Operation not allowed! Product past its expiry date (%1)! Check!</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: %1.<byte value="xd"/> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
-        <translation>Operation not Allowed! The Label is in the Returns Store: %1.<byte value="xd"/> Quality Control must be Finished to Transfer this Label to the Production Store!</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
-        <translation>Operation not Allowed! There is more than one Active PO for Raw Material %1</translation>
-    </message>
-    <message>
-        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
-        <translation>Cannot start/reverse the weighing! <byte value="xd"/>There is no active Hanging Rail Production Order for company %1 !</translation>
-    </message>
-    <message>
-        <source>Pallet não Encontrado!</source>
-        <translation>Pallet not Found!</translation>
-    </message>
-    <message>
-        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
-        <translation>There are no more Labels to read in this P.O. Please check!</translation>
-    </message>
-    <message>
-        <source>O Peso deve ser maior que zero!</source>
-        <translation>The Weight must be greater than zero!</translation>
-    </message>
-    <message>
-        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
-        <translation>The Weight of the Label given is less than the weight given in the weighing!</translation>
-    </message>
-    <message>
-        <source>Falha na geração da nova pesagem!</source>
-        <translation>Failed to make the new weighing!</translation>
     </message>
 </context>
 <context>
@@ -2714,10 +2522,6 @@
         <translation>Operation cancelled</translation>
     </message>
     <message>
-        <source>A conexão com o banco de dados caiu ao gravar a caixa: confira se ela foi gravada antes de usar as etiquetas impressas!</source>
-        <translation>The database connection dropped while saving the box: check whether it was saved before using the printed labels!</translation>
-    </message>
-    <message>
         <source>Descarte as etiquetas impressas desta caixa: ela não foi gravada!</source>
         <translation>Discard the printed labels of this box: it was not saved!</translation>
     </message>
@@ -2732,6 +2536,25 @@
     <message>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::EntradaProduto</name>
+    <message>
+        <source>O código do produto &quot;%1&quot; não é um número! Verifique!</source>
+        <translation>Product code &quot;%1&quot; is not a number! Check!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
+        <translation>Product %1 is not registered as Raw Material in PO %2! Check!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
+        <translation>This Product is not registered as Raw Material in PO %1! Check!</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
+        <translation>This Product does not belong to Family %1 or is not the product selected in the Production Order!</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2608,165 @@
     </message>
 </context>
 <context>
+    <name>quelt::station::LeituraCodigo</name>
+    <message>
+        <source>Etiqueta inválida!</source>
+        <translation>Invalid label!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
+        <translation>Operation not allowed! Product not set up for production movement by Label!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada no estoque!</source>
+        <translation>Label not found in stock!</translation>
+    </message>
+    <message>
+        <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
+        <translation>Label reading is off in Production Order (%1) for this Raw Material!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
+        <translation>The Reader Entry Mode is needed to read a Hook Rack Label! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
+        <translation>The Reader and Scale Entry Mode is needed to read Products Grouped by Lot! </translation>
+    </message>
+    <message>
+        <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
+        <translation>The label does not belong to the selected product! Label of product %1 - %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inválida!</source>
+        <translation>Invalid Label!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
+        <translation>Operation not Allowed! There is more than one Active PO for Raw Material %1</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
+        <translation>Cannot start/reverse the weighing! <byte value="xd"/>There is no active Hanging Rail Production Order for company %1 !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta (%1) está fora da Quantidade de Peças da Gancheira (1 a %2).</source>
+        <translation>Operation not Allowed! The Label Piece Count (%1) is outside the Hook Rack Piece Count (1 to %2).</translation>
+    </message>
+    <message>
+        <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira %1 !</source>
+        <translation>Operation not allowed.<byte value="xd"/> The Label read belongs to Hook Rack %1 !</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
+        <translation>This label has a Physical Receipt entry (%1) and the raw material given is on ( %2) </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
+        <translation>This label has no Physical Receipt entry and the raw material is on Receipt ( %1) </translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada &quot;Leitor e Balança&quot;!</source>
+        <translation>Operation not allowed!<byte value="xd"/>A Traceability label is read only in the &quot;Reader and Scale&quot; entry mode!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!<byte value="xd"/>CodBar deve ter 16 posições!</source>
+        <translation>Invalid Barcode!<byte value="xd"/>The code must have 16 characters!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Origem (%1) Inválida!</source>
+        <translation>Barcode with Invalid Origin (%1)!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Banda (%1) Inválida!</source>
+        <translation>Barcode with Invalid Side (%1)!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta já foi lida!</source>
+        <translation>The Label was already read!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>Label already Read!</translation>
+    </message>
+    <message>
+        <source>Registro Abate (%1) não encontrado!</source>
+        <translation>Slaughter Record (%1) not found!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>No carcass weighing was found for this label!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Esta etiqueta pertence ao abate de %1, diferente da data de abate informada no lote %2!</source>
+        <translation>Operation not allowed!<byte value="xd"/>This label belongs to the slaughter of %1, not the slaughter date given in lot %2!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>The product must be given!</translation>
+    </message>
+    <message>
+        <source>Já foram lidas todas as %1 etiquetas informadas na Gancheira!<byte value="xd"/>Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
+        <translation>All %1 labels given for the Hook Rack were already read!<byte value="xd"/>Weigh the Product or raise the Hook Rack Piece count.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
+        <translation>Operation not allowed!<byte value="xd"/>No Quartering was made for this Label!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
+        <translation>Hook Rack Label not Found in the System! </translation>
+    </message>
+    <message>
+        <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
+        <translation>The Hook Rack Label was already dismantled on %1 by user %2! </translation>
+    </message>
+    <message>
+        <source>Não há etiquetas na Gancheira %1! </source>
+        <translation>There are no labels on Hook Rack %1! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>The Reader Entry Mode is needed to read a Pallet! </translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
+        <translation>Pallet %1 was not found, check whether it was dismantled!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
+        <translation>Ignore Weighing must be set on the P.O. Raw Material to read a Pallet! </translation>
+    </message>
+    <message>
+        <source>O(s) Produto(s) %1 não pertence à Família %2</source>
+        <translation>Product(s) %1 do not belong to Family %2</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 gravou %2 de %3 etiquetas.</source>
+        <translation>Pallet %1 recorded %2 of %3 labels.</translation>
+    </message>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>Pallet not Found!</translation>
+    </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>There are no more Labels to read in this P.O. Please check!</translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>The Weight must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>The Weight of the Label given is less than the weight given in the weighing!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>Failed to make the new weighing!</translation>
+    </message>
+</context>
+<context>
     <name>quelt::station::ListaBalancas</name>
     <message>
         <source>Balança: nenhuma em uso</source>
@@ -2797,6 +2779,21 @@
     <message>
         <source>Balança %1 desconectada</source>
         <translation>Scale %1 disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::RecusasEstoque</name>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
+        <translation>Operation not allowed! Product past its expiry date (%1) on this Pallet! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
+        <translation>Operation not allowed! Product past its expiry date (%1)! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: %1.<byte value="xd"/> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation>Operation not Allowed! The Label is in the Returns Store: %1.<byte value="xd"/> Quality Control must be Finished to Transfer this Label to the Production Store!</translation>
     </message>
 </context>
 <context>

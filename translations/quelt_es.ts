@@ -1754,22 +1754,6 @@
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <source>O código do produto &quot;%1&quot; não é um número! Verifique!</source>
-        <translation>¡El código del producto &quot;%1&quot; no es un número! ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
-        <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
-        <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
-        <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
-    </message>
-    <message>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>¡Este Lote no pertenece a la Familia %1!</translation>
     </message>
@@ -1830,184 +1814,8 @@
         <translation>Esta etiqueta está en la ganchera %1. Se anularán todas las etiquetas de esta ganchera.<byte value="xd"/>¿Desea continuar?</translation>
     </message>
     <message>
-        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta (%1) está fora da Quantidade de Peças da Gancheira (1 a %2).</source>
-        <translation>¡Operación no Permitida! La Cantidad de Piezas de la Etiqueta (%1) está fuera de la Cantidad de Piezas de la Ganchera (1 a %2).</translation>
-    </message>
-    <message>
-        <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira %1 !</source>
-        <translation>Operación no permitida.<byte value="xd"/> ¡La Etiqueta leída pertenece a la Ganchera %1 !</translation>
-    </message>
-    <message>
-        <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
-        <translation>Esta etiqueta tiene entrada de Recepción Física (%1) y la materia prima informada está con la ( %2) </translation>
-    </message>
-    <message>
-        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
-        <translation>Esta etiqueta no tiene entrada de Recepción Física y la materia prima está con la Recepción ( %1) </translation>
-    </message>
-    <message>
-        <source>Etiqueta inválida!</source>
-        <translation>¡Etiqueta inválida!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida!<byte value="xd"/>Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada &quot;Leitor e Balança&quot;!</source>
-        <translation>¡Operación no permitida!<byte value="xd"/>¡Para leer una etiqueta de Trazabilidad es necesario elegir la forma de entrada &quot;Lector y Balanza&quot;!</translation>
-    </message>
-    <message>
-        <source>Código de Barras Inválido!<byte value="xd"/>CodBar deve ter 16 posições!</source>
-        <translation>¡Código de Barras Inválido!<byte value="xd"/>¡El código debe tener 16 posiciones!</translation>
-    </message>
-    <message>
-        <source>Código de Barras com Origem (%1) Inválida!</source>
-        <translation>¡Código de Barras con Origen (%1) Inválido!</translation>
-    </message>
-    <message>
-        <source>Código de Barras com Banda (%1) Inválida!</source>
-        <translation>¡Código de Barras con Lado (%1) Inválido!</translation>
-    </message>
-    <message>
-        <source>A Etiqueta já foi lida!</source>
-        <translation>¡La Etiqueta ya fue leída!</translation>
-    </message>
-    <message>
-        <source>Etiqueta já Lida!</source>
-        <translation>¡Etiqueta ya Leída!</translation>
-    </message>
-    <message>
-        <source>Registro Abate (%1) não encontrado!</source>
-        <translation>¡Registro de Faena (%1) no encontrado!</translation>
-    </message>
-    <message>
-        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
-        <translation>¡No se encontró el pesaje de la canal de esta etiqueta leída!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida!<byte value="xd"/>Esta etiqueta pertence ao abate de %1, diferente da data de abate informada no lote %2!</source>
-        <translation>¡Operación no permitida!<byte value="xd"/>¡Esta etiqueta pertenece a la faena del %1, distinta de la fecha de faena informada en el lote %2!</translation>
-    </message>
-    <message>
-        <source>É necessário informar o produto!</source>
-        <translation>¡Es necesario informar el producto!</translation>
-    </message>
-    <message>
-        <source>Já foram lidas todas as %1 etiquetas informadas na Gancheira!<byte value="xd"/>Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
-        <translation>¡Ya se leyeron las %1 etiquetas informadas en la Ganchera!<byte value="xd"/>Pese el Producto o aumente la cantidad de Piezas de la Ganchera.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
-        <translation>¡Operación no permitida!<byte value="xd"/>¡No se generó Cuarteo para esta Etiqueta!</translation>
-    </message>
-    <message>
         <source>.. Aguarde executando validações</source>
         <translation>.. Espere, ejecutando validaciones</translation>
-    </message>
-    <message>
-        <source>Problemas ao confirmar processo. Processo cancelado!</source>
-        <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
-    </message>
-    <message>
-        <source>.:: Erro ::.</source>
-        <translation>.:: Error ::.</translation>
-    </message>
-    <message>
-        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
-        <translation>¡Etiqueta de Ganchera no Encontrada en el Sistema! </translation>
-    </message>
-    <message>
-        <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
-        <translation>¡La Etiqueta de la Ganchera ya fue desarmada el %1 por el usuario %2! </translation>
-    </message>
-    <message>
-        <source>Não há etiquetas na Gancheira %1! </source>
-        <translation>¡No hay etiquetas en la Ganchera %1! </translation>
-    </message>
-    <message>
-        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
-        <translation>¡Es Necesario elegir la Forma de Entrada Lector para leer un Pallet! </translation>
-    </message>
-    <message>
-        <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
-        <translation>¡No se encontró el Pallet %1, verifique si fue desarmado!</translation>
-    </message>
-    <message>
-        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
-        <translation>¡Es Necesario marcar Ignorar Pesaje en la Materia Prima de la O.P. para leer un Pallet! </translation>
-    </message>
-    <message>
-        <source>O(s) Produto(s) %1 não pertence à Família %2</source>
-        <translation>El/Los Producto(s) %1 no pertenece(n) a la Familia %2</translation>
-    </message>
-    <message>
-        <source>O Pallet %1 gravou %2 de %3 etiquetas.</source>
-        <translation>El Pallet %1 grabó %2 de %3 etiquetas.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
-        <translation>¡Operación no permitida! ¡Producto no configurado para usar movimiento de producción con Etiqueta!</translation>
-    </message>
-    <message>
-        <source>Etiqueta não localizada no estoque!</source>
-        <translation>¡Etiqueta no encontrada en el stock!</translation>
-    </message>
-    <message>
-        <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
-        <translation>¡Lectura de Etiqueta desactivada en la Orden de Producción (%1) para esta Materia Prima!</translation>
-    </message>
-    <message>
-        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
-        <translation>¡Es Necesario elegir la Forma de Entrada Lector para leer una Etiqueta de Ganchera! </translation>
-    </message>
-    <message>
-        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
-        <translation>¡Es Necesario elegir la Forma de Entrada Lector y Balanza para leer Productos Agrupados por Lote! </translation>
-    </message>
-    <message>
-        <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
-        <translation>¡La etiqueta no pertenece al producto seleccionado! Etiqueta del producto %1 - %2</translation>
-    </message>
-    <message>
-        <source>Etiqueta Inválida!</source>
-        <translation>¡Etiqueta Inválida!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
-        <translation>¡Operación no permitida! ¡Producto con fecha de vencimiento expirada (%1) dentro de este Pallet! ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
-        <translation>¡Operación no permitida! ¡Producto con fecha de vencimiento expirada (%1)! ¡Verifique!</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: %1.<byte value="xd"/> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
-        <translation>¡Operación no Permitida! La Etiqueta está en el Almacén de Devolución: %1.<byte value="xd"/> ¡Es Necesario Finalizar el Control de Calidad para Transferir esta Etiqueta al Almacén de Producción!</translation>
-    </message>
-    <message>
-        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
-        <translation>¡Operación no Permitida! Hay más de una OP Activa para la Materia Prima %1</translation>
-    </message>
-    <message>
-        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
-        <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción de Tendal activa para la empresa %1 !</translation>
-    </message>
-    <message>
-        <source>Pallet não Encontrado!</source>
-        <translation>¡Pallet no Encontrado!</translation>
-    </message>
-    <message>
-        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
-        <translation>No quedan Etiquetas por leer en esta O.P. ¡Por favor verifique!</translation>
-    </message>
-    <message>
-        <source>O Peso deve ser maior que zero!</source>
-        <translation>¡El Peso debe ser mayor que cero!</translation>
-    </message>
-    <message>
-        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
-        <translation>¡El Peso de la Etiqueta informada es menor que el peso informado en el pesaje!</translation>
-    </message>
-    <message>
-        <source>Falha na geração da nova pesagem!</source>
-        <translation>¡Falla al generar el nuevo pesaje!</translation>
     </message>
 </context>
 <context>
@@ -2714,10 +2522,6 @@
         <translation>Operación cancelada</translation>
     </message>
     <message>
-        <source>A conexão com o banco de dados caiu ao gravar a caixa: confira se ela foi gravada antes de usar as etiquetas impressas!</source>
-        <translation>La conexión con la base de datos se cayó al grabar la caja: ¡verifique si fue grabada antes de usar las etiquetas impresas!</translation>
-    </message>
-    <message>
         <source>Descarte as etiquetas impressas desta caixa: ela não foi gravada!</source>
         <translation>Descarte las etiquetas impresas de esta caja: ¡no fue grabada!</translation>
     </message>
@@ -2732,6 +2536,25 @@
     <message>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::EntradaProduto</name>
+    <message>
+        <source>O código do produto &quot;%1&quot; não é um número! Verifique!</source>
+        <translation>¡El código del producto &quot;%1&quot; no es un número! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
+        <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
+        <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
+        <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2608,165 @@
     </message>
 </context>
 <context>
+    <name>quelt::station::LeituraCodigo</name>
+    <message>
+        <source>Etiqueta inválida!</source>
+        <translation>¡Etiqueta inválida!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
+        <translation>¡Operación no permitida! ¡Producto no configurado para usar movimiento de producción con Etiqueta!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada no estoque!</source>
+        <translation>¡Etiqueta no encontrada en el stock!</translation>
+    </message>
+    <message>
+        <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
+        <translation>¡Lectura de Etiqueta desactivada en la Orden de Producción (%1) para esta Materia Prima!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
+        <translation>¡Es Necesario elegir la Forma de Entrada Lector para leer una Etiqueta de Ganchera! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
+        <translation>¡Es Necesario elegir la Forma de Entrada Lector y Balanza para leer Productos Agrupados por Lote! </translation>
+    </message>
+    <message>
+        <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
+        <translation>¡La etiqueta no pertenece al producto seleccionado! Etiqueta del producto %1 - %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inválida!</source>
+        <translation>¡Etiqueta Inválida!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
+        <translation>¡Operación no Permitida! Hay más de una OP Activa para la Materia Prima %1</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
+        <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción de Tendal activa para la empresa %1 !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta (%1) está fora da Quantidade de Peças da Gancheira (1 a %2).</source>
+        <translation>¡Operación no Permitida! La Cantidad de Piezas de la Etiqueta (%1) está fuera de la Cantidad de Piezas de la Ganchera (1 a %2).</translation>
+    </message>
+    <message>
+        <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira %1 !</source>
+        <translation>Operación no permitida.<byte value="xd"/> ¡La Etiqueta leída pertenece a la Ganchera %1 !</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
+        <translation>Esta etiqueta tiene entrada de Recepción Física (%1) y la materia prima informada está con la ( %2) </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
+        <translation>Esta etiqueta no tiene entrada de Recepción Física y la materia prima está con la Recepción ( %1) </translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada &quot;Leitor e Balança&quot;!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡Para leer una etiqueta de Trazabilidad es necesario elegir la forma de entrada &quot;Lector y Balanza&quot;!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!<byte value="xd"/>CodBar deve ter 16 posições!</source>
+        <translation>¡Código de Barras Inválido!<byte value="xd"/>¡El código debe tener 16 posiciones!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Origem (%1) Inválida!</source>
+        <translation>¡Código de Barras con Origen (%1) Inválido!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Banda (%1) Inválida!</source>
+        <translation>¡Código de Barras con Lado (%1) Inválido!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta já foi lida!</source>
+        <translation>¡La Etiqueta ya fue leída!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>¡Etiqueta ya Leída!</translation>
+    </message>
+    <message>
+        <source>Registro Abate (%1) não encontrado!</source>
+        <translation>¡Registro de Faena (%1) no encontrado!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>¡No se encontró el pesaje de la canal de esta etiqueta leída!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Esta etiqueta pertence ao abate de %1, diferente da data de abate informada no lote %2!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡Esta etiqueta pertenece a la faena del %1, distinta de la fecha de faena informada en el lote %2!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Já foram lidas todas as %1 etiquetas informadas na Gancheira!<byte value="xd"/>Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
+        <translation>¡Ya se leyeron las %1 etiquetas informadas en la Ganchera!<byte value="xd"/>Pese el Producto o aumente la cantidad de Piezas de la Ganchera.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡No se generó Cuarteo para esta Etiqueta!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
+        <translation>¡Etiqueta de Ganchera no Encontrada en el Sistema! </translation>
+    </message>
+    <message>
+        <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
+        <translation>¡La Etiqueta de la Ganchera ya fue desarmada el %1 por el usuario %2! </translation>
+    </message>
+    <message>
+        <source>Não há etiquetas na Gancheira %1! </source>
+        <translation>¡No hay etiquetas en la Ganchera %1! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>¡Es Necesario elegir la Forma de Entrada Lector para leer un Pallet! </translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
+        <translation>¡No se encontró el Pallet %1, verifique si fue desarmado!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
+        <translation>¡Es Necesario marcar Ignorar Pesaje en la Materia Prima de la O.P. para leer un Pallet! </translation>
+    </message>
+    <message>
+        <source>O(s) Produto(s) %1 não pertence à Família %2</source>
+        <translation>El/Los Producto(s) %1 no pertenece(n) a la Familia %2</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 gravou %2 de %3 etiquetas.</source>
+        <translation>El Pallet %1 grabó %2 de %3 etiquetas.</translation>
+    </message>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>¡Pallet no Encontrado!</translation>
+    </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>No quedan Etiquetas por leer en esta O.P. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>¡El Peso debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>¡El Peso de la Etiqueta informada es menor que el peso informado en el pesaje!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>¡Falla al generar el nuevo pesaje!</translation>
+    </message>
+</context>
+<context>
     <name>quelt::station::ListaBalancas</name>
     <message>
         <source>Balança: nenhuma em uso</source>
@@ -2797,6 +2779,21 @@
     <message>
         <source>Balança %1 desconectada</source>
         <translation>Balanza %1 desconectada</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::RecusasEstoque</name>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Producto con fecha de vencimiento expirada (%1) dentro de este Pallet! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Producto con fecha de vencimiento expirada (%1)! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: %1.<byte value="xd"/> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation>¡Operación no Permitida! La Etiqueta está en el Almacén de Devolución: %1.<byte value="xd"/> ¡Es Necesario Finalizar el Control de Calidad para Transferir esta Etiqueta al Almacén de Producción!</translation>
     </message>
 </context>
 <context>
