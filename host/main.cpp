@@ -260,14 +260,16 @@ bool setSessionCompany(PGconn* conn, const Options& o)
     return ok;
 }
 
-bool failed(PGresult* r, ExecStatusType expected, const char* what)
+// Whether the statement ended as expected; says what could not be done
+// when not. Frees the result.
+bool succeeded(PGresult* r, ExecStatusType expected, const char* what)
 {
     const bool ok = PQresultStatus(r) == expected;
     if (!ok)
         std::fprintf(stderr, "quelt-host: cannot %s the session parameters: %s\n", what,
                      firstLine(PQresultErrorMessage(r)).c_str());
     PQclear(r);
-    return !ok;
+    return ok;
 }
 
 // The session rows the module reads on this connection, in order, all or
@@ -281,7 +283,7 @@ bool writeSessionRows(PGconn* conn, const Options& o)
                      firstLine(PQerrorMessage(conn)).c_str());
         return false;
     }
-    if (failed(PQexec(conn, "SELECT quelt.limpa_sessao()"), PGRES_TUPLES_OK, "clear")) {
+    if (!succeeded(PQexec(conn, "SELECT quelt.limpa_sessao()"), PGRES_TUPLES_OK, "clear")) {
         run(conn, "ROLLBACK");
         return false;
     }
@@ -290,10 +292,10 @@ bool writeSessionRows(PGconn* conn, const Options& o)
         const std::string fullName = "*BDE*" + name;
         const std::string n = std::to_string(++order);
         const char* values[] = {fullName.c_str(), n.c_str(), value.c_str()};
-        if (failed(PQexecParams(conn,
-                                "INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES ($1, $2::numeric, $3)",
-                                3, nullptr, values, nullptr, nullptr, 0),
-                   PGRES_COMMAND_OK, "write")) {
+        if (!succeeded(PQexecParams(conn,
+                                    "INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES ($1, $2::numeric, $3)",
+                                    3, nullptr, values, nullptr, nullptr, 0),
+                       PGRES_COMMAND_OK, "write")) {
             run(conn, "ROLLBACK");
             return false;
         }
@@ -315,7 +317,7 @@ void discardSessionRows(PGconn* conn)
         return;  // the server ended the session; nothing can be done here
     if (PQtransactionStatus(conn) != PQTRANS_IDLE)
         run(conn, "ROLLBACK");
-    failed(PQexec(conn, "SELECT quelt.limpa_sessao()"), PGRES_TUPLES_OK, "delete");
+    succeeded(PQexec(conn, "SELECT quelt.limpa_sessao()"), PGRES_TUPLES_OK, "delete");
 }
 
 int threadCount()
