@@ -3,6 +3,7 @@
 #include "frame/data_module_queries.h"
 #include "frame/shared_routines.h"
 
+#include "platform/sql/connection_keywords.h"
 #include "platform/sql/query.h"
 
 namespace quelt::frame {
@@ -38,8 +39,11 @@ void TDataModule_Library::SyncWithHost(pg_conn* hostConnection)
     Database1.CloseDataSets();
     Database1.Close();
     Database1.AttachHandle(hostConnection);
-    const QString parameters = LeParametrosSessao();
+    // Reading the package variables changes nothing: it goes first, so that
+    // a failure there leaves the host's rows in place. Consuming them is
+    // the last statement.
     const auto variaveis = VariaveisPacoteSessao();
+    const QString parameters = LeParametrosSessao();
     // The parameter list may only change while the connection is closed.
     Database1.DetachHandle();
     Database1.SetParams(parameters.isEmpty() ? QStringList() : parameters.split(QLatin1Char('\n')));
@@ -51,6 +55,14 @@ void TDataModule_Library::SyncWithHost(pg_conn* hostConnection)
         LanguageDispatcher::LanguageFromParameter(Database1.ParamValue(QStringLiteral("LANGUAGE"))));
 }
 
+bool TDataModule_Library::ParametroAceito(const QString& name)
+{
+    const QString n = name.trimmed();
+    return n.compare(QLatin1String("LANGUAGE"), Qt::CaseInsensitive) == 0
+        || n.compare(QLatin1String("DEFAULT COMPANY"), Qt::CaseInsensitive) == 0
+        || sql::IsConnectionTuning(n);
+}
+
 QString TDataModule_Library::LeParametrosSessao()
 {
     sql::Query q(Database1);
@@ -60,7 +72,10 @@ QString TDataModule_Library::LeParametrosSessao()
     for (q.First(); !q.Eof(); q.Next()) {
         QString name = q.FieldByName(QStringLiteral("NAME")).AsString();
         name.remove(kSessionPrefix);
-        lines << name + QLatin1Char('=') + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
+        // Consumed all the same: a row the module does not take must not
+        // wait for a later reader.
+        if (ParametroAceito(name))
+            lines << name + QLatin1Char('=') + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -30,8 +30,8 @@ public:
     // the host left in the session table, keeps the session's package
     // variables (for a connection that replaces a lost one) and selects the
     // language. On a database error the connection stays attached with its
-    // previous parameters and language, and the error goes on to the
-    // caller.
+    // previous parameters and language, the host's rows stay where they
+    // were, and the error goes on to the caller.
     //
     // When the connection is lost later (the server restarted, the session
     // was ended) Database1 replaces it at its next statement with one of
@@ -41,8 +41,16 @@ public:
 
     // The rows of quelt.quelt_session named "*BDE*..." left by the host on
     // this session, as lines NAME=VALUE in n_value order; they are deleted
-    // in the same statement, so they are read once.
+    // in the same statement, so they are read once. Only the parameters the
+    // module reads become lines (ParametroAceito); the others are dropped.
     QString LeParametrosSessao();
+
+    // A parameter the module takes from the host's rows: "LANGUAGE",
+    // "DEFAULT COMPANY" and the keywords that tune how its connections wait
+    // (sql::IsConnectionTuning). Where its connections go, as
+    // whom and with which password comes from the host's connection itself,
+    // never from a row.
+    static bool ParametroAceito(const QString& name);
 
     // The package variables of the current session that the module reads
     // (the company, the edit permission flags), those that are set.

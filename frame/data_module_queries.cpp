@@ -5,12 +5,13 @@ namespace quelt::frame {
 QString DataModuleQueries::ParametrosSessao()
 {
     // quelt_session is shared by every session of the server; the host's
-    // rows are the ones written on its own connection (the backend pid the
-    // column defaults to). Reading and deleting in one statement consumes
-    // them exactly once.
+    // rows are the ones written on its own connection, under the session's
+    // key, which no later session with the same pid has (row security says
+    // the same; this also holds for a host that bypasses it). Reading and
+    // deleting in one statement consumes them exactly once.
     return QStringLiteral(R"(WITH CONSUMIDAS AS (
   DELETE FROM QUELT.QUELT_SESSION
-   WHERE NAME LIKE '*BDE*%' AND ID_SESSAO = pg_backend_pid()
+   WHERE NAME LIKE '*BDE*%' AND CHAVE_SESSAO = QUELT.CHAVE_SESSAO() AND ID_SESSAO = pg_backend_pid()
   RETURNING NAME, N_VALUE, C_VALUE)
 SELECT NAME, C_VALUE FROM CONSUMIDAS ORDER BY N_VALUE)");
 }

@@ -291,4 +291,12 @@ QString PastaLocal()
     return files::PrivateSubfolder(QStringLiteral("MERVANTO")) + QLatin1Char('/');
 }
 
+QString ArquivoNaPastaLocal(const QString& nome)
+{
+    const QString n = nome.trimmed();
+    const bool caminho = n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..")
+                      || n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n.contains(QChar(0));
+    return caminho ? QString() : PastaLocal() + n;
+}
+
 } // namespace quelt::frame

@@ -135,4 +135,9 @@ QString NomeEstacaoDe(const QString& clientName, const QString& nomeComputador);
 // Throws AppError when that folder is not the user's own.
 QString PastaLocal();
 
+// A file of the local settings folder named by a setting: the folder
+// followed by the name, when the setting is a plain file name; empty when
+// it is blank or a path ("/", "\\", "." or ".."), which names no file there.
+QString ArquivoNaPastaLocal(const QString& nome);
+
 } // namespace quelt::frame

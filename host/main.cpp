@@ -18,7 +18,10 @@
 //
 // CONNINFO never holds a password (every local user can read a command
 // line): it comes from PGPASSWORD, the password file or a service file.
-// No message repeats CONNINFO.
+// No message repeats CONNINFO. For the same reason, and because the module
+// takes where its connections go from the host's connection alone, --param
+// refuses libpq's connection keywords (a password, a server, a user...),
+// except those that only tune how long a connection waits.
 //
 // Exit codes: 0 done, 2 bad arguments, 3 database unreachable or session
 // rows not written, 4 module not loadable, 5 the module reported an error,
@@ -50,6 +53,7 @@
 
 #include "host/run_until_windows_close.h"
 #include "platform/sql/command_line_conninfo.h"
+#include "platform/sql/connection_keywords.h"
 
 namespace {
 
@@ -91,7 +95,8 @@ void help()
                "                      environment. Never a password: use PGPASSWORD, ~/.pgpass or a service file\n"
                "  --service NAME      the libpq service (pg_service.conf) of this and every connection the module\n"
                "                      opens itself\n"
-               "  --param NAME=VALUE  a session parameter for the module (LANGUAGE=1|2|3, DEFAULT COMPANY=CODE)\n"
+               "  --param NAME=VALUE  a session parameter for the module (LANGUAGE=1|2|3, DEFAULT COMPANY=CODE,\n"
+               "                      connect_timeout=SECONDS); never a server, login or password\n"
                "  --module PATH       another module file\n"
                "  --modeless          open the list without waiting; run until its windows close\n"
                "  --no-loop           with --modeless: return at once\n"
@@ -132,7 +137,7 @@ std::string defaultModulePath(const char* argv0)
     return beside.string();
 }
 
-enum class Parsed { Run, Help, Version, Bad };
+enum class Parsed { Run, Help, Version, Bad, Refused };
 
 Parsed parse(int argc, char** argv, Options& o)
 {
@@ -161,6 +166,15 @@ Parsed parse(int argc, char** argv, Options& o)
             const auto eq = p.find('=');
             if (eq == std::string::npos || eq == 0)
                 return Parsed::Bad;
+            const QString name = QString::fromStdString(p.substr(0, eq));
+            if (quelt::sql::IsConnectionKeyword(name) && !quelt::sql::IsConnectionTuning(name)) {
+                // The value is never repeated: it may be a password.
+                std::fprintf(stderr,
+                             "quelt-host: --param %s is a connection setting: the server and the login come from "
+                             "--db or --service, a password never from the command line\n",
+                             name.toUtf8().constData());
+                return Parsed::Refused;
+            }
             o.params.emplace_back(p.substr(0, eq), p.substr(eq + 1));
         } else if (a == "--module") {
             if (!value(o.module))
@@ -246,15 +260,31 @@ bool setSessionCompany(PGconn* conn, const Options& o)
     return ok;
 }
 
+// Whether the statement ended as expected; says what could not be done
+// when not. Frees the result.
+bool succeeded(PGresult* r, ExecStatusType expected, const char* what)
+{
+    const bool ok = PQresultStatus(r) == expected;
+    if (!ok)
+        std::fprintf(stderr, "quelt-host: cannot %s the session parameters: %s\n", what,
+                     firstLine(PQresultErrorMessage(r)).c_str());
+    PQclear(r);
+    return ok;
+}
+
 // The session rows the module reads on this connection, in order, all or
-// none.
+// none. Rows are keyed by the session (db/schema/110_session_rows.sql): a
+// later session with this backend's pid cannot read them, nor can rows an
+// earlier one left reach this one; those are cleared first all the same.
 bool writeSessionRows(PGconn* conn, const Options& o)
 {
-    if (o.params.empty())
-        return true;
     if (!run(conn, "BEGIN")) {
         std::fprintf(stderr, "quelt-host: cannot write the session parameters: %s\n",
                      firstLine(PQerrorMessage(conn)).c_str());
+        return false;
+    }
+    if (!succeeded(PQexec(conn, "SELECT quelt.limpa_sessao()"), PGRES_TUPLES_OK, "clear")) {
+        run(conn, "ROLLBACK");
         return false;
     }
     int order = 0;
@@ -262,15 +292,10 @@ bool writeSessionRows(PGconn* conn, const Options& o)
         const std::string fullName = "*BDE*" + name;
         const std::string n = std::to_string(++order);
         const char* values[] = {fullName.c_str(), n.c_str(), value.c_str()};
-        PGresult* r = PQexecParams(
-            conn, "INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES ($1, $2::numeric, $3)", 3,
-            nullptr, values, nullptr, nullptr, 0);
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        if (!ok)
-            std::fprintf(stderr, "quelt-host: cannot write the session parameters: %s\n",
-                         firstLine(PQresultErrorMessage(r)).c_str());
-        PQclear(r);
-        if (!ok) {
+        if (!succeeded(PQexecParams(conn,
+                                    "INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES ($1, $2::numeric, $3)",
+                                    3, nullptr, values, nullptr, nullptr, 0),
+                       PGRES_COMMAND_OK, "write")) {
             run(conn, "ROLLBACK");
             return false;
         }
@@ -285,19 +310,14 @@ bool writeSessionRows(PGconn* conn, const Options& o)
 
 // The module consumes the rows in DBSync; whatever stopped it from doing so
 // (it could not be loaded, DBSync failed), rows holding the session's
-// parameters, a password among them, are not left behind.
+// parameters are not left behind.
 void discardSessionRows(PGconn* conn)
 {
     if (PQstatus(conn) != CONNECTION_OK)
         return;  // the server ended the session; nothing can be done here
     if (PQtransactionStatus(conn) != PQTRANS_IDLE)
         run(conn, "ROLLBACK");
-    PGresult* r = PQexec(conn, "DELETE FROM quelt.quelt_session "
-                               "WHERE name LIKE '*BDE*%' AND id_sessao = pg_backend_pid()");
-    if (PQresultStatus(r) != PGRES_COMMAND_OK)
-        std::fprintf(stderr, "quelt-host: cannot delete the session parameters: %s\n",
-                     firstLine(PQresultErrorMessage(r)).c_str());
-    PQclear(r);
+    succeeded(PQexec(conn, "SELECT quelt.limpa_sessao()"), PGRES_TUPLES_OK, "delete");
 }
 
 int threadCount()
@@ -367,6 +387,7 @@ int main(int argc, char** argv)
     case Parsed::Help: help(); return Done;
     case Parsed::Version: std::printf("quelt-host %s\n", QUELT_VERSION); return Done;
     case Parsed::Bad: usage(); return BadArguments;
+    case Parsed::Refused: return BadArguments;
     }
     handleEndRequests();
     // libpq reads it for every connection opened without a service of its

@@ -1,12 +1,16 @@
 #include "labels/consulta_layout.h"
 
+#include <QCoreApplication>
+#include <QSettings>
 #include <map>
 #include <mutex>
 #include <set>
 
 #include "labels/etiqueta_queries.h"
+#include "platform/core/app_error.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
+#include "platform/sql/sql_error.h"
 #include "platform/sql/statement_text.h"
 #include "platform/sql/transaction.h"
 
@@ -14,6 +18,12 @@ namespace quelt::labels {
 namespace {
 
 constexpr unsigned kUnknownOid = 705;  // a parameter the server could not type
+
+// lupdate files a free function's tr() under its namespace: translate in that context.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("quelt::labels", text);
+}
 
 std::mutex consultasMutex;
 std::map<QString, ConsultaLayout>& consultas()
@@ -58,13 +68,34 @@ QString elementoArray(const sql::Param* p)
 
 } // namespace
 
+std::chrono::milliseconds PrazoConsultaLayout()
+{
+    static const std::chrono::milliseconds configurado = [] {
+        const QSettings settings(QStringLiteral("Quelt"), QStringLiteral("PesagemDesossa"));
+        bool ok = false;
+        const double segundos = settings.value(QStringLiteral("Etiquetas/PrazoConsultaSegundos")).toDouble(&ok);
+        return std::chrono::milliseconds(ok && segundos > 0 ? qint64(segundos * 1000) : qint64(10000));
+    }();
+    return configurado;
+}
+
 void ComDireitosDeLeitura(sql::Database& db, const std::function<void()>& leitura)
 {
+    const std::chrono::milliseconds prazo = PrazoConsultaLayout();
     // A savepoint inside the caller's transaction, or a transaction of its
-    // own; either way undone below, and by the scope when the reads throw.
+    // own; either way undone below, and by the scope when the reads throw
+    // (the time limit with it).
     sql::Transaction escopo(db);
-    db.ExecuteDirect(QStringLiteral("SET LOCAL ROLE %1").arg(QLatin1String(kPapelLeituraLayout)));
-    leitura();
+    db.ExecuteDirect(QStringLiteral("SET LOCAL statement_timeout = %1").arg(prazo.count()));
+    try {
+        leitura();
+    } catch (const sql::SqlError& e) {
+        if (e.sqlState() != QLatin1String("57014"))  // query_canceled: the time limit
+            throw;
+        throw AppError(tr("A consulta do layout não terminou em %1 segundos (configuração "
+                          "\"Etiquetas/PrazoConsultaSegundos\").")
+                           .arg(QString::number(double(prazo.count()) / 1000.0, 'g', 6)));
+    }
     escopo.Rollback();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -15,19 +16,24 @@ class Query;
 
 namespace quelt::labels {
 
-// The role a layout's stored query runs under: it may read the schema
-// family and nothing else (db/schema/150_layout_reader.sql).
-inline constexpr const char* kPapelLeituraLayout = "quelt_layout_reader";
-
-// Runs what reads a layout's stored query with read-only rights. A layout's
-// SQL is stored code that anyone allowed to edit layouts can change, so it
-// never runs with the rights of whoever prints: inside a savepoint (or a
-// transaction of its own when none is open) the role becomes
-// quelt_layout_reader with SET LOCAL ROLE, the reads run, and everything is
-// rolled back to where it was, so whatever the query did is undone and the
-// caller's role and settings come back. Rows already fetched stay with the
-// caller's datasets. An error of the reads is rethrown after the rollback.
+// Runs what reads a layout's stored query. A layout's SQL is stored code
+// that anyone allowed to edit layouts can change, so it never runs with the
+// rights of whoever prints: it runs only inside quelt.consulta_layout, owned
+// by the reading role quelt_layout_reader, which may read the schema family
+// and nothing else (db/schema/150_layout_reader.sql); nobody else holds that
+// role's rights. The reads run inside a savepoint (or a transaction of
+// their own when none is open) with a time limit, PrazoConsultaLayout, and
+// everything is rolled back to where it was, so whatever the query did is
+// undone and the caller's settings come back. Rows already fetched stay
+// with the caller's datasets. An error of the reads is rethrown after the
+// rollback; a query that runs out of time is AppError saying so, so that a
+// slow layout stops its own label, not every label after it.
 void ComDireitosDeLeitura(sql::Database& db, const std::function<void()>& leitura);
+
+// How long a layout's reads may take: the setting
+// "Etiquetas/PrazoConsultaSegundos" of QSettings("Quelt", "PesagemDesossa")
+// (10 s when absent or not positive), read once.
+std::chrono::milliseconds PrazoConsultaLayout();
 
 // The parameters a layout's data query names (upper case, in order), each
 // without a value yet.

@@ -108,7 +108,8 @@ QString MontadorSelectLayout::MontaCampoLayout(const CampoLayout& campo)
     const bool unicode = opcoes_.camposUnicode && tipo == QLatin1String("U");
     const bool doDados = tipo == QLatin1String("V") || unicode;
     const bool trim = opcoes_.eliminaEspacoVazio && campo.eliminaEspacoVazio;
-    const QString alias = QStringLiteral(" AS X%1%2").arg(campo.ordemRegistro).arg(unicode ? QStringLiteral("UNICODE") : QString());
+    const QString alias = QStringLiteral(" AS X%1%2").arg(QString::number(campo.ordemRegistro),
+                                                            unicode ? QStringLiteral("UNICODE") : QString());
     if (unicode)
         unicode_ = true;
 
@@ -146,7 +147,8 @@ QString MontadorSelectLayout::MontaCampoLayout(const CampoLayout& campo)
         if (!ok || campo.tamanho.isNull())
             throw AppError(QCoreApplication::translate("Etiqueta", "Campo '%1' de registro fixo sem tamanho.")
                                .arg(campo.nome.isEmpty() ? campo.conteudo : campo.nome));
-        return QStringLiteral(" RPAD(%1, %2)%3").arg(valor).arg(largura).arg(alias);
+        // One substitution for all three: a constant's text may hold "%2".
+        return QStringLiteral(" RPAD(%1, %2)%3").arg(valor, QString::number(largura), alias);
     }
     return QStringLiteral(" %1%2").arg(valor, alias);
 }

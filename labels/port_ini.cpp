@@ -1,7 +1,10 @@
 #include "labels/port_ini.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace quelt::labels {
@@ -44,6 +47,7 @@ bool chaveDa(const QString& linha, const QString& chave, QString* valor)
 
 bool gravar(const QString& arquivo, const QByteArray& bytes)
 {
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
     QSaveFile file(arquivo);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -52,6 +56,21 @@ bool gravar(const QString& arquivo, const QByteArray& bytes)
 }
 
 } // namespace
+
+QString PastaConfiguracaoUsuario()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quelt/");
+}
+
+QString ArquivoPortIni()
+{
+    return PastaConfiguracaoUsuario() + QStringLiteral("PORT.INI");
+}
+
+QString ArquivoPortImpressoraIni()
+{
+    return PastaConfiguracaoUsuario() + QStringLiteral("PORTIMPRESSORA.INI");
+}
 
 QString LerChaveIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao)
 {

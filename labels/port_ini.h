@@ -5,9 +5,13 @@
 
 namespace quelt::labels {
 
-// The printer-port files of the current folder.
-inline QString ArquivoPortIni() { return QStringLiteral("./PORT.INI"); }
-inline QString ArquivoPortImpressoraIni() { return QStringLiteral("./PORTIMPRESSORA.INI"); }
+// The printer-port files "PORT.INI" and "PORTIMPRESSORA.INI" live in the
+// user's own configuration folder, "Quelt" in $XDG_CONFIG_HOME (~/.config),
+// beside the module's settings file; never in the current folder, which may
+// be a folder others can write to (their destination is where labels go).
+QString PastaConfiguracaoUsuario();
+QString ArquivoPortIni();
+QString ArquivoPortImpressoraIni();
 
 // A key of a section of a small INI file ("[SECTION]" lines, text after the
 // closing bracket ignored; "KEY=value"); the default when the file, the

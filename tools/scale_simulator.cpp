@@ -346,6 +346,9 @@ private:
 
 // A named pipe the simulator reads commands from while it runs. It keeps a
 // write end of its own open, so a writer closing does not end the input.
+// Whoever may write to the pipe drives the scale: only a pipe of the
+// user's own that nobody else may read or write is used (the one created
+// here is), never one reached through a link.
 bool openControl(const QString& path, int& readFd, int& keepFd)
 {
     const QByteArray p = QFile::encodeName(path);
@@ -359,9 +362,26 @@ bool openControl(const QString& path, int& readFd, int& keepFd)
         std::fprintf(stderr, "scale_simulator: cannot create %s\n", qPrintable(path));
         return false;
     }
-    readFd = ::open(p.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    keepFd = readFd >= 0 ? ::open(p.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (readFd < 0 || keepFd < 0) {
+    readFd = ::open(p.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (readFd < 0) {
+        std::fprintf(stderr, "scale_simulator: cannot open %s\n", qPrintable(path));
+        return false;
+    }
+    const char* refused = nullptr;
+    if (::fstat(readFd, &st) != 0 || !S_ISFIFO(st.st_mode))
+        refused = "is not a named pipe";
+    else if (st.st_uid != ::geteuid())
+        refused = "belongs to another user";
+    else if ((st.st_mode & 077) != 0)
+        refused = "may be read or written by other users (chmod 600)";
+    if (refused) {
+        std::fprintf(stderr, "scale_simulator: %s %s\n", qPrintable(path), refused);
+        ::close(readFd);
+        readFd = -1;
+        return false;
+    }
+    keepFd = ::open(p.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (keepFd < 0) {
         std::fprintf(stderr, "scale_simulator: cannot open %s\n", qPrintable(path));
         return false;
     }

@@ -516,6 +516,10 @@
         <source>A impressora da porta %1 não respondeu!</source>
         <translation>The printer on port %1 did not respond!</translation>
     </message>
+    <message>
+        <source>A consulta do layout não terminou em %1 segundos (configuração &quot;Etiquetas/PrazoConsultaSegundos&quot;).</source>
+        <translation>The layout query did not finish in %1 seconds (setting &quot;Etiquetas/PrazoConsultaSegundos&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>quelt::labels::TF_Impressao2Via</name>
@@ -1577,6 +1581,22 @@
     <message>
         <source>Login para Liberação</source>
         <translation>Login for Release</translation>
+    </message>
+    <message>
+        <source>A liberação exige o usuário e a senha de um supervisor.</source>
+        <translation>The release needs the user and password of a supervisor.</translation>
+    </message>
+    <message>
+        <source>A liberação deve ser feita por outra pessoa, não pelo usuário conectado.</source>
+        <translation>The release must be made by another person, not by the user logged in.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não é supervisor.</source>
+        <translation>The user %1 is not a supervisor.</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match !</translation>
     </message>
 </context>
 <context>

@@ -516,6 +516,10 @@
         <source>A impressora da porta %1 não respondeu!</source>
         <translation>¡La impresora del puerto %1 no respondió!</translation>
     </message>
+    <message>
+        <source>A consulta do layout não terminou em %1 segundos (configuração &quot;Etiquetas/PrazoConsultaSegundos&quot;).</source>
+        <translation>La consulta del layout no terminó en %1 segundos (configuración &quot;Etiquetas/PrazoConsultaSegundos&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>quelt::labels::TF_Impressao2Via</name>
@@ -1577,6 +1581,22 @@
     <message>
         <source>Login para Liberação</source>
         <translation>Inicio de sesión para Liberación</translation>
+    </message>
+    <message>
+        <source>A liberação exige o usuário e a senha de um supervisor.</source>
+        <translation>La liberación exige el usuario y la contraseña de un supervisor.</translation>
+    </message>
+    <message>
+        <source>A liberação deve ser feita por outra pessoa, não pelo usuário conectado.</source>
+        <translation>La liberación debe hacerla otra persona, no el usuario conectado.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não é supervisor.</source>
+        <translation>El usuario %1 no es supervisor.</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡La contraseña y el usuario no coinciden !</translation>
     </message>
 </context>
 <context>

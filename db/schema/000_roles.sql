@@ -7,3 +7,15 @@ BEGIN
     END IF;
 END
 $$;
+
+-- Supervisors: login roles, members of quelt_user like the operators, and of
+-- this role, which is what lets them release what an operator may not do
+-- alone (a manual close of an order). The server checks it
+-- (160_supervisor_release.sql), never the terminal.
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'quelt_supervisor') THEN
+        CREATE ROLE quelt_supervisor NOLOGIN;
+    END IF;
+END
+$$;

@@ -12,6 +12,11 @@
 -- session's pid by default. Rows a session leaves behind are invisible to
 -- any other; a later session that gets the same pid clears a key before
 -- writing it, as every list writer does.
+--
+-- The table itself is private to each session too: row security (forced,
+-- also for the table's owner) lets a session read, change and delete only
+-- rows of its own pid and write no other, and the module's role has no
+-- direct rights on it (900_grants.sql): operators go through the view.
 
 -- Earlier installations had quelt.clausula_in as a plain shared table: keep
 -- its rows' place by turning it into the per-session table.
@@ -43,3 +48,10 @@ CREATE OR REPLACE VIEW quelt.clausula_in AS
     SELECT chave, numero, data, caracter
       FROM quelt.clausula_in_sessao
      WHERE id_sessao = pg_backend_pid();
+
+ALTER TABLE quelt.clausula_in_sessao ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quelt.clausula_in_sessao FORCE ROW LEVEL SECURITY;
+DROP POLICY IF EXISTS lista_propria ON quelt.clausula_in_sessao;
+CREATE POLICY lista_propria ON quelt.clausula_in_sessao
+    USING (id_sessao = pg_backend_pid())
+    WITH CHECK (id_sessao = pg_backend_pid());

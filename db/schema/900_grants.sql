@@ -17,3 +17,14 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- Rows no operator changes once written: the weighing log holds the
+-- events and the supervisors' releases, so the module's role may add rows
+-- and read them, never change, delete or empty them (the module never
+-- does). Weighings and stock rows the module changes with its own plain
+-- statements stay writable (docs/installing.md says what that allows).
+REVOKE UPDATE, DELETE, TRUNCATE ON quelt_pec.pesagem_desossa_log FROM quelt_user;
+
+-- The per-session lists are reached through the view quelt.clausula_in
+-- only; the table behind it is no operator's to read or write directly.
+REVOKE ALL ON quelt.clausula_in_sessao FROM quelt_user;

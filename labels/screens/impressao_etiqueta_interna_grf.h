@@ -20,7 +20,7 @@ namespace quelt::labels {
 
 // Picks the printer graphics packages to upload: those the given layouts
 // use come preselected. "&Arquivos" opens the file list of the chosen
-// packages for the port of "./PORT.INI".
+// packages for the port of "PORT.INI" (ArquivoPortIni).
 class TF_ImpressaoEtiquetaInternaGRF : public screens::FormBase {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ namespace quelt::labels {
 
 // The station's label printer: a destination chosen from the list or typed
 // (a device, a shared printer, a file). Kept under key "PORT" of its own
-// section of "./PORT.INI"; read when created, written when closed.
+// section of "PORT.INI" (ArquivoPortIni); read when created, written when closed.
 class TF_PesagemQuarteioImpressora : public screens::TFilter5 {
     Q_OBJECT
 public:
@@ -27,7 +27,7 @@ protected:
     void FormClose() override;
 };
 
-// The port of the printer graphics upload: "./PORT.INI" holds only
+// The port of the printer graphics upload: "PORT.INI" (ArquivoPortIni) holds only
 // "[PORTA] <port>", rewritten whole on OK.
 class TF_PortaImpressao : public screens::FormBase {
     Q_OBJECT

@@ -81,15 +81,17 @@ PrintError timeout(const QString& path, const char* what)
 
 DeviceTarget DeviceFor(const QString& porta)
 {
-    static const QRegularExpression alias(QStringLiteral("^(LPT|COM)([1-4]):?$"),
+    static const QRegularExpression alias(QStringLiteral("^(LPT|COM)([0-9]{1,3}):?$"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = alias.match(porta.trimmed());
     if (!m.hasMatch())
-        return {porta, false};
+        return {porta, false, porta.startsWith(QLatin1String("/dev/"))};
     const int index = m.captured(2).toInt() - 1;
+    if (index < 0)  // no such device: opening the name as it is fails
+        return {porta.trimmed(), true, true};
     return {m.captured(1).toUpper() == QLatin1String("LPT") ? QStringLiteral("/dev/lp%1").arg(index)
                                                             : QStringLiteral("/dev/ttyS%1").arg(index),
-            true};
+            true, true};
 }
 
 QString DevicePathFor(const QString& porta)
@@ -130,6 +132,58 @@ void DeviceWriter::discardAndClose() noexcept
     fd_ = -1;
 }
 
+namespace {
+
+constexpr int kOpenFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// One attempt at opening a file destination (not a device). Returns the
+// descriptor, or -1 with errno set; a refusal that is no system error
+// throws.
+int openFileDestination(const QByteArray& name, const QString& path)
+{
+    // A new file is ours: created here, never through a link.
+    int fd = ::open(name.constData(), kOpenFlags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST)
+        return fd;
+    fd = ::open(name.constData(), kOpenFlags | O_NOFOLLOW);
+    bool throughLink = false;
+    if (fd < 0 && errno == ELOOP) {
+        // A link: followed only when it is the user's own and leads to a
+        // device or a FIFO (socat and udev make such links).
+        struct stat link {};
+        if (::lstat(name.constData(), &link) != 0)
+            return -1;
+        if (!S_ISLNK(link.st_mode) || link.st_uid != ::geteuid())
+            throw PrintError(PrintStage::Open, QStringLiteral("open %1: a link of another user").arg(path));
+        fd = ::open(name.constData(), kOpenFlags);
+        throughLink = true;
+    }
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    QString refused;
+    if (::fstat(fd, &st) != 0)
+        refused = systemError(QStringLiteral("stat"), path, errno);
+    else if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
+        return fd;
+    else if (throughLink)
+        refused = QStringLiteral("open %1: a link to something that is not a device").arg(path);
+    else if (!S_ISREG(st.st_mode))
+        refused = QStringLiteral("open %1: not a file, a FIFO or a device").arg(path);
+    else if (st.st_uid != ::geteuid())
+        refused = QStringLiteral("open %1: a file of another user").arg(path);
+    else if (st.st_nlink != 1)
+        refused = QStringLiteral("open %1: a file with other names").arg(path);
+    else if (::ftruncate(fd, 0) == 0)
+        return fd;
+    else
+        refused = systemError(QStringLiteral("truncate"), path, errno);
+    ::close(fd);
+    throw PrintError(PrintStage::Open, refused);
+}
+
+} // namespace
+
 void DeviceWriter::Open(const QString& porta)
 {
     if (fd_ >= 0)
@@ -139,11 +193,10 @@ void DeviceWriter::Open(const QString& porta)
     path_ = target.path;
     const QByteArray name = QFile::encodeName(path_);
     // Non-blocking, so that a device that never takes data cannot hold the
-    // print lock (or the screen) forever; an alias is never created as a file.
-    const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (target.alias ? 0 : O_CREAT | O_TRUNC);
+    // print lock (or the screen) forever; a device is never created.
     int fd;
     for (;;) {
-        fd = ::open(name.constData(), flags, 0666);
+        fd = target.device ? ::open(name.constData(), kOpenFlags) : openFileDestination(name, path_);
         if (fd >= 0)
             break;
         if (errno == EINTR)
@@ -156,7 +209,7 @@ void DeviceWriter::Open(const QString& porta)
         std::this_thread::sleep_for(milliseconds(std::min(50, remainingMs())));
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || (target.alias && !S_ISCHR(st.st_mode))) {
+    if (::fstat(fd, &st) != 0 || (target.device && !S_ISCHR(st.st_mode))) {
         ::close(fd);
         throw PrintError(PrintStage::Open, QStringLiteral("open %1: not a character device").arg(path_));
     }

@@ -8,12 +8,14 @@ namespace quelt::print {
 
 // The device an operator's port name stands for. The Windows names kept in
 // terminal settings and typed in the port dialogs map, in this one table, to
-// Linux devices: "LPT1".."LPT4" -> /dev/lp0../dev/lp3 and "COM1".."COM4" ->
-// /dev/ttyS0../dev/ttyS3 (letter case and a trailing ":" ignored). Any other
-// text is a path (a device, a pseudo-terminal, a FIFO, a file).
+// Linux devices: "LPTn" -> /dev/lp(n-1) and "COMn" -> /dev/ttyS(n-1), n from
+// 1 (letter case and a trailing ":" ignored); "LPT0" and "COM0" name no
+// device. Any other text is a path: under /dev a device, elsewhere a
+// file, a FIFO or a link to a device (a pseudo-terminal's).
 struct DeviceTarget {
     QString path;
-    bool alias = false;  // one of the Windows names: must be an existing character device
+    bool alias = false;   // one of the Windows names
+    bool device = false;  // a Windows name or a path under /dev: only an existing character device is opened
 };
 DeviceTarget DeviceFor(const QString& porta);
 QString DevicePathFor(const QString& porta);
@@ -26,13 +28,19 @@ QString DevicePathFor(const QString& porta);
 std::chrono::milliseconds WriteDeadline();
 void SetWriteDeadline(std::chrono::milliseconds deadline);
 
-// Writes all the bytes to a device or file within WriteDeadline(). A path
-// is created or truncated when it is a plain file; an alias is never
-// created. Short writes are continued, interrupted calls retried; a failure
-// to open, to write everything or to close throws PrintError with that
-// stage, and a device that does not take the data in time PrintStage::Timeout
-// (what it had not taken is discarded). A pipe whose reader goes away is a
-// PrintStage::Write failure: it never raises SIGPIPE in the process.
+// Writes all the bytes to a device or file within WriteDeadline(). A
+// device (DeviceTarget::device) is only opened, never created, and must be
+// a character device. Another path is created as a new file when it does
+// not exist (never through a link); an existing one is written when it is a
+// FIFO or a character device, reached directly or through a link of the
+// user's own, or a plain file of the user's own with no other name, which
+// is emptied first. A link to anything else, a link or a file of another
+// owner are refused: nothing is written. Short writes are continued,
+// interrupted calls retried; a failure to open, to write everything or to
+// close throws PrintError with that stage, and a device that does not take
+// the data in time PrintStage::Timeout (what it had not taken is discarded).
+// A pipe whose reader goes away is a PrintStage::Write failure: it never
+// raises SIGPIPE in the process.
 void WriteToDevice(const QString& porta, const QByteArray& bytes);
 
 // The same in steps, for callers that report each stage themselves. The

@@ -18,8 +18,15 @@ void drawText(const QString& printerName, const QString& text, const QString& ou
     if (!outputPdf.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(outputPdf);
-    } else if (!printerName.isEmpty()) {
+    } else {
+        // A label never goes to whatever printer the system calls its
+        // default: with no current printer, or one Qt does not know (it
+        // would fall back to another), nothing is printed.
+        if (printerName.isEmpty())
+            throw PrintError(PrintStage::Open, QStringLiteral("no printer is current"));
         printer.setPrinterName(printerName);
+        if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != printerName)
+            throw PrintError(PrintStage::Open, QStringLiteral("printer %1 is not installed").arg(printerName));
     }
     printer.setDocName(QStringLiteral("Spooler Document Name"));
     QPainter painter;

@@ -7,9 +7,9 @@
 
 namespace quelt::print {
 
-// The process's current printer: the spooler queue that raw jobs fall back
-// to and that the text surface ("TSPRN"/"PRN") prints on. Empty = the
-// spooler's default queue.
+// The process's current printer: the spooler queue the last raw job went
+// to, which the text surface ("TSPRN"/"PRN") prints on. Empty = none: the
+// text surface then prints nothing (never on the spooler's default queue).
 QString CurrentPrinterName();
 void SetCurrentPrinterName(const QString& name);
 

@@ -75,11 +75,11 @@ public:
     std::function<void(Database&)> AfterConnect;
 
     // Keyword/value pairs for opening another connection to the same server
-    // as this one: every connection option of the adopted or open
-    // connection (also a lost one), such as host, port, database, user,
-    // password, service, password file and the TLS settings, overridden by
-    // parameter lines whose names are libpq connection keywords ("USER NAME"
-    // is read as user). The values may hold a password: never log them.
+    // as this one: every connection option of the adopted or open connection
+    // (also a lost one), such as host, port, database, user, password,
+    // service, password file and TLS settings. Parameter lines may override
+    // only keywords that tune how it waits (connection_keywords.h), never
+    // where it goes, as whom or how secured. Values may hold a password.
     std::vector<std::pair<QString, QString>> ConnectionParameters() const;
     // Opens this database as another connection like `other`.
     void OpenLike(const Database& other);

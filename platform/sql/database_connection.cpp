@@ -2,6 +2,7 @@
 // the same server, and the replacement of a lost connection.
 
 #include "platform/sql/database.h"
+#include "platform/sql/connection_keywords.h"
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -73,17 +74,32 @@ std::vector<std::pair<QString, QString>> Database::ConnectionParameters() const
         if (const char* password = PQpass(conn_))
             put(result, QStringLiteral("password"), QString::fromUtf8(password));
     }
+    // The lines come from the session table: they may make a connection
+    // wait longer or shorter, never send it (and the password with it) to
+    // another server, user or TLS setting.
     for (const QString& line : params_) {
         const int eq = int(line.indexOf(QLatin1Char('=')));
         if (eq <= 0)
             continue;
-        QString key = line.left(eq).trimmed().toLower();
-        if (key == QLatin1String("user name"))
-            key = QStringLiteral("user");
-        if (libpqKeywords().count(key))
+        const QString key = line.left(eq).trimmed().toLower();
+        if (IsConnectionTuning(key))
             put(result, key, line.mid(eq + 1));
     }
     return result;
+}
+
+bool IsConnectionKeyword(const QString& name)
+{
+    const QString key = name.trimmed().toLower();
+    return key == QLatin1String("user name") || libpqKeywords().count(key) > 0;
+}
+
+bool IsConnectionTuning(const QString& name)
+{
+    static const std::set<QString> tuning = {QStringLiteral("connect_timeout"),    QStringLiteral("keepalives"),
+                                             QStringLiteral("keepalives_idle"),    QStringLiteral("keepalives_interval"),
+                                             QStringLiteral("keepalives_count"),   QStringLiteral("tcp_user_timeout")};
+    return tuning.count(name.trimmed().toLower()) > 0;
 }
 
 bool Database::UsedPassword() const

@@ -6,6 +6,7 @@
 
 #include "frame/shared_routines.h"
 #include "platform/sql/database.h"
+#include "platform/ui/dialog_service.h"
 #include "screens/base/modal_result.h"
 #include "screens/production/supervisor_login.h"
 
@@ -19,6 +20,10 @@ TF_LoginLiberacaoPesagemDesossa::TF_LoginLiberacaoPesagemDesossa(QWidget* parent
 
 void TF_LoginLiberacaoPesagemDesossa::FormShow()
 {
+    // Nothing of the session is needed here: a session the server ended
+    // since the list last spoke to it (the release writes on a connection
+    // of its own) is replaced rather than reported.
+    sql::Database::Shared().ReconnectIfLost();
     Edit1->setText(frame::UsuarioBanco());
     Edit2->setFocus();
 }
@@ -43,17 +48,41 @@ bool TF_LoginLiberacaoPesagemDesossa::KeyPreview(QWidget* target, QKeyEvent* eve
 void TF_LoginLiberacaoPesagemDesossa::SpeedButton2Click()
 {
     sql::Database& shared = sql::Database::Shared();
-    const QString user = Edit1->text();
-    const ResultadoLogin result = ConectaUsuario(*Database_Login, shared, user, Edit2->text(), true);
+    ResultadoLogin result = ResultadoLogin::Recusado;
+    QString user = Edit1->text().trimmed();
+    try {
+        // Likewise for a session ended while the dialog was open.
+        shared.ReconnectIfLost();
+        user = NomeDoUsuario(shared, user);
+        result = ConectaSupervisor(*Database_Login, shared, user, Edit2->text());
+    } catch (const std::exception&) {
+        // A lost server counts as credentials that do not match.
+    }
     Edit2->clear();  // the password is not kept after use
-    if (result == ResultadoLogin::Aceito) {
-        Conected = true;
+    Conected = result == ResultadoLogin::Aceito;
+    if (Conected) {
         Username = user;
         UserCode = CodigoUsuario(shared, Username);
     } else {
-        Conected = false;
+        ui::DialogService::instance().error(MensagemRecusa(result, user));
     }
     done(mrOk);
+}
+
+QString TF_LoginLiberacaoPesagemDesossa::MensagemRecusa(ResultadoLogin result, const QString& user)
+{
+    switch (result) {
+    case ResultadoLogin::SemSenha:
+        return tr("A liberação exige o usuário e a senha de um supervisor.");
+    case ResultadoLogin::MesmoOperador:
+        return tr("A liberação deve ser feita por outra pessoa, não pelo usuário conectado.");
+    case ResultadoLogin::NaoSupervisor:
+        return tr("O usuário %1 não é supervisor.").arg(user);
+    case ResultadoLogin::Aceito:
+    case ResultadoLogin::Recusado:
+        break;
+    }
+    return tr("Senha e usuário não combinam !");
 }
 
 void TF_LoginLiberacaoPesagemDesossa::SpeedButton1Click()

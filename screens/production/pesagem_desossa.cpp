@@ -113,8 +113,6 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent)
     Q_Parametro_Balanca = novaQuery(Q::ParametroBalanca());
     Q_PesagemDesossa = novaQuery(Q::PesagemDesossa());
     Q_PesagemDesossa->Prepare();  // refreshed all day
-    Q_GravaLogEncerramento = novaQuery(Q::GravaLogEncerramento());
-    Q_Encerramento = novaQuery(Q::Encerramento());
 
     modelo_ = new QStandardItemModel(this);
     cxGrid1DBBandedTableView1->setModel(modelo_);
@@ -623,16 +621,22 @@ void TF_PesagemDesossa::B_EncerraClick()
 {
     if (!Q_PesagemDesossa->Active() || Q_PesagemDesossa->IsEmpty() || cabecalho_)
         return;
+    using Q = production::PesagemDesossaQueries;
     const double ordem = CampoAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble();
     TF_LoginLiberacaoPesagemDesossa login(this);
     ui::DialogService::instance().exec(login);
     if (!login.Conected)
         return;
-    // The list is not refreshed after a close: the order's status is read
-    // again (and locked), so a second release does not close it twice.
-    sql::Transaction tx(Q_GravaLogEncerramento->DB());
-    sql::Query atual(Q_GravaLogEncerramento->DB());
-    atual.SetSQL(production::PesagemDesossaQueries::SituacaoOrdem());
+    // The close is the supervisor's: it runs on the supervisor's own
+    // connection, where the server's routine checks that the login is a
+    // supervisor's and records it as who released, in the transaction that
+    // closes the order. The list is not refreshed after a close: the order's
+    // status is read again (and locked), so a second release does not close
+    // it twice.
+    sql::Database& liberacao = *login.Database_Login;
+    sql::Transaction tx(liberacao);
+    sql::Query atual(liberacao);
+    atual.SetSQL(Q::SituacaoOrdem());
     atual.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
     atual.Open();
     const QString situacao = atual.IsEmpty() ? CampoAtual(QStringLiteral("SITUACAO"))
@@ -643,16 +647,19 @@ void TF_PesagemDesossa::B_EncerraClick()
         return;
     }
     const QString descricao = QStringLiteral("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: ") + situacao + QStringLiteral(" ");
-    Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_PESAGEM_DESOSSA")).SetAsInteger(0);
-    Q_GravaLogEncerramento->ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime::currentDateTime());
-    Q_GravaLogEncerramento->ParamByName(QStringLiteral("USERNAME")).SetAsString(frame::UsuarioBanco());
-    Q_GravaLogEncerramento->ParamByName(QStringLiteral("DESCRICAO")).SetAsString(descricao);
-    Q_GravaLogEncerramento->ParamByName(QStringLiteral("LIBERACAO")).SetAsInteger(0);
-    Q_GravaLogEncerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
-    Q_GravaLogEncerramento->ExecSQL();
-    Q_Encerramento->ParamByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("A"));
-    Q_Encerramento->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
-    Q_Encerramento->ExecSQL();
+    sql::Query gravaLog(liberacao);
+    gravaLog.SetSQL(Q::GravaLogEncerramento());
+    gravaLog.ParamByName(QStringLiteral("ID_PESAGEM_DESOSSA")).SetAsInteger(0);
+    gravaLog.ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime::currentDateTime());
+    gravaLog.ParamByName(QStringLiteral("DESCRICAO")).SetAsString(descricao);
+    gravaLog.ParamByName(QStringLiteral("LIBERACAO")).SetAsString(QStringLiteral("0"));
+    gravaLog.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+    gravaLog.Open();
+    sql::Query encerra(liberacao);
+    encerra.SetSQL(Q::Encerramento());
+    encerra.ParamByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("A"));
+    encerra.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+    encerra.ExecSQL();
     tx.Commit();
 }
 

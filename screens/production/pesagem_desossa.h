@@ -130,8 +130,6 @@ private:
     std::unique_ptr<sql::Query> Q_Parametros;
     std::unique_ptr<sql::Query> Q_Parametro_Balanca;
     std::unique_ptr<sql::Query> Q_PesagemDesossa;
-    std::unique_ptr<sql::Query> Q_GravaLogEncerramento;
-    std::unique_ptr<sql::Query> Q_Encerramento;
     std::unique_ptr<ControleParadaProducao> controleParada_;
     QStandardItemModel* modelo_ = nullptr;
     bool mostrando_ = false;   // the show step is choosing line and date

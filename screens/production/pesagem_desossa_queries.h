@@ -18,7 +18,9 @@ struct PesagemDesossaQueries {
     static QString ParametroBalanca();
     // The order list of a line and day; see the binds in the .cpp.
     static QString PesagemDesossa();
-    // One row of the weighing log (manual close).
+    // One row of the weighing log (manual close), written by the server's
+    // release routine on the supervisor's connection (:ID_PESAGEM_DESOSSA,
+    // :DATA, :DESCRICAO, :LIBERACAO, :ID_ORDEM_PRODUCAO).
     static QString GravaLogEncerramento();
     // An order's SITUACAO, locked until the transaction ends (:ID_ORDEM_PRODUCAO).
     static QString SituacaoOrdem();

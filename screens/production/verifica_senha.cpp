@@ -73,13 +73,14 @@ void TF_VerificaSenha::SpeedButton2Click()
         Query1 = std::make_unique<sql::Query>(shared);
         Query1->SetSQL(QStringLiteral("SELECT /*PRG #4760*/ 1 AS conectado"));
     }
-    // Role names are folded to lower case by the server, as an unquoted
-    // name; the field shows the name in upper case.
+    // The field shows the name in upper case: the role is read from it as
+    // the release dialog reads its name (NomeDoUsuario).
     ResultadoLogin result = ResultadoLogin::Recusado;
     try {
         Query1->Close();
         Query1->Open();
-        result = ConectaUsuario(*Database_Login, shared, Usuario->text().trimmed().toLower(), Senha->text(), false);
+        const QString usuario = NomeDoUsuario(shared, Usuario->text().trimmed());
+        result = ConectaUsuario(*Database_Login, shared, usuario, Senha->text(), false);
     } catch (const std::exception&) {
         // A lost server counts as credentials that do not match.
     }

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "frame/shared_routines.h"
+#include "frame/terminal_parametros.h"
 #include "platform/serial/serial_link.h"
 #include "platform/serial/tcp_link.h"
 #include "platform/sql/query.h"
@@ -277,8 +278,11 @@ void TF_PesagemDesossaDetalhe::b_LigaOn()
         estado_.pesagem.par.Reseta();
     Edit2->setFocus();
     RegraConfirma();
-    if (!estado_.arquivo_balanca.isEmpty() && QFile::exists(estado_.arquivo_balanca))
-        QFile::remove(estado_.arquivo_balanca);  // a failure leaves the file: nothing depends on it
+    // The setting names a file of this station's own folder, by name: any
+    // operator may edit it, so a path there never deletes anything.
+    const QString arquivo = frame::ArquivoNaPastaLocal(estado_.arquivo_balanca);
+    if (!arquivo.isEmpty() && QFile::exists(arquivo))
+        QFile::remove(arquivo);  // a failure leaves the file: nothing depends on it
 }
 
 void TF_PesagemDesossaDetalhe::b_LigaOff()

@@ -103,7 +103,8 @@ protected:
         // The module's private folder (settings kept per terminal user, such
         // as the reel tare) is the day's own, not what other runs left.
         qputenv("XDG_RUNTIME_DIR", pasta.path().toLocal8Bit());
-        // "./PORTIMPRESSORA.INI" is read from the current folder.
+        // "PORTIMPRESSORA.INI" is read from the user's configuration folder.
+        qputenv("XDG_CONFIG_HOME", pasta.path().toLocal8Bit());
         anterior = QDir::currentPath();
         QDir::setCurrent(pasta.path());
 
@@ -112,7 +113,7 @@ protected:
         scratch.exec(QString::fromUtf8(fixture.readAll()));
         scratch.exec(QStringLiteral(
                          "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '%1') THEN "
-                         "CREATE ROLE %1 LOGIN; END IF; END $$; ALTER ROLE %1 LOGIN PASSWORD '%2'")
+                         "CREATE ROLE %1 LOGIN; END IF; END $$; ALTER ROLE %1 LOGIN PASSWORD '%2'; GRANT quelt_user, quelt_supervisor TO %1")
                          .arg(QLatin1String(kSupervisor), QLatin1String(kSenhaSupervisor)));
 
         balanca = std::make_unique<Simulador>(pasta.filePath(QStringLiteral("balanca")));
@@ -128,7 +129,8 @@ protected:
         q.SetSQL(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET porta_leitor = :PORTA"));
         q.ParamByName(QStringLiteral("PORTA")).SetAsString(pasta.filePath(QStringLiteral("leitor")));
         q.ExecSQL();
-        QFile ini(pasta.filePath(QStringLiteral("PORTIMPRESSORA.INI")));
+        ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("Quelt")));
+        QFile ini(pasta.filePath(QStringLiteral("Quelt/PORTIMPRESSORA.INI")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=" + impressora.a.toLocal8Bit() + "\r\n");
     }

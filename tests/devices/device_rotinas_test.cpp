@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSerialPort>
 #include <QSettings>
@@ -8,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "devices/balanca.h"
 #include "frame/device_rotinas.h"
@@ -412,6 +416,47 @@ TEST(SimuladorBalanca, AnswersTheReadCommandInRequestMode)
     const QByteArray reply = packets.received.first();
     EXPECT_TRUE(reply.startsWith("[U7.2")) << reply.constData();
     EXPECT_TRUE(reply.endsWith("]\r")) << reply.constData();
+}
+
+// Whoever may write to the control pipe drives the scale: the simulator
+// takes commands only from a pipe of its user's own that nobody else may
+// read or write, and says why it refuses another.
+TEST(SimuladorBalanca, TakesCommandsOnlyFromAPipeOfItsOwnUser)
+{
+    QTemporaryDir dir;
+    auto run = [&](const QString& control) {
+        QProcess p;
+        p.start(QStringLiteral(QUELT_SCALE_SIMULATOR), {QStringLiteral("--tcp"), QStringLiteral("0"),
+                                                         QStringLiteral("--control"), control});
+        p.closeWriteChannel();
+        if (!p.waitForFinished(5000)) {
+            p.kill();
+            p.waitForFinished();
+            return QString();
+        }
+        return QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    };
+    const QString aberto = dir.filePath(QStringLiteral("aberto"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(aberto).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(aberto).constData(), 0666), 0);
+    EXPECT_TRUE(run(aberto).endsWith(QStringLiteral("may be read or written by other users (chmod 600)")))
+        << run(aberto).toStdString();
+    const QString link = dir.filePath(QStringLiteral("link"));
+    const QString proprio = dir.filePath(QStringLiteral("proprio"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(proprio).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(proprio, link));
+    EXPECT_TRUE(run(link).endsWith(QStringLiteral("exists and is not a named pipe"))) << run(link).toStdString();
+    if (::geteuid() == 0) {
+        const QString alheio = dir.filePath(QStringLiteral("alheio"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(alheio).constData(), 0600), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(alheio).constData(), 65534, 65534), 0);
+        EXPECT_TRUE(run(alheio).endsWith(QStringLiteral("belongs to another user"))) << run(alheio).toStdString();
+    }
+
+    // Its own pipe drives it.
+    ScaleSimulator sim({QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--control"), proprio,
+                        QStringLiteral("--weight"), QStringLiteral("1.5")});
+    ASSERT_TRUE(sim.ready().startsWith(QStringLiteral("tcp"))) << qPrintable(sim.ready());
 }
 
 } // namespace

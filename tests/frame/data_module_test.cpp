@@ -40,6 +40,51 @@ TEST_F(SessionAdoption, ConsumesThisSessionsRowsInOrderAndSelectsTheLanguage)
     EXPECT_EQ(dataModule().siLangDispatcher_Main.ActiveLanguage(), 1);
 }
 
+// The module takes from the host's rows only what it reads: the language,
+// the company and how long its connections wait. Where they go, as whom
+// and with which password stays the host's connection's own.
+TEST_F(SessionAdoption, TakesOnlyTheParametersItReadsAndNeverADestination)
+{
+    exec(QStringLiteral(
+        "INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES "
+        "('*BDE*LANGUAGE', 1, '2'), ('*BDE*host', 2, '127.0.0.2'), ('*BDE*PORT', 3, '1'), ('*BDE*dbname', 4, 'outra'),"
+        "('*BDE*USER NAME', 5, 'intruso'), ('*BDE*PASSWORD', 6, 'de-outro'), ('*BDE*sslmode', 7, 'disable'),"
+        "('*BDE*options', 8, '-c role=outro'), ('*BDE*service', 9, 'outro'), ('*BDE*CONNECT_TIMEOUT', 10, '7'),"
+        "('*BDE*DEFAULT COMPANY', 11, '5'), ('*BDE*QUALQUER', 12, 'x')"));
+    sync();
+    EXPECT_EQ(dataModule().Database1.Params(),
+              QStringList({QStringLiteral("LANGUAGE=2"), QStringLiteral("CONNECT_TIMEOUT=7"),
+                           QStringLiteral("DEFAULT COMPANY=5")}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM quelt.quelt_session")).toInt(), 0) << "all consumed";
+    sql::Database worker(QStringLiteral("Worker"));
+    worker.OpenLike(dataModule().Database1);
+    sql::Query q(worker);
+    q.SetSQL(QStringLiteral("SELECT current_database() || '|' || session_user"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), scratch.name() + QStringLiteral("|") + scalar(QStringLiteral("SELECT session_user")).toString());
+}
+
+// Nothing of the host's rows is lost when DBSync fails after reading them:
+// they are consumed by its last statement.
+TEST_F(SessionAdoption, AFailedSyncLeavesTheHostsRowsInPlace)
+{
+    exec(QStringLiteral("INSERT INTO quelt.quelt_session (name, n_value, c_value) VALUES "
+                        "('*BDE*LANGUAGE', 1, '2'), ('*BDE*DEFAULT COMPANY', 2, '5')"));
+    // Reading the session's package variables fails on this session.
+    exec(QStringLiteral("CREATE SCHEMA falha;"
+                        "CREATE FUNCTION falha.current_setting(text, boolean) RETURNS text LANGUAGE plpgsql AS"
+                        " $$ BEGIN RAISE EXCEPTION 'sem variáveis'; END $$;"
+                        "SET search_path TO falha, pg_catalog, public"));
+    EXPECT_THROW(sync(), sql::SqlError);
+    exec(QStringLiteral("RESET search_path"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(name || '=' || c_value, ',' ORDER BY n_value) "
+                                    "FROM quelt.quelt_session")),
+              QStringLiteral("*BDE*LANGUAGE=2,*BDE*DEFAULT COMPANY=5"));
+    sync();
+    EXPECT_EQ(dataModule().Database1.Params(),
+              QStringList({QStringLiteral("LANGUAGE=2"), QStringLiteral("DEFAULT COMPANY=5")}));
+}
+
 TEST_F(SessionAdoption, LanguageParameterValues)
 {
     const struct {

@@ -86,7 +86,7 @@ TEST(Host, SessionRowsAreDeletedWhenTheModuleCannotTakeThem)
 {
     test::ScratchDatabase scratch;
     for (const QString& module : {QStringLiteral("/nonexistent/libmodulo.so"), QStringLiteral(QUELT_HOST_BINARY)}) {
-        const HostRun run = runHost(scratch.name(), {QStringLiteral("--param"), QStringLiteral("PASSWORD=segredo"),
+        const HostRun run = runHost(scratch.name(), {QStringLiteral("--param"), QStringLiteral("LANGUAGE=2"),
                                                      QStringLiteral("--module"), module});
         EXPECT_EQ(run.exitCode, 4) << run.stderrText.toStdString();
         EXPECT_EQ(sessionRows(scratch.db()), QString()) << module.toStdString();
@@ -108,6 +108,30 @@ TEST(Host, RefusesAPasswordOnTheCommandLineAndNeverEchoesTheConnectionString)
         EXPECT_EQ(run.stderrText.trimmed().count(QLatin1Char('\n')), 0) << run.stderrText.toStdString();
     }
     const HostRun run = runHost(scratch.name(), {QStringLiteral("--db"), QStringLiteral("dbname=%1").arg(scratch.name()),
+                                                 QStringLiteral("--modeless"), QStringLiteral("--no-loop")});
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+}
+
+// A session parameter never carries a password, nor where or as whom the
+// module connects: those are connection settings (--db, --service, the
+// password file), and the value is never repeated.
+TEST(Host, RefusesConnectionSettingsAsSessionParameters)
+{
+    test::ScratchDatabase scratch;
+    for (const QString& param : {QStringLiteral("password=S3cr3tVal"), QStringLiteral("PASSWORD=S3cr3tVal"),
+                                 QStringLiteral("host=127.0.0.2"), QStringLiteral("port=1"),
+                                 QStringLiteral("USER NAME=outro"), QStringLiteral("sslmode=disable"),
+                                 QStringLiteral("options=-c role=outro"), QStringLiteral("passfile=/tmp/x")}) {
+        const HostRun run = runHost(scratch.name(), {QStringLiteral("--param"), param, QStringLiteral("--modeless"),
+                                                     QStringLiteral("--no-loop")});
+        EXPECT_EQ(run.exitCode, 2) << param.toStdString();
+        EXPECT_TRUE(run.stderrText.startsWith(QStringLiteral("quelt-host: --param "))) << run.stderrText.toStdString();
+        EXPECT_FALSE(run.stderrText.contains(param.section(QLatin1Char('='), 1))) << run.stderrText.toStdString();
+        EXPECT_EQ(run.stderrText.trimmed().count(QLatin1Char('\n')), 0) << run.stderrText.toStdString();
+        EXPECT_EQ(sessionRows(scratch.db()), QString());
+    }
+    // How long a connection waits is the host's to say.
+    const HostRun run = runHost(scratch.name(), {QStringLiteral("--param"), QStringLiteral("connect_timeout=7"),
                                                  QStringLiteral("--modeless"), QStringLiteral("--no-loop")});
     EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -296,6 +297,37 @@ TEST_F(FieldLayoutTest, TheDataQueryRunsOncePerLabel)
     EXPECT_EQ(scalar(QStringLiteral("select last_value from public.execucoes")).toInt(), 1);
     ASSERT_TRUE(print());
     EXPECT_EQ(scalar(QStringLiteral("select last_value from public.execucoes")).toInt(), 2);
+}
+
+// A layout whose query runs past the time limit of the setting stops its
+// own label with a message that says so; the next label is not held up.
+TEST_F(FieldLayoutTest, ASlowLayoutQueryStopsItsOwnLabelAtTheTimeLimit)
+{
+    QTemporaryDir config;
+    const QByteArray configAntes = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const auto volta = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", configAntes); });
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("Quelt")));
+    {
+        QFile settings(config.filePath(QStringLiteral("Quelt/PesagemDesossa.conf")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Etiquetas]\nPrazoConsultaSegundos=0.3\n");
+    }
+    fieldLayout(27, QStringLiteral("select 'LENTA' as nome from pg_sleep(5)"));
+    record(1, false);
+    field(1, QStringLiteral("V"), QStringLiteral("NOME"));
+    EXPECT_FALSE(print());
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].contains(QStringLiteral("A consulta do layout não terminou em 0.3 segundos")))
+        << shown()[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_EQ(scalar(QStringLiteral("select current_setting('statement_timeout')")).toString(), QStringLiteral("0"));
+
+    fieldLayout(28, QStringLiteral("select 'RAPIDA' as nome"));
+    record(1, false);
+    field(1, QStringLiteral("V"), QStringLiteral("NOME"));
+    EXPECT_TRUE(print()) << shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(readFile(out), QByteArray("RAPIDA\r\n"));
 }
 
 TEST_F(FieldLayoutTest, LabelFilesGoOnlyToAFolderOfTheUsersOwn)

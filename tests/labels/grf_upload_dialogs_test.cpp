@@ -37,12 +37,20 @@ protected:
         scratch.db();
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+        ASSERT_TRUE(QDir(folder.path()).mkpath("Quelt"));
     }
-    void TearDown() override { QDir::setCurrent(previous); }
-
-    static void portIni(const QString& porta)
+    void TearDown() override
     {
-        QFile f("PORT.INI");
+        QDir::setCurrent(previous);
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+    }
+
+    // The graphics port dialog's file, in the user's configuration folder.
+    void portIni(const QString& porta)
+    {
+        QFile f(folder.filePath("Quelt/PORT.INI"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(("[PORTA] " + porta).toUtf8());
     }
@@ -64,6 +72,7 @@ protected:
     test::ScratchDatabase scratch;
     QTemporaryDir folder;
     QString previous;
+    QByteArray previousConfig;
 };
 
 TEST_F(GrfUploadDialogsTest, PackagesOfTheLayoutsComePreselectedOnceAndSelectionButtonsWork)

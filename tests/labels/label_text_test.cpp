@@ -142,6 +142,9 @@ TEST(LayoutSelect, ExpressionsByRecordKindAndColumnType)
         {campo(3, "V", "Descricao", false), " \"Descricao\" AS X3"},    // a quoted mixed-case column
         {campo(4, "U", "nome", false), " \"nome\" AS X4UNICODE"},
         {campo(4, "V", "valor", false), ""},  // a type with no expression: left out
+        // A constant's text is never taken for the statement's own placeholders.
+        {campo(5, "C", "50%2 de %3", true, 12), " RPAD('50%2 de %3', 12) AS X5"},
+        {campo(5, "C", "%1%2%3", false), " '%1%2%3' AS X5"},
     };
     for (const Case& c : cases) {
         auto m = montador();
@@ -225,6 +228,7 @@ TEST(PortFiles, WindowsPortNamesMapToDevices)
     EXPECT_EQ(DevicePathFor(QStringLiteral("LPT1")), QStringLiteral("/dev/lp0"));
     EXPECT_EQ(DevicePathFor(QStringLiteral("lpt4:")), QStringLiteral("/dev/lp3"));
     EXPECT_EQ(DevicePathFor(QStringLiteral("COM2")), QStringLiteral("/dev/ttyS1"));
-    EXPECT_EQ(DevicePathFor(QStringLiteral("COM5")), QStringLiteral("COM5"));
+    EXPECT_EQ(DevicePathFor(QStringLiteral("COM5")), QStringLiteral("/dev/ttyS4"));
+    EXPECT_EQ(DevicePathFor(QStringLiteral("LPT9")), QStringLiteral("/dev/lp8"));
     EXPECT_EQ(DevicePathFor(QStringLiteral("/tmp/label.prn")), QStringLiteral("/tmp/label.prn"));
 }

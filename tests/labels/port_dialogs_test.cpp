@@ -15,30 +15,40 @@ using namespace quelt::labels;
 
 namespace {
 
-// Each test runs in a folder of its own: the port files live in the current folder.
+// Each test has a configuration folder of its own, where the port files
+// live ($XDG_CONFIG_HOME/Quelt), and runs in another folder.
 class PortDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        ASSERT_TRUE(QDir(config.path()).mkpath("Quelt"));
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
     }
-    void TearDown() override { QDir::setCurrent(previous); }
-
-    static void write(const QString& name, const QByteArray& content)
+    void TearDown() override
     {
-        QFile f(name);
+        QDir::setCurrent(previous);
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+    }
+
+    void write(const QString& name, const QByteArray& content)
+    {
+        QFile f(config.filePath("Quelt/" + name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    static QByteArray read(const QString& name)
+    QByteArray read(const QString& name)
     {
-        QFile f(name);
+        QFile f(config.filePath("Quelt/" + name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    QTemporaryDir config;
     QTemporaryDir folder;
     QString previous;
+    QByteArray previousConfig;
 };
 
 TEST_F(PortDialogsTest, StationPrinterDefaultsToFirstItemAndKeepsItsSectionOnClose)
@@ -88,7 +98,32 @@ TEST_F(PortDialogsTest, GraphicsPortRefusesAnEmptyChoiceAndWritesNothing)
     f.b_OK->click();
     EXPECT_EQ(dialogs.texts(), QStringList{"A porta de impressão não foi selecionada!"});
     EXPECT_TRUE(f.isVisible());
-    EXPECT_FALSE(QFile::exists("PORT.INI"));
+    EXPECT_FALSE(QFile::exists(config.filePath("Quelt/PORT.INI")));
+}
+
+// Port files in the current folder (which others may write to) choose
+// nothing: the dialogs read and write the user's own.
+TEST_F(PortDialogsTest, PortFilesOfTheCurrentFolderAreNeverRead)
+{
+    for (const char* name : {"PORT.INI", "./PORT.INI"}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[PORTA] /tmp/plantada\r\n[F_PesagemQuarteioImpressora]\r\nPORT=/tmp/plantada\r\n");
+    }
+    {
+        TF_PesagemQuarteioImpressora station;
+        EXPECT_EQ(station.Porta(), "PRN");
+        test::ScriptedDialogs dialogs;
+        TF_PortaImpressao graphics;
+        graphics.show();
+        EXPECT_TRUE(graphics.ComboBox1->currentText().isEmpty());
+        station.ComboBox1->setEditText("LPT1");
+        station.SpeedButton2->click();
+    }
+    EXPECT_TRUE(read("PORT.INI").contains("PORT=LPT1"));
+    QFile planted("PORT.INI");
+    ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(planted.readAll().contains("LPT1"));
 }
 
 } // namespace

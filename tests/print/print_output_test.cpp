@@ -17,6 +17,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include "labels/label_messages.h"
+#include "labels/printer_output.h"
+#include "platform/core/app_error.h"
 #include "platform/print/device_output.h"
 #include "platform/print/print_error.h"
 #include "platform/print/qprinter_surface.h"
@@ -160,11 +163,90 @@ TEST_F(DeviceDeadline, AWindowsNameIsNeverCreatedAsAFile)
     const DeviceTarget lpt = DeviceFor(QStringLiteral("lpt2:"));
     EXPECT_EQ(lpt.path, QStringLiteral("/dev/lp1"));
     EXPECT_TRUE(lpt.alias);
-    EXPECT_FALSE(DeviceFor(QStringLiteral("LPT5")).alias);
+    EXPECT_EQ(DeviceFor(QStringLiteral("LPT5")).path, QStringLiteral("/dev/lp4"));
     if (QFileInfo::exists(lpt.path))
         GTEST_SKIP() << "this machine has " << lpt.path.toStdString();
     EXPECT_THROW(WriteToDevice(QStringLiteral("LPT2"), "^XA^XZ"), PrintError);
     EXPECT_FALSE(QFileInfo::exists(lpt.path));
+}
+
+// Device names open only existing character devices: a Windows name beyond
+// the first four or a device path that is not there is a failure, and
+// nothing is created, neither under /dev nor in the current folder.
+TEST_F(DeviceDeadline, ADeviceNameThatIsNotThereIsAFailureAndNeverAFile)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    for (const QString& porta : {QStringLiteral("COM57"), QStringLiteral("LPT9"), QStringLiteral("lpt12:"),
+                                 QStringLiteral("COM0"), QStringLiteral("/dev/ttyUSB7"), QStringLiteral("/dev/quelt_lp9")}) {
+        const QString device = DeviceFor(porta).path;
+        if (QFileInfo::exists(device)) {
+            ADD_FAILURE() << "this machine has " << device.toStdString() << "; the case says nothing";
+            continue;
+        }
+        try {
+            WriteToDevice(porta, "^XA^FDCAIXA^FS^XZ");
+            ADD_FAILURE() << porta.toStdString() << " was reported as printed";
+        } catch (const PrintError& e) {
+            EXPECT_EQ(e.stage(), PrintStage::Open) << porta.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(device)) << device.toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+    QDir::setCurrent(previous);
+}
+
+// A file destination in a folder others may write to: a link planted there
+// never leads the label onto another file (the label command may run as
+// root), a file of another user or with another name is never emptied, and
+// a new file is created only where nothing was.
+TEST_F(DeviceDeadline, AFileDestinationIsNeverReachedThroughALinkNorAnotherUsersFile)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QString alvo = dir.filePath(QStringLiteral("config_do_sistema"));
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("conteudo importante\n");
+    }
+    const QString link = dir.filePath(QStringLiteral("etiqueta.prn"));
+    ASSERT_TRUE(QFile::link(alvo, link));
+    const QString outroDono = dir.filePath(QStringLiteral("do_outro.prn"));
+    {
+        QFile f(outroDono);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("do outro\n");
+    }
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(outroDono).constData(), 65534, 65534), 0);
+    }
+    const QString duasVezes = dir.filePath(QStringLiteral("dois_nomes.prn"));
+    ASSERT_TRUE(QFile::copy(alvo, duasVezes));
+    ASSERT_EQ(::link(QFile::encodeName(duasVezes).constData(), QFile::encodeName(dir.filePath("outro_nome")).constData()), 0);
+
+    for (const QString& destino : {link, duasVezes}) {
+        EXPECT_THROW(WriteToDevice(destino, "^XA^XZ"), PrintError) << destino.toStdString();
+    }
+    if (root) {
+        EXPECT_THROW(WriteToDevice(outroDono, "^XA^XZ"), PrintError);
+    }
+    EXPECT_EQ(readFile(alvo), QByteArray("conteudo importante\n"));
+    EXPECT_EQ(readFile(duasVezes), QByteArray("conteudo importante\n"));
+    EXPECT_EQ(readFile(outroDono), QByteArray("do outro\n"));
+
+    // A dangling link is not followed to create its target.
+    const QString pendente = dir.filePath(QStringLiteral("pendente.prn"));
+    const QString criado = dir.filePath(QStringLiteral("criado_pelo_link"));
+    ASSERT_TRUE(QFile::link(criado, pendente));
+    EXPECT_THROW(WriteToDevice(pendente, "^XA^XZ"), PrintError);
+    EXPECT_FALSE(QFileInfo::exists(criado));
+
+    // Where nothing was, the label is a new file of the user's own.
+    const QString novo = dir.filePath(QStringLiteral("novo.prn"));
+    WriteToDevice(novo, "^XA^XZ\r\n");
+    EXPECT_EQ(readFile(novo), QByteArray("^XA^XZ\r\n"));
+    EXPECT_EQ(QFileInfo(novo).ownerId(), ::geteuid());
 }
 
 class Spooler : public ::testing::Test {
@@ -228,6 +310,45 @@ TEST_F(Spooler, NoQueueForTheNameIsAFailureAndNothingGoesToTheDefaultPrinter)
     QThread::msleep(500);
     EXPECT_FALSE(office->received().contains("PARA A ZEBRA"));
     EXPECT_FALSE(sink->received().contains("PARA A ZEBRA"));
+}
+
+// "PRN" and "TSPRN" print on the current printer: with none current the
+// label is a failure, and the system's default printer (the office's)
+// receives nothing.
+TEST_F(Spooler, TheTextSurfaceWithNoCurrentPrinterIsAFailureAndTheDefaultQueueGetsNothing)
+{
+    InstallQPrinterSurface();
+    SetCurrentPrinterName({});
+    EXPECT_THROW(PrintTextOnCurrentPrinter(QStringLiteral("ETIQUETA PARA O PADRAO")), PrintError);
+    SetCurrentPrinterName(QStringLiteral("Fila_Que_Nao_Existe"));
+    EXPECT_THROW(PrintTextOnCurrentPrinter(QStringLiteral("ETIQUETA PARA O PADRAO")), PrintError);
+
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("etiqueta_1"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ETIQUETA DE CAIXA\r\n");
+    }
+    QStringList mostradas;
+    quelt::labels::DefinirExibidorMensagens([&](const QString& texto, int, bool) { mostradas << texto; });
+    for (const QString& porta : {QStringLiteral("PRN"), QStringLiteral("TSPRN")}) {
+        SetCurrentPrinterName({});
+        EXPECT_EQ(quelt::labels::EnviarArquivoPorta(arquivo, porta), quelt::labels::ResultadoEnvio::Falhou);
+        try {
+            quelt::labels::EnviarTextoPorta(QStringLiteral("ETIQUETA DE TEXTO"), porta);
+            ADD_FAILURE() << porta.toStdString() << ": reported as printed";
+        } catch (const quelt::AppError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+        }
+    }
+    quelt::labels::DefinirExibidorMensagens({});
+    EXPECT_EQ(mostradas, QStringList({QStringLiteral("Problemas ao abrir conexão com a porta PRN da impressora !"),
+                                      QStringLiteral("Problemas ao abrir conexão com a porta TSPRN da impressora !")}));
+    SetTextSurface({});
+    // Give a wrongly sent job time to arrive before saying none did.
+    QThread::msleep(1500);
+    EXPECT_TRUE(office->received().isEmpty()) << office->received().size() << " bytes reached the default printer";
 }
 
 TEST(QtPrintingSurface, TextIsDrawnOnThePrinterAndAMissingSurfaceIsAFailure)

@@ -67,7 +67,7 @@ INSERT INTO quelt_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabe
                                       sequencial_produto, quantidade, codigo_unidade_medida, situacao)
 VALUES (1, 1, 1, 1, current_date, 10, 50, 'KG', 'P');
 CREATE ROLE operador_turno LOGIN PASSWORD 'senha-do-host-7' IN ROLE quelt_user;
-CREATE ROLE supervisor_turno LOGIN PASSWORD 'senha-do-supervisor';
+CREATE ROLE supervisor_turno LOGIN PASSWORD 'senha-do-supervisor' IN ROLE quelt_user, quelt_supervisor;
 INSERT INTO quelt_pcp.usuario_linha_producao (id_linha_producao, usuario)
 VALUES (1, 'quelt_test'), (1, 'operador_turno');
 )");
@@ -221,7 +221,7 @@ TEST_F(LostDatabase, AWriteInFlightIsWhollyAbsentAndCanBeRepeated)
         watcher.OpenWith(cluster.keywords());
         for (int i = 0; i < 3000; ++i) {
             if (scalar(watcher, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                               "AND query LIKE '%PESAGEM_DESOSSA_LOG%'")) == QLatin1String("1"))
+                                               "AND query LIKE '%GRAVA_LIBERACAO%'")) == QLatin1String("1"))
                 break;
             std::this_thread::sleep_for(10ms);
         }

@@ -1,6 +1,7 @@
 #include "tests/reconnect/private_cluster.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QUuid>
 #include <stdexcept>
@@ -62,6 +63,12 @@ std::vector<std::pair<QString, QString>> PrivateCluster::tcpKeywords(const QStri
             {QStringLiteral("dbname"), QStringLiteral("quelt")},
             {QStringLiteral("user"), user},
             {QStringLiteral("password"), password}};
+}
+
+QString PrivateCluster::serverLog() const
+{
+    QFile log(dir_ + QStringLiteral("/server.log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
 }
 
 } // namespace quelt::test

@@ -28,6 +28,10 @@ public:
     std::vector<std::pair<QString, QString>> keywords() const;
     // The same over loopback TCP as another role, with its password.
     std::vector<std::pair<QString, QString>> tcpKeywords(const QString& user, const QString& password) const;
+    // Its port on loopback TCP.
+    const QString& port() const { return port_; }
+    // What the server wrote to its log so far.
+    QString serverLog() const;
 
 private:
     QString run(const QString& command);

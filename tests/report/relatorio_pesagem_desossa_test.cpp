@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -240,4 +242,23 @@ TEST_F(WeighingReport, LogoIsTheSessionCompanysOrNothing)
     EXPECT_EQ(quelt::frame::LogotipoEmpresa().size(), QSize(30, 10));
     scratch.exec(QStringLiteral("SELECT pkg_quelt.set_empresa(2)"));
     EXPECT_TRUE(quelt::frame::LogotipoEmpresa().isNull());
+}
+
+// The report tool without a display says so and ends with its own exit
+// code, where Qt would abort.
+TEST(RelatorioPesagemTool, WithoutADisplayItSaysSoInsteadOfAborting)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(QUELT_RELATORIO_PESAGEM_TOOL),
+               {"--empresa", "1", "--ordem", "1", "--data", "01/01/2026", "--pdf", "/nonexistent/x.pdf"});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 3);
+    const QString erro = QString::fromLocal8Bit(tool.readAllStandardError());
+    EXPECT_TRUE(erro.contains("no display")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("QT_QPA_PLATFORM=offscreen")) << erro.toStdString();
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "screens/production/login_liberacao.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/report/cria_impressao_pesagem.h"
+#include "tests/reconnect/private_cluster.h"
 #include "tests/support/production_list_rows.h"
 #include "tests/support/scratch_database.h"
 #include "tests/support/scripted_dialogs.h"
@@ -129,12 +131,16 @@ VALUES (1, 1, 'TERMINAL_LISTA', 'Balança 1'), (2, 1, 'OUTRO', 'Balança 2');
         return q.IsEmpty() ? QString() : q.Fields(0).AsString();
     }
 
-    QString createSupervisor()
+    // A supervisor as docs/installing.md makes one: a login role, member of
+    // quelt_user and quelt_supervisor (only a login role without them).
+    QString createSupervisor(bool supervisor = true)
     {
         static std::atomic<int> counter{0};
         const QString name = QStringLiteral("sup_lista_%1_%2").arg(::getpid()).arg(counter++);
         exec("CREATE ROLE \"" + name + "\" LOGIN PASSWORD 'segredo'");
         roles << name;
+        if (supervisor)
+            exec("GRANT quelt_user, quelt_supervisor TO \"" + name + "\"");
         return name;
     }
 
@@ -277,8 +283,9 @@ TEST_F(ProductionListTest, ManualCloseReleasedTwiceWritesOnceThenWarns)
         list->B_Encerra->click();
     }
     EXPECT_EQ(scalar("SELECT situacao FROM quelt_pcp.ordem_producao WHERE id_ordem_producao = 1"), "A");
-    EXPECT_EQ(scalar("SELECT descricao || '|' || liberacao || '|' || id_ordem_producao FROM quelt_pec.pesagem_desossa_log"),
-              "ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P |0|1");
+    EXPECT_EQ(scalar("SELECT descricao || '|' || liberacao || '|' || id_ordem_producao || '|' || username "
+                     "FROM quelt_pec.pesagem_desossa_log"),
+              "ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P |0|1|" + supervisor);
     {
         test::ScriptedDialogs dialogs;
         release(dialogs);
@@ -455,4 +462,66 @@ TEST_F(ProductionListTest, AtivaDesativaSwitchesThePlanEntry)
     plano = 10;
     for (const auto& c : cases)
         EXPECT_EQ(column("SITUACAO_OP")[++plano].toString(), QLatin1String(c.listed)) << c.name;
+}
+
+// A release the server does not grant closes nothing and logs nothing, and
+// says why: a "supervisor" whose password the operator chose on a server of
+// their own (named by the module's session parameters, which never choose
+// where the check goes), or a login of the plant's that is not a
+// supervisor's. A supervisor typed in capitals is the supervisor.
+TEST_F(ProductionListTest, ManualCloseOnlyWithAReleaseThePlantsServerGrants)
+{
+    test::PrivateCluster outro;
+    const auto remove = qScopeGuard([&outro] {
+        try {
+            outro.remove();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();  // a cluster left behind is reported, not fatal
+        }
+    });
+    outro.start();
+    {
+        sql::Database admin(QStringLiteral("OutroAdmin"));
+        admin.OpenWith(outro.keywords());
+        admin.ExecuteDirect("CREATE ROLE chefe LOGIN PASSWORD 'escolhida'");
+    }
+    // The operator's session parameters name that server.
+    db.Close();
+    db.SetParams({"LANGUAGE=1", "host=127.0.0.1", "port=" + outro.port(), "dbname=quelt", "sslmode=disable"});
+    db.OpenWith(scratch.keywords());
+    frame::SetEmpresa(db, 1);
+    plan(1, 1, "N", "Iniciada", 1, "KG");
+    open(1);
+    const QString naoSupervisor = createSupervisor(false);
+    const QString supervisor = createSupervisor();
+    auto releaseAs = [&](const QString& user, const QString& password) {
+        test::ScriptedDialogs dialogs;
+        dialogs.thenShownScreen([&](QDialog& screen) {
+            auto& login = static_cast<TF_LoginLiberacaoPesagemDesossa&>(screen);
+            login.Edit1->setText(user);
+            login.Edit2->setText(password);
+            QTest::keyClick(login.Edit2, Qt::Key_Return);
+        });
+        dialogs.thenButton(ui::DialogButton::Ok);
+        list->B_Encerra->click();
+        return dialogs.texts().mid(1);
+    };
+    EXPECT_EQ(releaseAs("chefe", "escolhida"), QStringList{"Senha e usuário não combinam !"});
+    EXPECT_EQ(releaseAs(naoSupervisor, "segredo"), QStringList{"O usuário " + naoSupervisor + " não é supervisor."});
+    EXPECT_EQ(scalar("SELECT situacao FROM quelt_pcp.ordem_producao WHERE id_ordem_producao = 1"), "P");
+    EXPECT_EQ(scalar("SELECT count(*) FROM quelt_pec.pesagem_desossa_log"), "0");
+
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.thenShownScreen([&](QDialog& screen) {
+            auto& login = static_cast<TF_LoginLiberacaoPesagemDesossa&>(screen);
+            login.Edit1->setText(supervisor.toUpper());
+            login.Edit2->setText("segredo");
+            QTest::keyClick(login.Edit2, Qt::Key_Return);
+        });
+        list->B_Encerra->click();
+        EXPECT_EQ(dialogs.texts().size(), 1);
+    }
+    EXPECT_EQ(scalar("SELECT situacao FROM quelt_pcp.ordem_producao WHERE id_ordem_producao = 1"), "A");
+    EXPECT_EQ(scalar("SELECT username FROM quelt_pec.pesagem_desossa_log"), supervisor);
 }

@@ -51,14 +51,19 @@ protected:
             admin.ExecuteDirect("DROP ROLE IF EXISTS " + identifier(role));
     }
 
-    QString createRole(const QString& base, const QString& password)
+    // A login role; supervisors as docs/installing.md makes them (members
+    // of quelt_user and quelt_supervisor), others members of nothing.
+    QString createRole(const QString& base, const QString& password, bool supervisor = false)
     {
         static std::atomic<int> counter{0};
         const QString name = QStringLiteral("%1_%2_%3").arg(base).arg(::getpid()).arg(counter++);
         admin.ExecuteDirect("CREATE ROLE " + identifier(name) + " LOGIN PASSWORD " + literal(password));
         roles << name;
+        if (supervisor)
+            admin.ExecuteDirect("GRANT quelt_user, quelt_supervisor TO " + identifier(name));
         return name;
     }
+    QString createSupervisor(const QString& base, const QString& password) { return createRole(base, password, true); }
 
     // The module's connection "Data_Base" as the operator who is logged in.
     sql::Database& connectAs(const QString& user, const QString& password, const QStringList& params = {})
@@ -91,8 +96,18 @@ protected:
     }
 
     // Runs the release dialog, typing the user and the password as the
-    // operator would, and pressing Enter.
-    void release(TF_LoginLiberacaoPesagemDesossa& dialog, const QString& user, const QString& password)
+    // operator would, and pressing Enter; returns the messages it showed
+    // (a refusal's, answered with OK).
+    QStringList release(TF_LoginLiberacaoPesagemDesossa& dialog, const QString& user, const QString& password)
+    {
+        return run(dialog, user, password, false);
+    }
+    QStringList refuse(TF_LoginLiberacaoPesagemDesossa& dialog, const QString& user, const QString& password)
+    {
+        return run(dialog, user, password, true);
+    }
+    QStringList run(TF_LoginLiberacaoPesagemDesossa& dialog, const QString& user, const QString& password,
+                    bool refused)
     {
         test::ScriptedDialogs dialogs;
         dialogs.thenShownScreen([&](QDialog&) {
@@ -100,7 +115,10 @@ protected:
             dialog.Edit2->setText(password);
             QTest::keyClick(dialog.Edit2, Qt::Key_Return);
         });
+        if (refused)
+            dialogs.thenButton(ui::DialogButton::Ok);
         ui::DialogService::instance().exec(dialog);
+        return dialogs.texts().mid(1);
     }
 
     test::ScratchDatabase scratch;
@@ -113,10 +131,10 @@ protected:
 
 TEST_F(ReleaseTest, ASupervisorIsAcceptedWithTheirRoleId)
 {
-    const QString supervisor = createRole("sup", "segredo");
+    const QString supervisor = createSupervisor("sup", "segredo");
     connectAsTestRole();
     TF_LoginLiberacaoPesagemDesossa dialog;
-    release(dialog, supervisor, "segredo");
+    EXPECT_EQ(release(dialog, supervisor, "segredo"), QStringList());
     EXPECT_TRUE(dialog.Conected);
     EXPECT_EQ(dialog.Username, supervisor);
     EXPECT_EQ(dialog.UserCode, roleOid(supervisor));
@@ -140,10 +158,19 @@ TEST_F(ReleaseTest, OpeningShowsTheOperatorsOwnNameAndWaitsForThePassword)
     EXPECT_FALSE(check.Conectou);
 }
 
+// The check goes to the module's own server as its connection reaches it
+// (here over loopback TCP), never where a parameter line points.
 TEST_F(ReleaseTest, OverTheLoopbackListenerWithPasswords)
 {
-    const QString supervisor = createRole("sup", "segredo");
-    connectAsTestRole({"host=127.0.0.1"});
+    const QString supervisor = createSupervisor("sup", "segredo");
+    const QString operador = createRole("op", "minhasenha");
+    shared = std::make_unique<sql::Database>(QStringLiteral("Data_Base"));
+    shared->SetParams({"host=/nonexistent", "port=1"});
+    auto keywords = scratch.keywords();
+    keywords.emplace_back("host", "127.0.0.1");
+    keywords.emplace_back("user", operador);
+    keywords.emplace_back("password", "minhasenha");
+    shared->OpenWith(keywords);
     TF_LoginLiberacaoPesagemDesossa dialog;
     release(dialog, supervisor, "segredo");
     ASSERT_TRUE(dialog.Conected);
@@ -151,33 +178,40 @@ TEST_F(ReleaseTest, OverTheLoopbackListenerWithPasswords)
     for (const auto& [key, value] : dialog.Database_Login->ConnectionParameters())
         viaTcp |= key == "host" && value == "127.0.0.1";
     EXPECT_TRUE(viaTcp);
-    release(dialog, supervisor, "errado");
+    EXPECT_EQ(refuse(dialog, supervisor, "errado"), QStringList{"Senha e usuário não combinam !"});
     EXPECT_FALSE(dialog.Conected);
 }
 
-TEST_F(ReleaseTest, WrongOrHostileCredentialsAreRefusedSilentlyAndChangeNothing)
+// Every refusal says why, closes the dialog unreleased and changes nothing.
+TEST_F(ReleaseTest, WrongOrHostileCredentialsAreRefusedWithAMessageAndChangeNothing)
 {
-    const QString supervisor = createRole("sup", "segredo");
+    const QString supervisor = createSupervisor("sup", "segredo");
+    const QString outro = createRole("outro", "senha-do-outro");
     connectAsTestRole();
     const QString otherServer = "host=127.0.0.2 port=1 ";
+    const QString naoCombinam = "Senha e usuário não combinam !";
+    const QString semSenha = "A liberação exige o usuário e a senha de um supervisor.";
     struct Case {
-        QString user, password;
+        QString user, password, message;
     };
     const Case cases[] = {
-        {supervisor, "errado"},
-        {supervisor, ""},
-        {"", "segredo"},
-        {supervisor + "' OR '1'='1", "segredo"},
-        {supervisor + " password=segredo", "x"},
-        {otherServer + "user=" + supervisor, "segredo"},
-        {supervisor, "segredo' host=127.0.0.1"},
-        {supervisor, "x password=segredo"},
-        {"quelt_test", "anything"},  // trusted on the socket: the password was never checked
+        {supervisor, "errado", naoCombinam},
+        {supervisor, "", semSenha},
+        {"", "segredo", semSenha},
+        {supervisor + "' OR '1'='1", "segredo", naoCombinam},
+        {supervisor + " password=segredo", "x", naoCombinam},
+        {otherServer + "user=" + supervisor, "segredo", naoCombinam},
+        {supervisor, "segredo' host=127.0.0.1", naoCombinam},
+        {supervisor, "x password=segredo", naoCombinam},
+        {"quelt_test", "anything", semSenha},  // trusted on the socket: the password was never checked
+        {outro, "senha-do-outro", "O usuário " + outro + " não é supervisor."},
     };
     for (const Case& c : cases) {
         TF_LoginLiberacaoPesagemDesossa dialog;
-        release(dialog, c.user, c.password);  // no message: a scripted answer would be missing
-        EXPECT_FALSE(dialog.Conected) << c.user.toStdString() << " / " << c.password.toStdString();
+        EXPECT_EQ(refuse(dialog, c.user, c.password), QStringList{c.message})
+            << c.user.toStdString() << " / " << c.password.toStdString();
+        EXPECT_FALSE(dialog.Conected);
+        EXPECT_EQ(dialog.result(), mrOk);
         EXPECT_FALSE(dialog.Database_Login->Connected());
         EXPECT_EQ(dialog.UserCode, 0);
     }
@@ -185,9 +219,26 @@ TEST_F(ReleaseTest, WrongOrHostileCredentialsAreRefusedSilentlyAndChangeNothing)
     EXPECT_FALSE(shared->InTransaction());
 }
 
+// A supervisor's name typed in capitals is the supervisor's role, in the
+// release dialog as in the password check.
+TEST_F(ReleaseTest, ASupervisorTypedInCapitalsIsTheSupervisor)
+{
+    const QString supervisor = createSupervisor("sup", "segredo");
+    connectAsTestRole();
+    TF_LoginLiberacaoPesagemDesossa dialog;
+    EXPECT_EQ(release(dialog, supervisor.toUpper(), "segredo"), QStringList());
+    EXPECT_TRUE(dialog.Conected);
+    EXPECT_EQ(dialog.Username, supervisor);
+    EXPECT_EQ(dialog.UserCode, roleOid(supervisor));
+    // A role whose name has capitals of its own is taken as typed.
+    const QString mixed = createSupervisor("Sup", "segredo");
+    EXPECT_EQ(release(dialog, mixed, "segredo"), QStringList());
+    EXPECT_EQ(dialog.Username, mixed);
+}
+
 TEST_F(ReleaseTest, ARoleNameWithQuotesSpacesAndEqualsIsJustAName)
 {
-    const QString odd = createRole("sup x=y 'q' host=", "segredo");
+    const QString odd = createSupervisor("sup x=y 'q' host=", "segredo");
     connectAsTestRole();
     TF_LoginLiberacaoPesagemDesossa dialog;
     release(dialog, odd, "segredo");
@@ -200,7 +251,8 @@ TEST_F(ReleaseTest, TheOperatorCannotReleaseTheirOwnAction)
     const QString operador = createRole("op", "minhasenha");
     connectAs(operador, "minhasenha");
     TF_LoginLiberacaoPesagemDesossa dialog;
-    release(dialog, operador, "minhasenha");
+    EXPECT_EQ(refuse(dialog, operador, "minhasenha"),
+              QStringList{"A liberação deve ser feita por outra pessoa, não pelo usuário conectado."});
     EXPECT_FALSE(dialog.Conected);
     EXPECT_EQ(ConectaUsuario(*dialog.Database_Login, *shared, operador, "minhasenha", true),
               ResultadoLogin::MesmoOperador);
@@ -208,7 +260,7 @@ TEST_F(ReleaseTest, TheOperatorCannotReleaseTheirOwnAction)
 
 TEST_F(ReleaseTest, CancelDisconnectsAndKeepsTheFlag)
 {
-    const QString supervisor = createRole("sup", "segredo");
+    const QString supervisor = createSupervisor("sup", "segredo");
     connectAsTestRole();
     TF_LoginLiberacaoPesagemDesossa dialog;
     release(dialog, supervisor, "segredo");
@@ -287,7 +339,7 @@ TEST_F(ReleaseTest, WeighingMessageCancelledByEveryCloseLoggedOnlyByCancelar)
 
 TEST_F(ReleaseTest, WeighingMessageContinuesWithASupervisorsRelease)
 {
-    const QString supervisor = createRole("sup", "segredo");
+    const QString supervisor = createSupervisor("sup", "segredo");
     connectAsTestRole();
     FakeStation station;
     TF_MensagensPesagemDesossa f(station);
@@ -298,6 +350,7 @@ TEST_F(ReleaseTest, WeighingMessageContinuesWithASupervisorsRelease)
         d.Edit2->setText("errado");
         d.SpeedButton2->click();
     });
+    dialogs.thenButton(ui::DialogButton::Ok);
     dialogs.thenShownScreen([&](QDialog& login) {
         auto& d = static_cast<TF_LoginLiberacaoPesagemDesossa&>(login);
         d.Edit1->setText(supervisor);
@@ -314,9 +367,12 @@ TEST_F(ReleaseTest, WeighingMessageContinuesWithASupervisorsRelease)
     EXPECT_EQ(dialogs.asked().at(0).screenName, "F_LoginLiberacaoPesagemDesossa");
 }
 
-TEST_F(ReleaseTest, ALostConnectionCountsAsCredentialsThatDoNotMatch)
+// A session the server ended: the password check counts it as credentials
+// that do not match; the release, which needs nothing of the session,
+// replaces it and goes on.
+TEST_F(ReleaseTest, ALostSessionFailsThePasswordCheckAndIsReplacedByTheRelease)
 {
-    const QString user = createRole("sup", "segredo");
+    const QString user = createSupervisor("sup", "segredo");
     connectAsTestRole();
     sql::Query pid(*shared);
     pid.SetSQL("SELECT pg_backend_pid() AS pid");
@@ -341,5 +397,5 @@ TEST_F(ReleaseTest, ALostConnectionCountsAsCredentialsThatDoNotMatch)
     release.Edit1->setText(user);
     release.Edit2->setText("segredo");
     release.SpeedButton2->click();
-    EXPECT_FALSE(release.Conected);
+    EXPECT_TRUE(release.Conected);
 }

@@ -40,7 +40,8 @@ protected:
 } // namespace
 
 // The lost connection's own options, also those the host chose for TLS,
-// reach every connection opened like it.
+// reach every connection opened like it; parameter lines may tune how long
+// it waits, never where it goes, as whom, or how it is secured.
 TEST_F(SqlTest, AnotherConnectionGetsEveryOptionOfTheAdoptedOne)
 {
     auto keywords = scratch.keywords();
@@ -50,7 +51,10 @@ TEST_F(SqlTest, AnotherConnectionGetsEveryOptionOfTheAdoptedOne)
     Database host(QStringLiteral("Host"));
     host.OpenWith(keywords);
     Database adopter(QStringLiteral("Adopter"));
-    adopter.SetParams({QStringLiteral("LANGUAGE=2"), QStringLiteral("CONNECT_TIMEOUT=9")});
+    adopter.SetParams({QStringLiteral("LANGUAGE=2"), QStringLiteral("CONNECT_TIMEOUT=9"), QStringLiteral("host=127.0.0.2"),
+                       QStringLiteral("PORT=1"), QStringLiteral("dbname=outra"), QStringLiteral("USER NAME=intruso"),
+                       QStringLiteral("password=de-outro"), QStringLiteral("sslmode=require"),
+                       QStringLiteral("options=-c role=outro")});
     adopter.AttachHandle(host.Handle());
 
     Database worker(QStringLiteral("Worker"));
@@ -64,6 +68,11 @@ TEST_F(SqlTest, AnotherConnectionGetsEveryOptionOfTheAdoptedOne)
         EXPECT_EQ(options[QStringLiteral("connect_timeout")], QStringLiteral("9"));  // the parameter lines win
         EXPECT_EQ(options[QStringLiteral("dbname")], scratch.name());
         EXPECT_EQ(options.count(QStringLiteral("language")), 0u);  // not a connection option
+        EXPECT_NE(options[QStringLiteral("host")], QStringLiteral("127.0.0.2"));
+        EXPECT_NE(options[QStringLiteral("port")], QStringLiteral("1"));
+        EXPECT_NE(options[QStringLiteral("user")], QStringLiteral("intruso"));
+        EXPECT_NE(options[QStringLiteral("password")], QStringLiteral("de-outro"));
+        EXPECT_NE(options[QStringLiteral("options")], QStringLiteral("-c role=outro"));
     }
 }
 

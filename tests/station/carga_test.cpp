@@ -69,4 +69,18 @@ TEST_F(Carga, BackendsTerminatedUnderTheStationsLoseNoBoxAndReportEveryFailure)
     EXPECT_EQ(valor("SELECT count(*) - count(DISTINCT numero) FROM quelt_pec.pesagem_desossa"), "0");
 }
 
+// An order is a whole number: the driver refuses anything else before it
+// connects or starts a station.
+TEST(CargaArgumentos, AnOrderThatIsNotAnIdIsBadUsage)
+{
+    for (const char* ordem : {"nan", "NaN", "inf", "-inf", "1e3", "2.5", "0", "-4", "12abc", ""}) {
+        QProcess p;
+        p.start(QStringLiteral(QUELT_STATION_STRESS),
+                {"--db", "host=/nonexistent port=1", "--order", ordem, "--stations", "1", "--boxes", "1"});
+        ASSERT_TRUE(p.waitForFinished(60000)) << ordem;
+        EXPECT_EQ(p.exitCode(), 2) << ordem;
+        EXPECT_TRUE(p.readAllStandardError().contains("--order wants an order id")) << ordem;
+    }
+}
+
 } // namespace

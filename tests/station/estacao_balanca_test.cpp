@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "frame/terminal_parametros.h"
 #include "platform/serial/tcp_link.h"
 #include "screens/station/grupo_opcoes.h"
 #include "screens/station/lista_balancas.h"
@@ -330,6 +334,50 @@ TEST_F(EstacaoBalanca, WeightConfirmedShowsForAWhile)
     e.MostraPesoConfirmado();
     EXPECT_FALSE(e.Label28->isHidden());
     EXPECT_TRUE(waitUntil([&] { return e.Label28->isHidden(); }));
+}
+
+// The scale file setting (any operator may edit it) names a file of the
+// station's own folder: switching the scale on removes that file by its
+// name, and a path there removes nothing anywhere.
+TEST_F(EstacaoBalanca, SwitchingTheScaleOnRemovesOnlyTheStationsOwnFileByName)
+{
+    QTemporaryDir privada;
+    const QByteArray runtimeAnterior = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", privada.path().toLocal8Bit());
+    const auto restaura = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtimeAnterior); });
+    exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
+    auto arquivo = [](const QString& caminho) {
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+        f.write("peso");
+    };
+    auto ligaBalanca = [&](const QString& configuracao) {
+        sql::Query q(db);
+        q.SetSQL("UPDATE quelt.config_quelt SET arquivo_balanca_desossa = :ARQUIVO");
+        q.ParamByName("ARQUIVO").SetAsString(configuracao);
+        q.ExecSQL();
+        auto& e = abre();
+        ASSERT_TRUE(e.b_Liga->isVisibleTo(&e));
+        e.SpeedButton10Click();
+        EXPECT_TRUE(e.b_Liga->isChecked());
+        estacao.reset();
+        lista.reset();
+    };
+
+    const QString alheio = dir.filePath("documento_de_outro.txt");
+    arquivo(alheio);
+    const QString pasta = frame::PastaLocal();
+    arquivo(pasta + "documento_de_outro.txt");
+    for (const QString& caminho : {alheio, QDir::current().relativeFilePath(alheio), QStringLiteral("..")}) {
+        ligaBalanca(caminho);
+        EXPECT_TRUE(QFile::exists(alheio)) << caminho.toStdString();
+        EXPECT_TRUE(QFile::exists(pasta + "documento_de_outro.txt")) << caminho.toStdString();
+    }
+
+    arquivo(pasta + "peso_balanca.txt");
+    ligaBalanca("peso_balanca.txt");
+    EXPECT_FALSE(QFile::exists(pasta + "peso_balanca.txt"));
+    EXPECT_TRUE(QFile::exists(alheio));
 }
 
 } // namespace

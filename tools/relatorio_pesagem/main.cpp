@@ -4,6 +4,13 @@
 //
 //   relatorio_pesagem --empresa 1 --ordem 500 --data 14/12/2026
 //                     [--sintetico] [--sem-quebra] --pdf out.pdf [--preview out.png] [--tela out.png]
+//
+// It draws with Qt's GUI classes, which need a display: without one (no
+// DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM) it says so and ends with
+// exit code 3 instead of Qt aborting; QT_QPA_PLATFORM=offscreen writes the
+// files without a display.
+//
+// Exit codes: 0 done, 1 an error, 2 nothing to print, 3 no display.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,8 +51,23 @@ private:
 
 } // namespace
 
+// Whether Qt has a window system to open: a platform chosen by the
+// environment, or an X or Wayland display.
+bool temTela()
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return false;
+}
+
 int main(int argc, char** argv)
 {
+    if (!temTela()) {
+        std::fprintf(stderr, "quelt-relatorio-pesagem: no display (DISPLAY or WAYLAND_DISPLAY); "
+                             "run it with QT_QPA_PLATFORM=offscreen to write the files without one\n");
+        return 3;
+    }
     QApplication app(argc, argv);
     QCommandLineParser args;
     args.addHelpOption();

@@ -86,10 +86,12 @@ int main(int argc, char** argv)
             return usage(parser, QStringLiteral("--db: ") + c.message);
         conexao = std::move(c.keywords);
     }
+    // An order id is a whole number: "nan", "inf" or "1e3" are not ids.
     bool ok = true;
-    const double ordem = parser.isSet(orderOpt) ? parser.value(orderOpt).toDouble(&ok) : kDemoOrder;
-    if (!ok || ordem <= 0)
+    const qint64 ordemId = parser.isSet(orderOpt) ? parser.value(orderOpt).trimmed().toLongLong(&ok) : qint64(kDemoOrder);
+    if (!ok || ordemId <= 0)
         return usage(parser, QStringLiteral("--order wants an order id"));
+    const double ordem = double(ordemId);
     bool okCaixas = false;
     const int caixas = parser.value(boxesOpt).toInt(&okCaixas);
     if (!okCaixas || caixas < 1)
