@@ -102,6 +102,20 @@ protected:
             }));
     }
     QList<qint64> confirmadas;
+
+    // The station confirming by itself, the reading open, a box of 12.5 kg
+    // put on the scale and taken; the box stays on the scale.
+    TF_PesagemDesossaDetalhe& umaCaixaTomada(test::PtyPeer& balanca)
+    {
+        exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
+        registraConfirmacoes();
+        auto& e = abre();
+        NumEditZero(e);
+        e.SpeedButton10Click();
+        balanca.send(quadro("012500"));
+        EXPECT_TRUE(waitUntil([&] { return confirmadas.size() == 1; }));
+        return e;
+    }
 };
 
 TEST_F(EstacaoBalanca, TheCapturedIndicatorOnASerialPortThroughTheGenericRoutine)
@@ -134,13 +148,8 @@ TEST_F(EstacaoBalanca, TheCapturedIndicatorOnASerialPortThroughTheGenericRoutine
 TEST_F(EstacaoBalanca, ClosingAndOpeningTheReadingWaitsForAnEmptyScale)
 {
     auto& balanca = balancaNoPty(QStringLiteral("balanca"));
-    exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
-    registraConfirmacoes();
-    auto& e = abre();
-    NumEditZero(e);
-    e.SpeedButton10Click();
-    balanca.send(quadro("012500"));
-    ASSERT_TRUE(waitUntil([&] { return confirmadas.size() == 1; }));
+    auto& e = umaCaixaTomada(balanca);
+    ASSERT_EQ(confirmadas.size(), 1);
 
     // The operator closes and opens the reading with the box still there.
     e.SpeedButton10Click();
@@ -161,13 +170,8 @@ TEST_F(EstacaoBalanca, ClosingAndOpeningTheReadingWaitsForAnEmptyScale)
 TEST_F(EstacaoBalanca, AChangeOfModeDoesNotTakeTheBoxLeftOnTheScaleAgain)
 {
     auto& balanca = balancaNoPty(QStringLiteral("balanca"));
-    exec("UPDATE quelt_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
-    registraConfirmacoes();
-    auto& e = abre();
-    NumEditZero(e);
-    e.SpeedButton10Click();
-    balanca.send(quadro("012500"));
-    ASSERT_TRUE(waitUntil([&] { return confirmadas.size() == 1; }));
+    auto& e = umaCaixaTomada(balanca);
+    ASSERT_EQ(confirmadas.size(), 1);
 
     // The mode chosen again with the box still there, then F1.
     e.cxRadioGroup1Click();

@@ -266,14 +266,24 @@ TEST_F(EstacaoTest, AStopClosesAnOpenWeighingBeforeItStarts)
     EXPECT_EQ(e.SpeedButton10->text(), "F1-&Abrir");
 }
 
-TEST_F(EstacaoTest, ShiftCtrlEAsksForACodeInTheReaderModes)
+// The station in the reader mode, each code handed to the scan flow kept
+// in `lidos` instead of read.
+class LeitorQueGuarda : public test::EstacaoTest {
+protected:
+    TF_PesagemDesossaDetalhe& leitorQueGuarda(QStringList& lidos)
+    {
+        exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'L'");
+        TF_PesagemDesossaDetalhe::SetExtensoes(test::Extensao(
+            &TF_PesagemDesossaDetalhe::Extensoes::leitura,
+            [&lidos](TF_PesagemDesossaDetalhe&, QObject*, const QString& codigo) { lidos << codigo; }));
+        return abre();
+    }
+};
+
+TEST_F(LeitorQueGuarda, ShiftCtrlEAsksForACodeInTheReaderModes)
 {
-    exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'L'");
     QStringList lidos;
-    TF_PesagemDesossaDetalhe::SetExtensoes(test::Extensao(
-        &TF_PesagemDesossaDetalhe::Extensoes::leitura,
-        [&](TF_PesagemDesossaDetalhe&, QObject*, const QString& codigo) { lidos << codigo; }));
-    auto& e = abre();
+    auto& e = leitorQueGuarda(lidos);
     dialogs.thenText("  7891234567890 ").thenText("   ");
     QTest::keyClick(e.Edit3, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
     QTest::keyClick(e.Edit3, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
@@ -286,14 +296,10 @@ TEST_F(EstacaoTest, ShiftCtrlEAsksForACodeInTheReaderModes)
 
 // A code typed into the label field, its last letter typed in lower case:
 // the field shows it in upper case, and leaving the field reads it.
-TEST_F(EstacaoTest, ACodeTypedEndingInALowerCaseLetterIsReadOnLeavingTheField)
+TEST_F(LeitorQueGuarda, ACodeTypedEndingInALowerCaseLetterIsReadOnLeavingTheField)
 {
-    exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'L'");
     QStringList lidos;
-    TF_PesagemDesossaDetalhe::SetExtensoes(test::Extensao(
-        &TF_PesagemDesossaDetalhe::Extensoes::leitura,
-        [&](TF_PesagemDesossaDetalhe&, QObject*, const QString& codigo) { lidos << codigo; }));
-    auto& e = abre();
+    auto& e = leitorQueGuarda(lidos);
     e.activateWindow();
     e.Edit6->setFocus();
     QTest::keyClicks(e.Edit6, QStringLiteral("g12a"));
