@@ -134,6 +134,22 @@ UPDATE quelt_pcp.parametro_balanca_item SET porta = '%1', id_balanca = 1 WHERE i
     }
     QString portaDaBalanca() const { return pty_->moduleSide(); }
 
+    // The terminal's serial label reader at the far end of a pty pair
+    // (9600 8N1, codes ending in CR), for the test to send codes from.
+    PtyPeer& leitorNoPty(const QString& nome)
+    {
+        ptyLeitor_ = std::make_unique<PtyPair>(dir.path(), nome);
+        leitor_ = std::make_unique<PtyPeer>(ptyLeitor_->otherSide());
+        EXPECT_TRUE(leitor_->ok());
+        exec(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = '%1', "
+                            "string_inicio_leitor = '', string_fim_leitor = E'\\r', bits_segundos_leitor = 9600, "
+                            "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'Nenhum', "
+                            "controle_fluxo_leitor = 'Nenhum'")
+                 .arg(ptyLeitor_->moduleSide()));
+        return *leitor_;
+    }
+    QString portaDoLeitor() const { return ptyLeitor_->moduleSide(); }
+
     // Opens the list on the order and the station over it (setup runs).
     screens::TF_PesagemDesossaDetalhe& abre(int ordem = 1)
     {
@@ -163,6 +179,8 @@ UPDATE quelt_pcp.parametro_balanca_item SET porta = '%1', id_balanca = 1 WHERE i
 private:
     std::unique_ptr<PtyPair> pty_;
     std::unique_ptr<PtyPeer> balanca_;
+    std::unique_ptr<PtyPair> ptyLeitor_;
+    std::unique_ptr<PtyPeer> leitor_;
 };
 
 } // namespace quelt::test

@@ -315,14 +315,7 @@ TEST_F(EstacaoTest, TheReaderButtonShowsThePortSetupKeepsItAndReadsAgain)
 {
     exec("UPDATE quelt_pcp.linha_producao SET forma_entrada_padrao = 'L'");
     balancaNoPty(QStringLiteral("balanca"));  // a terminal with serial ports
-    test::PtyPair pty(dir.path(), QStringLiteral("leitor"));
-    test::PtyPeer leitor(pty.otherSide());
-    ASSERT_TRUE(leitor.ok());
-    exec(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = '%1', "
-                        "string_inicio_leitor = '', string_fim_leitor = E'\\r', bits_segundos_leitor = 9600, "
-                        "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'Nenhum', "
-                        "controle_fluxo_leitor = 'Nenhum'")
-             .arg(pty.moduleSide()));
+    auto& leitor = leitorNoPty(QStringLiteral("leitor"));
     QStringList lidos;
     TF_PesagemDesossaDetalhe::SetExtensoes(test::Extensao(
         &TF_PesagemDesossaDetalhe::Extensoes::leitura,
@@ -345,7 +338,7 @@ TEST_F(EstacaoTest, TheReaderButtonShowsThePortSetupKeepsItAndReadsAgain)
         EXPECT_EQ(guardado.value(QStringLiteral("ComPortLeitor/BaudRate")).toInt(), 19200);
         EXPECT_EQ(guardado.value(QStringLiteral("ComPortLeitor/Parity")).toString(), "Even");
     }
-    EXPECT_EQ(e.lblEstadoLeitor->text(), QStringLiteral("Leitor %1 conectado").arg(pty.moduleSide()));
+    EXPECT_EQ(e.lblEstadoLeitor->text(), QStringLiteral("Leitor %1 conectado").arg(portaDoLeitor()));
     leitor.send("G12A\r");
     EXPECT_TRUE(test::waitUntil([&] { return !lidos.isEmpty(); }));
     EXPECT_EQ(lidos, QStringList{"G12A"});

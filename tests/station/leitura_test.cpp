@@ -1146,14 +1146,7 @@ TEST_F(Leitura, AKeyboardTypeReaderTypesTheLabelIntoItsField)
 TEST_F(Leitura, ASerialReaderSendsTheLabelThroughItsPort)
 {
     balancaNoPty(QStringLiteral("balanca"));
-    test::PtyPair pty(dir.path(), QStringLiteral("leitor"));
-    test::PtyPeer leitorSerial(pty.otherSide());
-    ASSERT_TRUE(leitorSerial.ok());
-    exec(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = '%1', "
-                        "string_inicio_leitor = '', string_fim_leitor = E'\\r', bits_segundos_leitor = 9600, "
-                        "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'Nenhum', "
-                        "controle_fluxo_leitor = 'Nenhum'")
-             .arg(pty.moduleSide()));
+    auto& leitorSerial = leitorNoPty(QStringLiteral("leitor"));
     leitor();
     // Some readers pad the code with NULs.
     leitorSerial.send(QByteArray("9001\0\0\r", 7));
