@@ -202,15 +202,13 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     }
     // 20. The product's reference weight and its limits.
     estado_.PesoMedioProduto = fatos.pesoBruto;
-    estado_.PesoMinimo = Gramas::DeQuilos(contexto_.limitePesoMinimo * fatos.pesoBruto.quilos() / 100.0);
+    estado_.PesoMinimo = PesoMinimo(fatos.pesoBruto, contexto_);
     estado_.PesoMinimoBalanca = estado_.PesoMinimo;
     // 21. The weight range, for a weight read from the scale.
     const std::optional<QString> foraDaFaixa = TextoForaDaFaixa(media, fatos.pesoBruto, contexto_);
     if (ModoBalanca(modo) && !(caixa.gancheira && caixa.pecasGancheira != 1) && foraDaFaixa) {
         tela_.Aplica(EfeitoTela::FechaPesagem);
-        estado_.Mensagem = (QStringLiteral("PESO INVÁLIDO -") + TextoLogPesagem(fatos.idPesagemDesossa,
-                                                                                 estado_.numero_carcaca, media))
-                               .left(250);
+        estado_.Mensagem = TextoLogPesoInvalido(fatos.idPesagemDesossa, estado_.numero_carcaca, media);
         tela_.Exibe(MensagemEstacao{FormaMensagem::Registrada, *foraDaFaixa, 16, true, {}, estado_.Mensagem});
         AplicaMarcas(usb, estado_, condicoes);
         estado_.PermiteGravar = !estado_.Cancelou;
@@ -318,9 +316,19 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     return saida;
 }
 
+Gramas Confirmacao::PesoMinimo(Gramas pesoBruto, const ContextoConfirmacao& contexto)
+{
+    return Gramas::DeQuilos(contexto.limitePesoMinimo * pesoBruto.quilos() / 100.0);
+}
+
+QString Confirmacao::TextoLogPesoInvalido(double idPesagem, double numero, Gramas peso)
+{
+    return (QStringLiteral("PESO INVÁLIDO -") + TextoLogPesagem(idPesagem, numero, peso)).left(250);
+}
+
 std::optional<QString> Confirmacao::TextoForaDaFaixa(Gramas media, Gramas pesoBruto, const ContextoConfirmacao& contexto)
 {
-    const Gramas minimo = Gramas::DeQuilos(contexto.limitePesoMinimo * pesoBruto.quilos() / 100.0);
+    const Gramas minimo = PesoMinimo(pesoBruto, contexto);
     const Gramas maximo = pesoBruto + Gramas::DeQuilos(contexto.limitePesoMaximo * pesoBruto.quilos() / 100.0);
     if (media < minimo)
         return tr("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(peso(media.quilos()), peso(minimo.quilos()));

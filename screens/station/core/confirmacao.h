@@ -88,6 +88,10 @@ public:
     // `pesoBruto`: the "Peso Inválido" text for `media` outside it, nothing
     // inside it.
     static std::optional<QString> TextoForaDaFaixa(Gramas media, Gramas pesoBruto, const ContextoConfirmacao& contexto);
+    // The least weight of one unit of that product.
+    static Gramas PesoMinimo(Gramas pesoBruto, const ContextoConfirmacao& contexto);
+    // The weighing log row's text for a weight refused as out of range.
+    static QString TextoLogPesoInvalido(double idPesagem, double numero, Gramas peso);
 
 private:
     DadosConfirmacao& dados_;

@@ -399,6 +399,7 @@ bool LeituraCodigo::RecusaValidade(const LoteEntrada& caixa)
 
 bool LeituraCodigo::RecusaBloqueio(const LoteEntrada& caixa)
 {
+    // The blocking record is read only for a blocked unit.
     if (caixa.bloqueado != 1)
         return false;
     const auto r = RecusasEstoque::Bloqueio(caixa, dadosLeitura_.HistoricoBloqueio(caixa.idLoteEntrada), estado_.vLendoPallet);

@@ -23,6 +23,7 @@ struct CondicoesEstacao;
 struct ContextoConfirmacao;
 struct EtiquetaValidada;
 struct EstadoEstacao;
+struct EtiquetasAdiadas;
 struct FimGravacaoGrupo;
 struct LoteEntrada;
 struct PassosLeituraCaixa;
@@ -102,7 +103,7 @@ public:
 
     // The labels a group's confirmations compose while it is recorded (null
     // outside one): the box confirmation hands its labels there.
-    struct EtiquetasAdiadas* EtiquetasDoGrupo() const { return etiquetasDoGrupo_; }
+    EtiquetasAdiadas* EtiquetasDoGrupo() const { return etiquetasDoGrupo_; }
 
 private:
     // ---- the code and its kind ----
@@ -168,7 +169,7 @@ private:
     ListaPallet cdsPalletTendal_;
     ListaPallet cdsPalletAgrupadoPorLote_;
     QString vTipoEtqAgrupadaPorLote;
-    struct EtiquetasAdiadas* etiquetasDoGrupo_ = nullptr;
+    EtiquetasAdiadas* etiquetasDoGrupo_ = nullptr;
 };
 
 } // namespace quelt::station

@@ -201,9 +201,7 @@ bool LeituraCodigo::GravaCaixaDePallet(Gramas peso, const QString& codigoProduto
             peso <= Gramas(0) ? std::optional<QString>(tr("O Peso deve ser maior que zero!"))
                               : Confirmacao::TextoForaDaFaixa(peso, fatos.pesoBruto, contexto);
         if (recusa) {
-            estado_.Mensagem = (QStringLiteral("PESO INVÁLIDO -") +
-                                TextoLogPesagem(fatos.idPesagemDesossa, estado_.numero_carcaca, peso))
-                                   .left(250);
+            estado_.Mensagem = Confirmacao::TextoLogPesoInvalido(fatos.idPesagemDesossa, estado_.numero_carcaca, peso);
             posto_.Exibe(MensagemEstacao{FormaMensagem::Registrada, *recusa, 16, true, {}, estado_.Mensagem});
             estado_.pesagem.Pesando = false;
             estado_.v_erro = true;
