@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "labels/gera_etiqueta_testeira.h"
-#include "labels/screens/impressao_2via.h"
+#include "screens/labels/impressao_2via.h"
 #include "platform/serial/serial_link.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"

@@ -13,7 +13,7 @@
 
 #include "frame/device_rotinas.h"
 #include "frame/error_handling.h"
-#include "labels/screens/impressao_2via.h"
+#include "screens/labels/impressao_2via.h"
 #include "platform/serial/serial_link.h"
 #include "platform/sql/query.h"
 #include "platform/text/format_date_time.h"

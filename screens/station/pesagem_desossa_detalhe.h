@@ -10,7 +10,7 @@
 #include "devices/balanca.h"
 #include "frame/terminal_parametros.h"
 #include "platform/text/format_settings.h"
-#include "screens/production/mensagens_pesagem_desossa.h"
+#include "screens/station/mensagens_pesagem_desossa.h"
 #include "screens/station/core/dados_estacao.h"
 #include "screens/station/core/dados_leitura.h"
 #include "screens/station/core/estado_estacao.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/dialog_service.h"
 #include "screens/base/num_edit.h"
 #include "screens/production/detector_ocioso.h"
-#include "screens/production/mensagens_pesagem_desossa.h"
+#include "screens/station/mensagens_pesagem_desossa.h"
 #include "screens/station/core/confirmacao.h"
 #include "screens/station/core/contexto_confirmacao.h"
 #include "screens/station/core/contexto_lista.h"

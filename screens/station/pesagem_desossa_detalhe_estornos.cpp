@@ -7,7 +7,7 @@
 #include "platform/serial/serial_link.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/base/modal_result.h"
-#include "screens/production/pesagem_desossa_detalhe_estorno.h"
+#include "screens/station/pesagem_desossa_detalhe_estorno.h"
 #include "screens/station/core/contexto_lista.h"
 #include "screens/station/core/dados_estacao.h"
 #include "screens/station/core/dados_estorno.h"

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 
-#include "screens/production/leitura_etiqueta.h"
+#include "screens/station/leitura_etiqueta.h"
 #include "screens/station/grupo_opcoes.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 

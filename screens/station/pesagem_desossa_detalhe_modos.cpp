@@ -12,7 +12,7 @@
 #include "frame/device_rotinas.h"
 #include "frame/shared_routines.h"
 #include "labels/port_ini.h"
-#include "labels/screens/port_dialogs.h"
+#include "screens/labels/port_dialogs.h"
 #include "platform/serial/serial_link.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"

@@ -15,7 +15,7 @@
 
 #include "frame/error_handling.h"
 #include "frame/f_erro.h"
-#include "frame/processar_contabilizacao_inconsistencia.h"
+#include "screens/base/processar_contabilizacao_inconsistencia.h"
 #include "platform/core/app_error.h"
 #include "platform/core/silent_abort.h"
 #include "platform/sql/sql_error.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "labels/screens/impressao_etiqueta_interna_grf.h"
-#include "labels/screens/impressao_etiqueta_interna_grf_enviar.h"
+#include "screens/labels/impressao_etiqueta_interna_grf.h"
+#include "screens/labels/impressao_etiqueta_interna_grf_enviar.h"
 #include "platform/sql/query.h"
 #include "tests/support/scratch_database.h"
 #include "tests/support/scripted_dialogs.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "labels/screens/port_dialogs.h"
+#include "screens/labels/port_dialogs.h"
 #include "screens/base/modal_result.h"
 #include "tests/support/scripted_dialogs.h"
 

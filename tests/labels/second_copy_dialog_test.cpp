@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "labels/screens/impressao_2via.h"
+#include "screens/labels/impressao_2via.h"
 #include "screens/base/global_lookups.h"
 #include "screens/base/modal_result.h"
 #include "screens/base/pesquisa_global5.h"

@@ -17,7 +17,7 @@
 
 #include "frame/f_erro.h"
 #include "frame/module_lifecycle.h"
-#include "labels/screens/port_dialogs.h"
+#include "screens/labels/port_dialogs.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"

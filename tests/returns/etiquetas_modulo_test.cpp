@@ -1,6 +1,6 @@
 // The label worker as the module connects it: its messages reach the
 // operator's standard message screen at their size, with the error sound.
-#include "frame/etiquetas_modulo.h"
+#include "module/etiquetas_modulo.h"
 #include "tests/returns/retorno_fixture.h"
 
 namespace quelt::test {

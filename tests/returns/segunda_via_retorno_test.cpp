@@ -5,7 +5,7 @@
 #include <atomic>
 #include <unistd.h>
 
-#include "labels/screens/impressao_2via.h"
+#include "screens/labels/impressao_2via.h"
 #include "screens/production/verifica_senha.h"
 #include "tests/returns/retorno_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "screens/base/modal_result.h"
-#include "screens/production/pesagem_desossa_detalhe_estorno.h"
+#include "screens/station/pesagem_desossa_detalhe_estorno.h"
 #include "screens/station/core/dados_estorno.h"
 #include "screens/station/core/estorno.h"
 #include "tests/station/estacao_fixture.h"

@@ -10,7 +10,7 @@
 #include "platform/sql/query.h"
 #include "screens/base/modal_result.h"
 #include "screens/production/login_liberacao.h"
-#include "screens/production/mensagens_pesagem_desossa.h"
+#include "screens/station/mensagens_pesagem_desossa.h"
 #include "screens/production/supervisor_login.h"
 #include "screens/production/verifica_senha.h"
 #include "tests/support/scratch_database.h"

@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "labels/screens/port_dialogs.h"
+#include "screens/labels/port_dialogs.h"
 #include "screens/base/mensagem.h"
 #include "screens/base/num_edit.h"
-#include "screens/production/mensagens_pesagem_desossa.h"
+#include "screens/station/mensagens_pesagem_desossa.h"
 #include "screens/station/core/dados_confirmacao.h"
 #include "platform/sql/transaction.h"
 #include "screens/station/grupo_opcoes.h"

@@ -16,7 +16,7 @@
 #include <QSettings>
 
 #include "frame/device_rotinas.h"
-#include "labels/screens/impressao_etiqueta_interna_grf.h"
+#include "screens/labels/impressao_etiqueta_interna_grf.h"
 #include "screens/base/mensagem.h"
 #include "screens/production/configuracao_porta_serial.h"
 #include "screens/production/controle_parada_producao.h"

@@ -17,11 +17,11 @@
 #include <QToolButton>
 #include <QTest>
 
-#include "labels/screens/port_dialogs.h"
+#include "screens/labels/port_dialogs.h"
 #include "platform/sql/query.h"
 #include "screens/base/global_lookups.h"
 #include "screens/base/pesquisa_global5.h"
-#include "screens/production/leitura_etiqueta.h"
+#include "screens/station/leitura_etiqueta.h"
 #include "screens/station/grupo_opcoes.h"
 #include "tests/station/estacao_fixture.h"
 #include "tests/station/materia_prima_leitura.h"

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "labels/screens/port_dialogs.h"
+#include "screens/labels/port_dialogs.h"
 #include "platform/sql/database.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/base/num_edit.h"

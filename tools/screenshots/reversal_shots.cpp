@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "screens/production/pesagem_desossa_detalhe_estorno.h"
+#include "screens/station/pesagem_desossa_detalhe_estorno.h"
 #include "screens/station/contexto_lista_pesagem.h"
 #include "screens/station/core/estorno.h"
 #include "tools/screenshots/operador.h"

@@ -7,8 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "labels/screens/port_dialogs.h"
-#include "screens/production/leitura_etiqueta.h"
+#include "screens/labels/port_dialogs.h"
+#include "screens/station/leitura_etiqueta.h"
 #include "screens/station/grupo_opcoes.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
 #include "tools/screenshots/fotografo.h"

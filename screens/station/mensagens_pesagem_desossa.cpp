@@ -1,4 +1,4 @@
-#include "screens/production/mensagens_pesagem_desossa.h"
+#include "screens/station/mensagens_pesagem_desossa.h"
 
 #include <QLabel>
 #include <QToolButton>

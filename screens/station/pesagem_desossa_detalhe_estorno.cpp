@@ -1,4 +1,4 @@
-#include "screens/production/pesagem_desossa_detalhe_estorno.h"
+#include "screens/station/pesagem_desossa_detalhe_estorno.h"
 
 #include <QAction>
 #include <QGridLayout>

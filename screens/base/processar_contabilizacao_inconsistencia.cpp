@@ -1,4 +1,4 @@
-#include "frame/processar_contabilizacao_inconsistencia.h"
+#include "screens/base/processar_contabilizacao_inconsistencia.h"
 
 #include <QDateTime>
 #include <QHeaderView>

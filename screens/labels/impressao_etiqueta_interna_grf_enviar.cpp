@@ -1,4 +1,4 @@
-#include "labels/screens/impressao_etiqueta_interna_grf_enviar.h"
+#include "screens/labels/impressao_etiqueta_interna_grf_enviar.h"
 
 #include <QApplication>
 #include <QHeaderView>

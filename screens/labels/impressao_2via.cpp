@@ -1,4 +1,4 @@
-#include "labels/screens/impressao_2via.h"
+#include "screens/labels/impressao_2via.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "labels/screens/port_dialogs.h"
+#include "screens/labels/port_dialogs.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -5,10 +5,10 @@
 // Errors leave DBSync and Ex_F_PesagemDesossa as C++ exceptions derived
 // from std::exception (a host written in C++ catches them; what() is one
 // readable line).
-#include "frame/etiquetas_modulo.h"
+#include "module/etiquetas_modulo.h"
 #include "frame/f_erro.h"
 #include "frame/module_lifecycle.h"
-#include "frame/processar_contabilizacao_inconsistencia.h"
+#include "screens/base/processar_contabilizacao_inconsistencia.h"
 #include "screens/base/global_lookups.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/report/cria_impressao_pesagem.h"

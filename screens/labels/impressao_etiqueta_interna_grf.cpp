@@ -1,4 +1,4 @@
-#include "labels/screens/impressao_etiqueta_interna_grf.h"
+#include "screens/labels/impressao_etiqueta_interna_grf.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,8 +14,8 @@
 #include "frame/error_handling.h"
 #include "labels/grf_upload.h"
 #include "labels/port_ini.h"
-#include "labels/screens/impressao_etiqueta_interna_grf_enviar.h"
-#include "labels/screens/port_dialogs.h"
+#include "screens/labels/impressao_etiqueta_interna_grf_enviar.h"
+#include "screens/labels/port_dialogs.h"
 #include "platform/sql/database.h"
 #include "platform/sql/dataset_model.h"
 #include "platform/sql/query.h"

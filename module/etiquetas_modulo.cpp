@@ -1,4 +1,4 @@
-#include "frame/etiquetas_modulo.h"
+#include "module/etiquetas_modulo.h"
 
 #include <QtDebug>
 

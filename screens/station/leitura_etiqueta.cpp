@@ -1,4 +1,4 @@
-#include "screens/production/leitura_etiqueta.h"
+#include "screens/station/leitura_etiqueta.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
