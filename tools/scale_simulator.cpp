@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -24,8 +25,10 @@
 #include <unistd.h>
 
 #include "tools/scale_format.h"
+#include "tools/scale_pan.h"
 
 using quelt::tools::FormatReading;
+using quelt::tools::ScalePan;
 using quelt::tools::ScaleFormat;
 using quelt::tools::Unescape;
 
@@ -42,11 +45,16 @@ const char* const kDescription =
     "one command per line:\n"
     "  12.345      a stable reading of 12.345\n"
     "  unstable    the current weight, moving (it jitters by one unit)\n"
-    "  zero        a stable 0\n"
+    "  zero, off   a stable 0 (0 too)\n"
     "  quit        ends the simulator\n"
     "A script line may end with a duration in milliseconds (\"12.345 1500\"):\n"
     "the next line follows after it; the last line stays. Lines starting with #\n"
     "are comments.\n"
+    "With --settle MS a weight is shown as a box put on a real scale: the box\n"
+    "on the pan lifted first (moving readings down to a settled empty pan),\n"
+    "then moving readings rising to the weight for MS, then the settled weight;\n"
+    "zero, off and 0 lift the box the same way. Two weights played in a row are\n"
+    "then two boxes for the station.\n"
     "With --control FIFO the same commands are also read from a named pipe the\n"
     "simulator creates (\"echo 12.5 > FIFO\"); the first one stops the script.\n"
     "\n"
@@ -71,6 +79,7 @@ const char* const kDescription =
 struct Options {
     ScaleFormat format;
     int rateMs = 200;
+    int settleMs = 0;  // how long a box takes to settle on the pan (0 = at once)
     bool requestMode = false;
     bool reader = false;  // a label reader: codes sent once, no readings
     QByteArray command = "P";
@@ -79,54 +88,14 @@ struct Options {
 // What a command line does: true when it was understood.
 using ApplyCommand = std::function<bool(const QString&)>;
 
-// The reading the scale shows, driven by commands.
-class ScaleState {
-public:
-    double weight = 0;
-    bool stable = true;
-    int decimals = 3;
-    int tick = 0;
-
-    // Applies one command; false for an unknown one.
-    bool apply(const QString& line)
-    {
-        const QString c = line.trimmed().toLower();
-        if (c == QLatin1String("unstable")) {
-            stable = false;
-            return true;
-        }
-        if (c == QLatin1String("zero")) {
-            weight = 0;
-            stable = true;
-            return true;
-        }
-        bool ok = false;
-        const double w = QString(c).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok)
-            return false;
-        weight = w;
-        stable = true;
-        return true;
-    }
-
-    double shown()
-    {
-        if (stable)
-            return weight;
-        // A moving weight: one unit of the last digit up and down.
-        const double unit = 1.0 / std::pow(10.0, decimals);
-        return weight + ((tick++ % 2) ? unit : -unit);
-    }
-};
-
 class Simulator : public QObject {
 public:
-    Simulator(const Options& options) : options_(options)
+    Simulator(const Options& options) : options_(options), pan_(options.settleMs, options.format.decimals)
     {
-        state_.decimals = options.format.decimals;
+        clock_.start();
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (!options_.requestMode && !options_.reader)
-                broadcast(FormatReading(options_.format, state_.shown(), state_.stable));
+                broadcast(reading());
         });
         timer_.start(std::max(1, options_.rateMs));
     }
@@ -139,7 +108,8 @@ public:
         }
     }
 
-    ScaleState& state() { return state_; }
+    // A command for the pan; false for an unknown one.
+    bool apply(const QString& command) { return pan_.apply(command, clock_.elapsed()); }
 
     // The reader: one label code, framed as the station's reader expects.
     bool sendCode(const QString& code)
@@ -223,6 +193,12 @@ public:
     }
 
 private:
+    QByteArray reading()
+    {
+        const ScalePan::Reading r = pan_.at(clock_.elapsed());
+        return FormatReading(options_.format, r.weight, r.stable);
+    }
+
     void announce(const QString& what)
     {
         std::printf("ready %s\n", qPrintable(what));
@@ -248,14 +224,15 @@ private:
         qsizetype at;
         while ((at = pending.indexOf(options_.command)) >= 0) {
             pending.remove(0, at + options_.command.size());
-            to->write(FormatReading(options_.format, state_.shown(), state_.stable));
+            to->write(reading());
         }
         if (pending.size() > 1024)
             pending = pending.right(options_.command.size());
     }
 
     Options options_;
-    ScaleState state_;
+    ScalePan pan_;
+    QElapsedTimer clock_;
     QTimer timer_;
     std::unique_ptr<QProcess> socat_;
     std::unique_ptr<QSerialPort> serial_;
@@ -431,6 +408,7 @@ int main(int argc, char** argv)
         {QStringLiteral("length"), QStringLiteral("Pad each frame with blanks to N characters."), QStringLiteral("N")},
         {QStringLiteral("bracketed"), QStringLiteral("Send \"[12.345]\" / \"[U12.345]\" frames.")},
         {QStringLiteral("weight"), QStringLiteral("Initial weight (default 0)."), QStringLiteral("KG")},
+        {QStringLiteral("settle"), QStringLiteral("Show each weight as a box put on the pan, settling in MS (default 0: at once)."), QStringLiteral("MS")},
         {QStringLiteral("script"), QStringLiteral("Take the weights from FILE instead of standard input."), QStringLiteral("FILE")},
         {QStringLiteral("control"), QStringLiteral("Also read commands from the named pipe FIFO (created when missing)."), QStringLiteral("FIFO")},
         {QStringLiteral("reader"), QStringLiteral("Be a serial label reader: each command line is a code sent once.")},
@@ -456,6 +434,7 @@ int main(int argc, char** argv)
     f.length = intOption(p, QStringLiteral("length"), 0);
     f.bracketed = p.isSet(QStringLiteral("bracketed"));
     o.rateMs = intOption(p, QStringLiteral("rate"), o.rateMs);
+    o.settleMs = intOption(p, QStringLiteral("settle"), o.settleMs);
     o.requestMode = p.value(QStringLiteral("mode")) == QLatin1String("request");
     o.command = Unescape(p.value(QStringLiteral("command")));
 
@@ -466,7 +445,7 @@ int main(int argc, char** argv)
     }
 
     Simulator sim(o);
-    if (p.isSet(QStringLiteral("weight")) && !sim.state().apply(p.value(QStringLiteral("weight")))) {
+    if (p.isSet(QStringLiteral("weight")) && !sim.apply(p.value(QStringLiteral("weight")))) {
         std::fprintf(stderr, "scale_simulator: --weight needs a number\n");
         return 2;
     }
@@ -481,7 +460,7 @@ int main(int argc, char** argv)
         return 1;
 
     const ApplyCommand apply = o.reader ? ApplyCommand([&sim](const QString& code) { return sim.sendCode(code); })
-                                        : ApplyCommand([&sim](const QString& line) { return sim.state().apply(line); });
+                                        : ApplyCommand([&sim](const QString& line) { return sim.apply(line); });
     std::unique_ptr<ScriptPlayer> player;
     std::unique_ptr<CommandReader> input;
     std::unique_ptr<CommandReader> control;

@@ -68,9 +68,9 @@ constexpr auto kRealizadaNoDia = "114";
 // code to send.
 class Simulador {
 public:
-    Simulador(const QString& porta, bool leitor = false)
+    Simulador(const QString& porta, bool leitor = false, const QStringList& opcoes = {})
     {
-        QStringList argumentos{QStringLiteral("--pty"), porta};
+        QStringList argumentos = QStringList{QStringLiteral("--pty"), porta} + opcoes;
         if (leitor)
             argumentos.prepend(QStringLiteral("--reader"));
         processo_.start(QStringLiteral(QUELT_SCALE_SIMULATOR), argumentos);
@@ -656,6 +656,67 @@ protected:
 };
 
 } // namespace
+
+// The demo's scale as the guide plays it: the simulator started as
+// scripts/run starts it (a weight shown as a box put on the pan, commands
+// through its control pipe), two weights played in a row with F5 after
+// each, nothing else: two boxes recorded.
+TEST_F(DiaDeProducao, TheDemoScaleTakesTwoWeightsPlayedInARowAsTwoBoxes)
+{
+    const QString controle = pasta.filePath(QStringLiteral("scale.control"));
+    balanca.reset();
+    balanca = std::make_unique<Simulador>(pasta.filePath(QStringLiteral("balanca")), false,
+                                          QStringList{QStringLiteral("--settle"), QStringLiteral("1500"),
+                                                      QStringLiteral("--control"), controle});
+    ASSERT_TRUE(balanca->pronta());
+    // echo WEIGHT > <state>/scale.control
+    const auto echo = [&](const char* comando) {
+        QFile pipe(controle);
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+        pipe.write(QByteArray(comando) + '\n');
+    };
+    carregaModulo();
+    ASSERT_FALSE(HasFailure());
+    escolheOrdem(QStringLiteral("0"));
+    op.espera(QStringLiteral("F_PesagemDesossaDetalhe"), [&](QWidget& estacao) {
+        auto* produto = Operador::controle<QLineEdit>(&estacao, QStringLiteral("Edit3"));
+        ASSERT_TRUE(produto);
+        produto->setFocus();
+        Operador::digita(produto, QStringLiteral("2001"));
+        Operador::tecla(produto, Qt::Key_Return);
+        auto* bruto = Operador::controle<QLabel>(&estacao, QStringLiteral("Label8"));
+        auto* confirma = Operador::controle<QAbstractButton>(&estacao, QStringLiteral("B_Confirma"));
+        ASSERT_TRUE(bruto && confirma);
+        int gravadas = 0;
+        for (const char* peso : {"12.5", "8.3"}) {
+            auto* abrir = Operador::controle<QAbstractButton>(&estacao, QStringLiteral("SpeedButton10"));
+            if (abrir && abrir->text().contains(QStringLiteral("Abrir")))
+                Operador::tecla(foco(&estacao), Qt::Key_F1);
+            echo(peso);
+            // "F5 - Confirma" lights up once the settled weight is taken as a new box.
+            const QString mostrado = QString::number(QByteArray(peso).toDouble(), 'f', 3);
+            const bool tomada = op.esperaAte(
+                [&] { return bruto->text() == mostrado && confirma->isEnabled(); },
+                [&] { return QStringLiteral("%1 kg taken as a box (%2)").arg(mostrado, vistoNaEstacao(&estacao)); }, 20'000);
+            EXPECT_TRUE(tomada);
+            if (!tomada)
+                break;
+            Operador::tecla(foco(&estacao), Qt::Key_F5);
+            ++gravadas;
+            EXPECT_TRUE(op.esperaAte(
+                [&] { return valor(QStringLiteral("SELECT count(*) FROM quelt_pec.pesagem_desossa")).toInt() == gravadas; },
+                QStringLiteral("the box of %1 kg recorded").arg(mostrado), 20'000));
+        }
+        Operador::clica(Operador::controle(&estacao, QStringLiteral("B_Sair")));
+    });
+    Operador::clica(Operador::controle(lista, QStringLiteral("btnIniciar")));
+    op.esperaAte([&] { return !Operador::janela(QStringLiteral("F_PesagemDesossaDetalhe")); },
+                 QStringLiteral("the station closed"));
+    descarrega();
+    // Gross 12.5 and 8.3 kg less the station's reel tare.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT numero, peso::numeric(10,3)::text FROM quelt_pec.pesagem_desossa ORDER BY numero")),
+              (QStringList{QStringLiteral("1|9.200"), QStringLiteral("2|5.000")}));
+}
 
 TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
 {
