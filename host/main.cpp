@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "host/run_until_windows_close.h"
+#include "host/error_report.h"
 #include "platform/sql/command_line_conninfo.h"
 #include "platform/sql/connection_keywords.h"
 
@@ -75,10 +76,11 @@ struct Options {
     bool loop = true;
     bool hostApp = false;
     bool checkUnload = false;
+    bool errorDialog = false;  // started from the desktop menu: errors shown in a dialog too
 };
 
 constexpr char kUsage[] = "usage: quelt-host [--db CONNINFO | --service NAME] [--param NAME=VALUE]... [--module PATH] "
-                          "[--modeless [--no-loop]] [--host-app] [--check-unload]\n";
+                          "[--modeless [--no-loop]] [--host-app] [--check-unload] [--error-dialog]\n";
 
 void usage()
 {
@@ -102,6 +104,7 @@ void help()
                "  --no-loop           with --modeless: return at once\n"
                "  --host-app          the host creates the application object\n"
                "  --check-unload      after unloading, report whether the module left the process and its threads\n"
+               "  --error-dialog      show the host's errors in a dialog as well (the desktop menu's entry)\n"
                "  --help              this text\n"
                "  --version           the program's version\n"
                "\n"
@@ -169,9 +172,8 @@ Parsed parse(int argc, char** argv, Options& o)
             const QString name = QString::fromStdString(p.substr(0, eq));
             if (quelt::sql::IsConnectionKeyword(name) && !quelt::sql::IsConnectionTuning(name)) {
                 // The value is never repeated: it may be a password.
-                std::fprintf(stderr,
-                             "quelt-host: --param %s is a connection setting: the server and the login come from "
-                             "--db or --service, a password never from the command line\n",
+                quelt::host::ReportError("--param %s is a connection setting: the server and the login come from "
+                             "--db or --service, a password never from the command line",
                              name.toUtf8().constData());
                 return Parsed::Refused;
             }
@@ -187,6 +189,8 @@ Parsed parse(int argc, char** argv, Options& o)
             o.hostApp = true;
         } else if (a == "--check-unload") {
             o.checkUnload = true;
+        } else if (a == "--error-dialog") {
+            o.errorDialog = true;
         } else {
             return Parsed::Bad;
         }
@@ -203,7 +207,7 @@ Connected connect(const std::string& conninfo, std::unique_ptr<PGconn, decltype(
 {
     const quelt::sql::CommandLineConninfo read = quelt::sql::ReadCommandLineConninfo(QString::fromStdString(conninfo));
     if (read.check != quelt::sql::ConninfoCheck::Valid) {
-        std::fprintf(stderr, "quelt-host: %s\n", read.message.toUtf8().constData());
+        quelt::host::ReportError("%s", read.message.toUtf8().constData());
         return Connected::BadArguments;
     }
     std::vector<std::string> storage;
@@ -220,7 +224,7 @@ Connected connect(const std::string& conninfo, std::unique_ptr<PGconn, decltype(
     values.push_back(nullptr);
     conn.reset(PQconnectdbParams(keys.data(), values.data(), 0));
     if (PQstatus(conn.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "quelt-host: cannot connect to the database: %s\n",
+        quelt::host::ReportError("cannot connect to the database: %s",
                      firstLine(PQerrorMessage(conn.get())).c_str());
         return Connected::Unreachable;
     }
@@ -254,7 +258,7 @@ bool setSessionCompany(PGconn* conn, const Options& o)
                                nullptr, 0);
     const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
     if (!ok)
-        std::fprintf(stderr, "quelt-host: cannot make the session's company current: %s\n",
+        quelt::host::ReportError("cannot make the session's company current: %s",
                      firstLine(PQresultErrorMessage(r)).c_str());
     PQclear(r);
     return ok;
@@ -266,7 +270,7 @@ bool succeeded(PGresult* r, ExecStatusType expected, const char* what)
 {
     const bool ok = PQresultStatus(r) == expected;
     if (!ok)
-        std::fprintf(stderr, "quelt-host: cannot %s the session parameters: %s\n", what,
+        quelt::host::ReportError("cannot %s the session parameters: %s", what,
                      firstLine(PQresultErrorMessage(r)).c_str());
     PQclear(r);
     return ok;
@@ -279,7 +283,7 @@ bool succeeded(PGresult* r, ExecStatusType expected, const char* what)
 bool writeSessionRows(PGconn* conn, const Options& o)
 {
     if (!run(conn, "BEGIN")) {
-        std::fprintf(stderr, "quelt-host: cannot write the session parameters: %s\n",
+        quelt::host::ReportError("cannot write the session parameters: %s",
                      firstLine(PQerrorMessage(conn)).c_str());
         return false;
     }
@@ -301,7 +305,7 @@ bool writeSessionRows(PGconn* conn, const Options& o)
         }
     }
     if (!run(conn, "COMMIT")) {
-        std::fprintf(stderr, "quelt-host: cannot write the session parameters: %s\n",
+        quelt::host::ReportError("cannot write the session parameters: %s",
                      firstLine(PQerrorMessage(conn)).c_str());
         return false;
     }
@@ -379,16 +383,8 @@ using LibExitFn = void (*)();
 
 } // namespace
 
-int main(int argc, char** argv)
+int runHost(int& argc, char** argv, const Options& options)
 {
-    Options options;
-    switch (parse(argc, argv, options)) {
-    case Parsed::Run: break;
-    case Parsed::Help: help(); return Done;
-    case Parsed::Version: std::printf("quelt-host %s\n", QUELT_VERSION); return Done;
-    case Parsed::Bad: usage(); return BadArguments;
-    case Parsed::Refused: return BadArguments;
-    }
     handleEndRequests();
     // libpq reads it for every connection opened without a service of its
     // own: the module's label worker and stop connections included.
@@ -412,7 +408,7 @@ int main(int argc, char** argv)
     const int threadsBefore = threadCount();
     void* module = dlopen(options.module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-        std::fprintf(stderr, "quelt-host: cannot load the module: %s\n", dlerror());
+        quelt::host::ReportError("cannot load the module: %s", dlerror());
         discardSessionRows(conn.get());
         return ModuleNotLoadable;
     }
@@ -420,7 +416,7 @@ int main(int argc, char** argv)
     auto exPesagem = reinterpret_cast<ExFn>(dlsym(module, "Ex_F_PesagemDesossa"));
     auto libExit = reinterpret_cast<LibExitFn>(dlsym(module, "LibExit"));
     if (!dbSync || !exPesagem || !libExit) {
-        std::fprintf(stderr, "quelt-host: %s does not export DBSync, Ex_F_PesagemDesossa and LibExit\n",
+        quelt::host::ReportError("%s does not export DBSync, Ex_F_PesagemDesossa and LibExit",
                      options.module.c_str());
         dlclose(module);
         discardSessionRows(conn.get());
@@ -441,7 +437,7 @@ int main(int argc, char** argv)
                 QCoreApplication::processEvents();
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "quelt-host: %s failed: %s\n", step, e.what());
+        quelt::host::ReportError("%s failed: %s", step, e.what());
         code = ModuleFailed;
     }
     libExit();
@@ -459,9 +455,25 @@ int main(int argc, char** argv)
         std::printf("module unloaded: %s; threads before load: %d, after unload: %d\n", loaded ? "no" : "yes",
                     threadsBefore, threadsAfter);
         if (threadsAfter > threadsBefore)
-            std::fprintf(stderr, "quelt-host: threads still running: %s\n", threadNames().c_str());
+            quelt::host::ReportError("threads still running: %s", threadNames().c_str());
         if ((loaded || threadsAfter > threadsBefore) && code == Done)
             code = ModuleLeftBehind;
     }
+    return code;
+}
+
+int main(int argc, char** argv)
+{
+    Options options;
+    int code = Done;
+    switch (parse(argc, argv, options)) {
+    case Parsed::Run: code = runHost(argc, argv, options); break;
+    case Parsed::Help: help(); return Done;
+    case Parsed::Version: std::printf("quelt-host %s\n", QUELT_VERSION); return Done;
+    case Parsed::Bad: usage(); return BadArguments;
+    case Parsed::Refused: code = BadArguments; break;
+    }
+    if (options.errorDialog)
+        quelt::host::ShowReportedErrors(argc, argv);
     return code;
 }

@@ -23,10 +23,15 @@ file(RELATIVE_PATH QUELT_DATADIR_FROM_MODULEDIR "/prefix/${QUELT_INSTALL_MODULED
 # Builds everything the package holds and nothing else (scripts/package).
 add_custom_target(quelt_packaged)
 
-# quelt_install_program(TARGET NAME): installs a program of the build as
-# bin/NAME, stripped in the package. One line per program; the build tree
-# keeps the target's own output name.
-function(quelt_install_program target name)
+# quelt_install_program(TARGET NAME SUMMARY): installs a program of the build
+# as bin/NAME, stripped in the package, with its manual page. One line per
+# program; the build tree keeps the target's own output name.
+#
+# The manual page is made from the program's own --help by help2man, so it
+# never drifts from the program; packaging/man/NAME.h2m adds the sections
+# --help does not hold (description, examples, see also).
+find_program(QUELT_HELP2MAN help2man)
+function(quelt_install_program target name summary)
   add_dependencies(quelt_packaged ${target})
   install(PROGRAMS "$<TARGET_FILE:${target}>" DESTINATION "${CMAKE_INSTALL_BINDIR}" RENAME "${name}")
   install(CODE "
@@ -37,4 +42,32 @@ function(quelt_install_program target name)
         message(FATAL_ERROR \"cannot strip ${name}\")
       endif()
     endif()")
+
+  if(NOT QUELT_HELP2MAN)
+    message(STATUS "help2man not found: ${name} is installed without its manual page")
+    return()
+  endif()
+  set(dir ${PROJECT_BINARY_DIR}/man)
+  set(extra ${PROJECT_SOURCE_DIR}/packaging/man/${name}.h2m)
+  set(extra_args)
+  set(extra_deps)
+  if(EXISTS ${extra})
+    set(extra_args --include=${extra})
+    set(extra_deps ${extra})
+  endif()
+  # Run under its installed name (help2man and Qt's usage line show it).
+  add_custom_command(
+    OUTPUT ${dir}/${name}.1.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/bin
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${target}> ${dir}/bin/${name}
+    COMMAND ${CMAKE_COMMAND} -E env PATH=${dir}/bin:/usr/bin:/bin QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+            XDG_RUNTIME_DIR=${dir} ${QUELT_HELP2MAN} --no-info --locale=C.UTF-8 --version-string=${PROJECT_VERSION}
+            --name=${summary} --section=1 ${extra_args} --output=${dir}/${name}.1 ${name}
+    COMMAND gzip -9nf ${dir}/${name}.1
+    DEPENDS ${target} ${extra_deps}
+    COMMENT "Manual page of ${name}"
+    VERBATIM)
+  add_custom_target(${name}-manual ALL DEPENDS ${dir}/${name}.1.gz)
+  add_dependencies(quelt_packaged ${name}-manual)
+  install(FILES ${dir}/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

@@ -4,7 +4,10 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include "host/error_report.h"
 #include "platform/sql/query.h"
+#include "platform/ui/dialog_service.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scratch_database.h"
 
@@ -178,4 +181,22 @@ TEST(Host, EndsAtOnceWhenAskedWithSigterm)
     EXPECT_EQ(host.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(host.readAllStandardError()).trimmed().split(QLatin1Char('\n')).last(),
               QStringLiteral("quelt-host: ended on request"));
+}
+
+// Started from the desktop menu nobody reads the host's standard error: what
+// went wrong is shown in one dialog as well.
+TEST(Host, ErrorsOfADesktopStartAreShownInOneDialog)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.thenButton(ui::DialogButton::Ok);
+    host::ReportError("cannot connect to the database: %s", "connection refused");
+    host::ReportError("cannot load the module: %s", "no such file");
+    int argc = 1;
+    char name[] = "quelt-host";
+    char* argv[] = {name, nullptr};
+    host::ShowReportedErrors(argc, argv);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].kind, ui::DialogKind::Error);
+    EXPECT_EQ(dialogs.asked()[0].text,
+              "cannot connect to the database: connection refused\ncannot load the module: no such file");
 }

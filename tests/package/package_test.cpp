@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -103,11 +104,17 @@ TEST(InstalledPackage, PutsEachPartInItsStandardPlace)
         {doc + QStringLiteral("copyright"), false},
         {doc + QStringLiteral("installing.md"), false},
         {QStringLiteral("share/applications/quelt-host.desktop"), false},
+        {QStringLiteral("share/icons/hicolor/scalable/apps/quelt-host.svg"), false},
     };
     for (const auto& part : parts) {
         const QFileInfo file(installed(part.path));
         EXPECT_TRUE(file.isFile()) << part.path.toStdString();
         EXPECT_EQ(file.isExecutable(), part.executable) << part.path.toStdString();
+    }
+    // A manual page for every program installed.
+    for (const QString& name : QDir(installed(bin)).entryList(QDir::Files)) {
+        const QString page = QStringLiteral("share/man/man1/") + name + QStringLiteral(".1.gz");
+        EXPECT_TRUE(QFileInfo(installed(page)).isFile()) << page.toStdString();
     }
     // Every schema script the source tree has, none left behind.
     const QStringList scripts = QDir(test::sourceDir() + QStringLiteral("/db/schema")).entryList({QStringLiteral("*.sql")});
@@ -122,6 +129,27 @@ TEST(InstalledPackage, PutsEachPartInItsStandardPlace)
     const QString depends = controlField("Depends");
     for (const char* library : {"libpq5", "libqt6widgets6", "libqt6serialport6", "libcups2", "qt6-qpa-plugins"})
         EXPECT_TRUE(depends.contains(QLatin1String(library))) << library << " not in: " << depends.toStdString();
+}
+
+// Debian's policy checker finds nothing wrong with the package, and only
+// the remarks below to say: the spelling of a Portuguese word cut at its
+// accent ("funcion", of "funcionário") and the build's hardening flags.
+TEST(InstalledPackage, DebiansPolicyCheckerFindsNoErrorOrWarning)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        GTEST_SKIP() << "lintian is not installed (scripts/setup installs it)";
+    const QStringList packages = QDir(QStringLiteral(QUELT_UNPACKED_PACKAGE))
+                                     .entryList({QStringLiteral("*.deb")}, QDir::Files);
+    ASSERT_EQ(packages.size(), 1);
+    const ProgramRun lintian = run(QStringLiteral("lintian"),
+                                   {QStringLiteral("--allow-root"), QStringLiteral("--no-tag-display-limit"),
+                                    QStringLiteral(QUELT_UNPACKED_PACKAGE "/") + packages.first()});
+    QStringList found;
+    for (const QString& line : lintian.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: ")))
+            found << line;
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(lintian.exitCode, -1) << lintian.err.toStdString();
 }
 
 // The module and the programs find the sounds and Qt's translations of the
