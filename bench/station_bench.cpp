@@ -192,6 +192,6 @@ void BM_EstacaoAtrasoAteATela(benchmark::State& state)
         state.SetIterationTime(double(relogio.nsecsElapsed()) / 1e9);
     }
 }
-BENCHMARK(BM_EstacaoAtrasoAteATela)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_EstacaoAtrasoAteATela)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(quelt::bench::Size(200));
 
 } // namespace
