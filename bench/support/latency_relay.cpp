@@ -84,16 +84,26 @@ std::uint32_t bigEndian(const unsigned char* p)
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
 }
 
-// Follows the messages a client sends: the untyped startup packets first
-// (SSL and GSS requests, then the startup message), typed messages after.
-class ContadorMensagens {
+// Follows the messages of one direction. A client begins with untyped
+// packets (SSL and GSS requests, each answered by the server with a single
+// byte, then the startup message) and sends typed messages after; a server
+// sends typed messages only, after those single bytes.
+class Mensagens {
 public:
-    // How many statements end in these bytes.
-    int alimenta(const char* dados, std::size_t n)
+    explicit Mensagens(bool cliente) : tipado_(!cliente) {}
+
+    // Hands `visto` the type of each typed message that starts in these bytes.
+    template <class F>
+    void alimenta(const char* dados, std::size_t n, Mensagens& outroSentido, F visto)
     {
         const auto* p = reinterpret_cast<const unsigned char*>(dados);
-        int instrucoes = 0;
         while (n > 0) {
+            if (crus_ > 0) {
+                --crus_;
+                ++p;
+                --n;
+                continue;
+            }
             if (pular_ > 0) {
                 const std::size_t k = std::size_t(std::min<unsigned long long>(pular_, n));
                 pular_ -= k;
@@ -111,8 +121,7 @@ public:
                 break;
             tem_ = 0;
             if (tipado_) {
-                if (cab_[0] == 'Q' || cab_[0] == 'S')
-                    ++instrucoes;
+                visto(char(cab_[0]));
                 const std::uint32_t tamanho = bigEndian(cab_ + 1);
                 pular_ = tamanho >= 4 ? tamanho - 4 : 0;
             } else {
@@ -120,18 +129,20 @@ public:
                 const std::uint32_t codigo = bigEndian(cab_ + 4);
                 pular_ = tamanho >= 8 ? tamanho - 8 : 0;
                 constexpr std::uint32_t kSsl = 80877103, kGss = 80877104, kCancel = 80877102;
-                if (codigo != kSsl && codigo != kGss && codigo != kCancel)
+                if (codigo == kSsl || codigo == kGss)
+                    ++outroSentido.crus_;
+                else if (codigo != kCancel)
                     tipado_ = true;
             }
         }
-        return instrucoes;
     }
 
 private:
-    bool tipado_ = false;
+    bool tipado_;
     unsigned char cab_[8] = {};
     std::size_t tem_ = 0;
     unsigned long long pular_ = 0;
+    int crus_ = 0;  // single bytes answering an encryption request
 };
 
 struct Pedaco {
@@ -151,7 +162,8 @@ struct Sentido {
 struct Conexao {
     Sentido subida;   // client to server
     Sentido descida;  // server to client
-    ContadorMensagens contador;
+    Mensagens doCliente{true};
+    Mensagens doServidor{false};
     bool respondida = true;  // the server answered since the client last sent
     bool quebrada = false;
     ~Conexao()
@@ -164,7 +176,7 @@ struct Conexao {
 } // namespace
 
 struct LatencyRelay::Loop {
-    // Queues what `s.de` sent, due `atraso` from now; counts the client's statements.
+    // Queues what `s.de` sent, due `atraso` from now, and counts it.
     static void le(Sentido& s, Clock::time_point agora, std::chrono::microseconds atraso, Conexao& c, bool subida,
                    LatencyRelay& relay)
     {
@@ -174,12 +186,21 @@ struct LatencyRelay::Loop {
             if (n > 0) {
                 s.fila.push_back({agora + atraso, std::string(buffer, std::size_t(n)), 0});
                 if (subida) {
-                    relay.statements_ += (unsigned long long)c.contador.alimenta(buffer, std::size_t(n));
+                    c.doCliente.alimenta(buffer, std::size_t(n), c.doServidor, [&](char tipo) {
+                        // A simple query, or the sync that ends an extended one.
+                        if (tipo == 'Q' || tipo == 'S')
+                            ++relay.requests_;
+                    });
                     if (c.respondida) {
                         ++relay.roundTrips_;
                         c.respondida = false;
                     }
                 } else {
+                    c.doServidor.alimenta(buffer, std::size_t(n), c.doCliente, [&](char tipo) {
+                        // One statement run to its end (CommandComplete).
+                        if (tipo == 'C')
+                            ++relay.statements_;
+                    });
                     c.respondida = true;
                 }
                 continue;
@@ -382,6 +403,11 @@ void StartRelayFromEnvironment()
 unsigned long long RelayStatements()
 {
     return relay() ? relay()->Statements() : 0;
+}
+
+unsigned long long RelayRequests()
+{
+    return relay() ? relay()->Requests() : 0;
 }
 
 unsigned long long RelayRoundTrips()

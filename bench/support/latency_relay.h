@@ -14,10 +14,11 @@ namespace quelt::bench {
 // would (these machines have no kernel traffic shaping). The far end is the
 // server's Unix socket (a folder, as PGHOST names it) or a TCP host.
 //
-// It also reads the protocol the client speaks and counts what the server
-// will take as one statement each: a simple query ('Q') and the end of an
-// extended query ('S', sync). Round trips are counted per connection as
-// the client's sends that follow an answer of the server.
+// It also follows the protocol both ways and counts the statements the
+// server ran (each CommandComplete it sends: a BEGIN, a SAVEPOINT, a SET
+// and a SELECT are one each, also when they came in one message), the
+// requests the client made (a simple query, or an extended one up to its
+// sync) and the round trips (a client's send after the server answered).
 class LatencyRelay {
 public:
     LatencyRelay(std::string host, int port, std::chrono::microseconds delay);
@@ -29,6 +30,7 @@ public:
     int Port() const { return port_; }
     std::chrono::microseconds Delay() const { return delay_; }
     unsigned long long Statements() const { return statements_.load(); }
+    unsigned long long Requests() const { return requests_.load(); }
     unsigned long long RoundTrips() const { return roundTrips_.load(); }
 
 private:
@@ -42,6 +44,7 @@ private:
     int port_ = 0;
     int wake_[2] = {-1, -1};
     std::atomic<unsigned long long> statements_{0};
+    std::atomic<unsigned long long> requests_{0};
     std::atomic<unsigned long long> roundTrips_{0};
     std::thread thread_;
 };
@@ -56,8 +59,10 @@ LatencyRelay* Relay();
 // then on goes through it. Does nothing without QUELT_BENCH_LATENCY_MS.
 void StartRelayFromEnvironment();
 
-// Statements and round trips through the relay so far (0 without one).
+// Statements, requests and round trips through the relay so far (0
+// without one).
 unsigned long long RelayStatements();
+unsigned long long RelayRequests();
 unsigned long long RelayRoundTrips();
 
 } // namespace quelt::bench
