@@ -475,7 +475,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
     // 1. The box number by the barcode layout of the label's length.
     estado_.v_tipo_recepcao.clear();
     const QString codigo = unidade_.CodBarra.trimmed();
-    devices::TLayoutCodigoBarras layout(contexto_.codigoEmpresa, dados_.DB());
+    devices::TLayoutCodigoBarras& layout = dados_.LayoutsCodigoBarras(contexto_.codigoEmpresa);
     const QString numeroCaixa = layout.NumeroCaixaDaEtiqueta(codigo, true);
     const auto& doComprimento = layout.DoComprimento(int(codigo.size()));
     int digitos = doComprimento.numeroCaixa.digitos;
