@@ -2,8 +2,10 @@
 // rows committed and its label written to a file, through the station's
 // confirmation (without the screen): time per box (its median as a
 // counter) and database round trips per box, beside one bare INSERT and
-// COMMIT of a weighing row on the same connection. Goals: at most 12 round
-// trips and a median of at most 10 ms per box on the local socket.
+// COMMIT of a weighing row on the same connection. Through the latency
+// relay (QUELT_BENCH_LATENCY_MS) it also counts the statements the server
+// gets per box. Goals: at most 3 statements, a median of at most 3 bare
+// inserts, and at most 12 ms with 1 ms each way.
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +14,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/support/bench_database.h"
 #include "bench/support/bench_main.h"
+#include "bench/support/latency_relay.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/sql/transaction.h"
@@ -29,26 +33,18 @@ constexpr int kOrdemInsercao = 7702;
 quelt::sql::Database& database()
 {
     static std::unique_ptr<quelt::sql::Database> db = [] {
-        auto d = std::make_unique<quelt::sql::Database>(QStringLiteral("Bench"));
-        d->OpenWith({{QStringLiteral("dbname"), quelt::bench::BenchDatabaseName()}});
+        auto d = quelt::bench::OpenOwnDatabase(QStringLiteral("confirmacao_bench"), QStringLiteral("Bench"));
+        quelt::bench::AtEnd([] { db.reset(); });
         // A line with an entry label, a plan of today and two orders of a
         // product of 20 kg (boxes of 2 to 30 kg are in range).
         d->ExecuteDirect(QStringLiteral(R"(
-DELETE FROM quelt_pec.pesagem_desossa WHERE id_ordem_producao IN (7701, 7702);
-DELETE FROM quelt_pcp.ordem_producao WHERE id_ordem_producao IN (7701, 7702);
-DELETE FROM quelt_pcp.tabela_pcp WHERE id_tabela_pcp = 77;
-DELETE FROM quelt_pcp.linha_producao WHERE id_linha_producao = 77;
-DELETE FROM quelt_ven.layout_exp_campo WHERE id_layout_exp_registro IN (7701, 7702);
-DELETE FROM quelt_ven.layout_exp_registro WHERE id_layout_exp = 77;
-DELETE FROM quelt_ven.layout_exp WHERE id_layout_exp = 77;
-INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (77, 'Bench') ON CONFLICT DO NOTHING;
-DELETE FROM quelt_pcp.parametros WHERE id_parametros = 77;
+INSERT INTO quelt_fis.empresa (codigo_empresa, razao_social) VALUES (77, 'Bench');
 INSERT INTO quelt_pcp.parametros (id_parametros, codigo_empresa, limite_peso_minimo, limite_peso_maximo)
 VALUES (77, 77, 10, 50);
 INSERT INTO quelt.config_quelt (versao_controle_estoque, utiliza_rendimento)
 SELECT 1, 0 WHERE NOT EXISTS (SELECT 1 FROM quelt.config_quelt);
 INSERT INTO quelt_ven.produto (sequencial_produto, codigo_produto, descricao, peso_bruto)
-VALUES (7701, '7701', 'Dianteiro', 20) ON CONFLICT DO NOTHING;
+VALUES (7701, '7701', 'Dianteiro', 20);
 INSERT INTO quelt_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql)
 VALUES (77, 'Entrada', 1, 0, 'select pd.numero as "NUMERO", pd.peso as "PESO" from quelt_pec.pesagem_desossa pd
   where pd.id_ordem_producao = :ID_ORDEM_PRODUCAO order by pd.id_pesagem_desossa desc limit 1');
@@ -61,8 +57,8 @@ INSERT INTO quelt_pcp.linha_producao (id_linha_producao, codigo_empresa, descric
     localiza_op_said_prod_codbarra, id_layout_etq_entrada_desossa)
 VALUES (77, 77, 'Desossa', 1, 'D', 1, 77);
 INSERT INTO quelt_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao, operacao, situacao,
-    origem)
-VALUES (77, 77, 77, current_date, 'N', 'A', 'P');
+    situacao_tabela_pcp, origem)
+VALUES (77, 77, 77, current_date, 'N', 'A', 'Iniciada', 'P');
 INSERT INTO quelt_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, data, sequencial_produto,
     quantidade, codigo_unidade_medida, situacao)
 VALUES (7701, 77, 77, current_date, 7701, 1000000, 'KG', 'P'), (7702, 77, 77, current_date, 7701, 1000000, 'KG', 'P');
@@ -87,23 +83,35 @@ void ConfirmaCaixaComEtiqueta(benchmark::State& state)
     quelt::station::EstacaoSemTela estacao(db, kOrdem, QStringLiteral("BENCH"), pasta.filePath(QStringLiteral("etiqueta.txt")));
     std::vector<double> tempos;
     quint64 idas = 0;
+    unsigned long long instrucoes = 0;
     qint64 gramas = 12000;
     for (auto _ : state) {
         const quint64 antes = db.RoundTrips();
+        const unsigned long long instrucoesAntes = quelt::bench::RelayStatements();
         const auto inicio = std::chrono::steady_clock::now();
         const auto saida = estacao.ConfirmaBalanca(quelt::station::Gramas(gramas++));
         const auto fim = std::chrono::steady_clock::now();
         idas += db.RoundTrips() - antes;
+        instrucoes += quelt::bench::RelayStatements() - instrucoesAntes;
         tempos.push_back(std::chrono::duration<double, std::milli>(fim - inicio).count());
         if (saida.resultado != quelt::station::ResultadoConfirmacao::Gravada || saida.etiquetas != 1) {
-            state.SkipWithError("the box was not recorded with its label");
+            static std::string erro;
+            erro = QStringLiteral("the box was not recorded with its label (%1, %2 labels): %3")
+                       .arg(int(saida.resultado))
+                       .arg(saida.etiquetas)
+                       .arg(estacao.Tela().Textos().join(QStringLiteral(" | ")))
+                       .toStdString();
+            state.SkipWithError(erro.c_str());
             break;
         }
     }
-    state.counters["round_trips"] = benchmark::Counter(double(idas) / double(std::max<std::size_t>(tempos.size(), 1)));
+    const double caixas = double(std::max<std::size_t>(tempos.size(), 1));
+    state.counters["round_trips"] = double(idas) / caixas;
+    if (quelt::bench::Relay())
+        state.counters["statements"] = double(instrucoes) / caixas;
     state.counters["median_ms"] = mediana(tempos);
 }
-BENCHMARK(ConfirmaCaixaComEtiqueta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ConfirmaCaixaComEtiqueta)->Unit(benchmark::kMillisecond)->MinTime(quelt::bench::MinTime(2.0));
 
 void InsercaoSimples(benchmark::State& state)
 {
@@ -129,11 +137,15 @@ void InsercaoSimples(benchmark::State& state)
     state.counters["round_trips"] = benchmark::Counter(double(idas) / double(std::max<std::size_t>(tempos.size(), 1)));
     state.counters["median_ms"] = mediana(tempos);
 }
-BENCHMARK(InsercaoSimples)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(InsercaoSimples)->Unit(benchmark::kMillisecond)->MinTime(quelt::bench::MinTime(1.0));
 
 const bool razao = [] {
-    quelt::bench::RegisterRatio("confirmed box / bare INSERT + COMMIT", "ConfirmaCaixaComEtiqueta/min_time:2.000",
-                                "InsercaoSimples/min_time:1.000", 20.0);
+    const std::string caixa = "ConfirmaCaixaComEtiqueta/min_time:2.000";
+    quelt::bench::RegisterRatio("confirmed box / bare INSERT + COMMIT", caixa, "InsercaoSimples/min_time:1.000", 3.0);
+    quelt::bench::RegisterGoal("box: statements the server gets", caixa, "statements", 3);
+    quelt::bench::RegisterGoal("box: round trips (the connection's count)", caixa, "round_trips", 3);
+    if (quelt::bench::LatencyMs() == 1.0)
+        quelt::bench::RegisterGoal("box at 1 ms each way: median, ms", caixa, "median_ms", 12);
     return true;
 }();
 

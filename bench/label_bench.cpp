@@ -27,18 +27,13 @@ constexpr int kFieldLayout = 8802;
 quelt::sql::Database& database()
 {
     static std::unique_ptr<quelt::sql::Database> db = [] {
-        auto d = std::make_unique<quelt::sql::Database>(QStringLiteral("Bench"));
-        d->OpenWith({{QStringLiteral("dbname"), quelt::bench::BenchDatabaseName()}});
+        auto d = quelt::bench::OpenOwnDatabase(QStringLiteral("label_bench"), QStringLiteral("Bench"));
+        quelt::bench::AtEnd([] { db.reset(); });
         QStringList columns, tags;
         for (int i = 1; i <= 20; ++i) {
             columns << QStringLiteral("'valor %1 ' || :NUMERO_CAIXA as campo_%1").arg(i);
             tags << QStringLiteral("^FO10,%1^FD<<CAMPO_%2>>^FS").arg(i * 20).arg(i);
         }
-        d->ExecuteDirect(QStringLiteral(
-            "delete from quelt_ven.layout_exp_campo where id_layout_exp_registro between 880201 and 880203;"
-            "delete from quelt_ven.layout_exp_grf where id_layout_exp in (%1, %2);"
-            "delete from quelt_ven.layout_exp_registro where id_layout_exp = %1;"
-            "delete from quelt_ven.layout_exp where id_layout_exp in (%1, %2);").arg(kFieldLayout).arg(kTemplateLayout));
         quelt::sql::Query q(*d);
         q.SetSQL(QStringLiteral("insert into quelt_ven.layout_exp (id_layout_exp, descricao, sql, layout_etiqueta,"
                                 " novo_layout, ativo) values (:ID, 'bench', :SQL, :ZPL, :NOVO, 1)"));
@@ -123,7 +118,12 @@ BENCHMARK(TemplateLabel)->UseRealTime();
 BENCHMARK(FieldLayoutLabel)->UseRealTime();
 
 const bool registered = [] {
-    quelt::bench::RegisterRatio("Field-layout label / template label", "FieldLayoutLabel/real_time", "TemplateLabel/real_time", 2.0);
+    quelt::bench::RegisterRatio("Field-layout label / template label", "FieldLayoutLabel/real_time",
+                                "TemplateLabel/real_time", 2.0);
+    quelt::bench::RegisterGoal("template label: round trips", "TemplateLabel/real_time",
+                               "round_trips_per_label", 2);
+    quelt::bench::RegisterGoal("field-layout label: round trips", "FieldLayoutLabel/real_time",
+                               "round_trips_per_label", 2);
     return true;
 }();
 

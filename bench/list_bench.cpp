@@ -1,9 +1,13 @@
-// One refresh of the production entry list for one line and day, on a
-// year of a plant's data and on a tenth of it: the cost must follow the
-// day's orders, not the size of the weighing table.
+// One refresh of the production entry list for one line and day, on years
+// of a plant's data (QUELT_BENCH_LIST_YEARS, ten unless set: 20 M
+// weighings and 511 k orders) and on a tenth of them: the cost must follow
+// the day's orders, not the size of the weighing table. Each size is
+// generated into a database of its own. Goals: at most 5 ms on the whole,
+// at most 1.5 times the tenth.
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +17,6 @@
 #include "bench/support/bench_database.h"
 #include "bench/support/bench_main.h"
 #include "platform/sql/query.h"
-#include "platform/sql/sql_error.h"
 #include "screens/production/pesagem_desossa_queries.h"
 
 namespace {
@@ -21,34 +24,45 @@ namespace {
 using quelt::sql::Database;
 using quelt::sql::Query;
 
-using quelt::bench::BenchDatabaseName;
-using quelt::bench::Maintenance;
+// Years of data the whole takes; a smoke run takes a week.
+double anos()
+{
+    static const double a = [] {
+        if (quelt::bench::Smoke())
+            return 0.02;
+        const char* v = std::getenv("QUELT_BENCH_LIST_YEARS");
+        const double x = v ? std::strtod(v, nullptr) : 0;
+        return x > 0 ? x : 10.0;
+    }();
+    return a;
+}
 
-// The database of a variant, generated on first use (a minute for the year).
+// The database of a variant, generated on first use (a minute a year).
 Database& variant(const QString& suffix, double scale)
 {
     static std::map<QString, std::unique_ptr<Database>> open;
     auto& slot = open[suffix];
     if (slot)
         return *slot;
-    const QString name = BenchDatabaseName() + QLatin1Char('_') + suffix;
-    slot = std::make_unique<Database>(name);
-    try {
-        slot->OpenWith({{QStringLiteral("dbname"), name}});
-    } catch (const quelt::sql::SqlError&) {
-        std::fprintf(stderr, "# generating %s (scale %.1f)...\n", qPrintable(name), scale);
-        // Our own names: the base comes from the bench script's environment.
-        Maintenance(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, BenchDatabaseName()));
-        slot->OpenWith({{QStringLiteral("dbname"), name}});
-        QFile script(QStringLiteral(QUELT_SOURCE_DIR "/bench/data/year_of_production.sql"));
-        if (!script.open(QIODevice::ReadOnly))
-            throw std::runtime_error("generator script not found");
-        Query setScale(*slot);
-        setScale.SetSQL(QStringLiteral("select set_config('bench.scale', :s, false)"));
-        setScale.ParamByName(QStringLiteral("s")).SetAsString(QString::number(scale));
-        setScale.Open();
-        slot->ExecuteDirect(QString::fromUtf8(script.readAll()));
-    }
+    std::fprintf(stderr, "# generating %s (%.2f years)...\n", qPrintable(suffix), scale);
+    QElapsedTimer relogio;
+    relogio.start();
+    slot = quelt::bench::OpenOwnDatabase(QStringLiteral("list_bench_") + suffix, QStringLiteral("List_") + suffix);
+    quelt::bench::AtEnd([&slot] { slot.reset(); });
+    QFile script(QStringLiteral(QUELT_SOURCE_DIR "/bench/data/year_of_production.sql"));
+    if (!script.open(QIODevice::ReadOnly))
+        throw std::runtime_error("generator script not found");
+    Query setScale(*slot);
+    setScale.SetSQL(QStringLiteral("select set_config('bench.scale', :s, false)"));
+    setScale.ParamByName(QStringLiteral("s")).SetAsString(QString::number(scale));
+    setScale.Open();
+    slot->ExecuteDirect(QString::fromUtf8(script.readAll()));
+    Query tamanho(*slot);
+    tamanho.SetSQL(QStringLiteral("select (select count(*) from quelt_pec.pesagem_desossa),"
+                                  " (select count(*) from quelt_pcp.ordem_producao)"));
+    tamanho.Open();
+    std::printf("# %s: %lld weighings, %lld orders, generated in %.0f s\n", qPrintable(suffix),
+                tamanho.Fields(0).AsInteger(), tamanho.Fields(1).AsInteger(), double(relogio.elapsed()) / 1000.0);
     return *slot;
 }
 
@@ -81,9 +95,9 @@ void printPlan(Database& db, const QString& label)
         std::printf("#   %s\n", qPrintable(plan.Fields(0).AsString()));
 }
 
-void ListRefresh(benchmark::State& state, const char* suffix, double scale)
+void ListRefresh(benchmark::State& state, const char* suffix, double fraction)
 {
-    Database& db = variant(QString::fromLatin1(suffix), scale);
+    Database& db = variant(QString::fromLatin1(suffix), anos() * fraction);
     printPlan(db, QString::fromLatin1(suffix));
     Query q(db);
     bindRefresh(q);
@@ -100,10 +114,11 @@ void ListRefresh(benchmark::State& state, const char* suffix, double scale)
 }
 
 BENCHMARK_CAPTURE(ListRefresh, tenth, "tenth", 0.1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ListRefresh, year, "year", 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListRefresh, whole, "whole", 1.0)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
-    quelt::bench::RegisterRatio("list refresh, year / tenth of the data", "ListRefresh/year", "ListRefresh/tenth", 1.5);
+    quelt::bench::RegisterRatio("list refresh, whole / tenth of the data", "ListRefresh/whole", "ListRefresh/tenth", 1.5);
+    quelt::bench::RegisterGoal("list refresh on the whole: ms", "ListRefresh/whole", "", 5);
     return true;
 }();
 

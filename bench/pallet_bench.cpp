@@ -4,18 +4,23 @@
 // (read, then weighed, the weight shared among its boxes), of 200 and 400
 // boxes. The station is the screenless one: the same code reading the
 // station's screen runs, without a QApplication. Reports the time per pallet, database round trips per box
-// and the process's peak memory. Goals: a 200-box pallet in under 1 s on the
-// local socket, and the 400-box pallet at most 2.2 times the 200-box one.
+// and the process's peak memory; through the latency relay
+// (QUELT_BENCH_LATENCY_MS) also the statements the server gets per pallet.
+// Goals: a 200-box pallet in at most 10 statements, 250 ms on the local
+// socket and 300 ms with 1 ms each way, and the 400-box pallet at most 2.1
+// times the 200-box one.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "bench/support/bench_database.h"
 #include "bench/support/bench_main.h"
+#include "bench/support/latency_relay.h"
 #include "frame/shared_routines.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
@@ -151,6 +156,7 @@ void LePallet(benchmark::State& state, Pallet tipo)
     const int caixas = int(state.range(0));
     e.DefineModo(tipo == Pallet::Armazenado ? 2 : 3);
     quint64 idas = 0;
+    unsigned long long instrucoes = 0;
     std::string erro;
     for (auto _ : state) {
         state.PauseTiming();
@@ -158,6 +164,7 @@ void LePallet(benchmark::State& state, Pallet tipo)
         const qint64 antes = b.pesagens();
         e.Tela().Limpa();
         const quint64 idasAntes = b.db().RoundTrips();
+        const unsigned long long instrucoesAntes = quelt::bench::RelayStatements();
         state.ResumeTiming();
 
         e.LeEtiqueta(codigo);
@@ -166,6 +173,7 @@ void LePallet(benchmark::State& state, Pallet tipo)
 
         state.PauseTiming();
         idas += b.db().RoundTrips() - idasAntes;
+        instrucoes += quelt::bench::RelayStatements() - instrucoesAntes;
         const qint64 gravadas = b.pesagens() - antes;
         state.ResumeTiming();
         if (gravadas != caixas) {
@@ -180,6 +188,9 @@ void LePallet(benchmark::State& state, Pallet tipo)
     }
     const double pallets = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["round_trips_per_box"] = double(idas) / (pallets * caixas);
+    state.counters["round_trips"] = double(idas) / pallets;
+    if (quelt::bench::Relay())
+        state.counters["statements"] = double(instrucoes) / pallets;
     state.counters["peak_rss_MiB"] = picoDeMemoriaMiB();
 }
 
@@ -192,14 +203,24 @@ void PalletTendal(benchmark::State& state)
     LePallet(state, Pallet::Tendal);
 }
 
-BENCHMARK(PalletArmazenado)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(PalletTendal)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+using quelt::bench::MinTime;
+using quelt::bench::Size;
+
+BENCHMARK(PalletArmazenado)->Arg(Size(200))->Arg(Size(400))->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(MinTime(3.0));
+BENCHMARK(PalletTendal)->Arg(Size(200))->Arg(Size(400))->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(MinTime(3.0));
 
 const bool razoes = [] {
-    quelt::bench::RegisterRatio("stored pallet: 400 boxes / 200 boxes", "PalletArmazenado/400/min_time:3.000/real_time",
-                                "PalletArmazenado/200/min_time:3.000/real_time", 2.2);
-    quelt::bench::RegisterRatio("rail pallet: 400 boxes / 200 boxes", "PalletTendal/400/min_time:3.000/real_time",
-                                "PalletTendal/200/min_time:3.000/real_time", 2.2);
+    for (const auto& [tipo, nome] : {std::pair{"stored", "PalletArmazenado"}, std::pair{"rail", "PalletTendal"}}) {
+        const std::string de200 = std::string(nome) + "/200/min_time:3.000/real_time";
+        const std::string de400 = std::string(nome) + "/400/min_time:3.000/real_time";
+        quelt::bench::RegisterRatio(std::string(tipo) + " pallet: 400 boxes / 200 boxes", de400, de200, 2.1);
+        quelt::bench::RegisterGoal(std::string(tipo) + " pallet of 200: statements", de200, "statements", 10);
+        quelt::bench::RegisterGoal(std::string(tipo) + " pallet of 200: round trips", de200, "round_trips", 10);
+        if (quelt::bench::LatencyMs() <= 0)
+            quelt::bench::RegisterGoal(std::string(tipo) + " pallet of 200, local: ms", de200, "", 250);
+        else if (quelt::bench::LatencyMs() == 1.0)
+            quelt::bench::RegisterGoal(std::string(tipo) + " pallet of 200 at 1 ms each way: ms", de200, "", 300);
+    }
     return true;
 }();
 

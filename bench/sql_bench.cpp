@@ -16,21 +16,16 @@ namespace {
 const char* kOneRow = "select id, descricao, peso, quando from bench_rows where id = $1";
 const char* kManyRows = "select id, descricao, peso, quando from bench_rows order by id";
 
-std::vector<std::pair<QString, QString>> keywords()
-{
-    return {{QStringLiteral("dbname"), quelt::bench::BenchDatabaseName()}};
-}
-
 quelt::sql::Database& database()
 {
     static std::unique_ptr<quelt::sql::Database> db = [] {
-        auto d = std::make_unique<quelt::sql::Database>(QStringLiteral("Bench"));
-        d->OpenWith(keywords());
+        auto d = quelt::bench::OpenOwnDatabase(QStringLiteral("sql_bench"), QStringLiteral("Bench"));
+        quelt::bench::AtEnd([] { db.reset(); });
         d->ExecuteDirect(QStringLiteral(
-            "create table if not exists bench_rows (id integer primary key, descricao varchar(60),"
+            "create table bench_rows (id integer primary key, descricao varchar(60),"
             " peso numeric(12,3), quando timestamp(0));"
             "insert into bench_rows select g, 'Dianteiro bovino ' || g, g * 1.125, timestamp '2026-12-15' + g * interval '1 minute'"
-            " from generate_series(1, 1000) g on conflict do nothing;"
+            " from generate_series(1, 1000) g;"
             "analyze bench_rows"));
         return d;
     }();

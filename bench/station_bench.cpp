@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <QProcess>
 #include <QSerialPort>
@@ -20,6 +22,7 @@
 
 #include "bench/support/bench_database.h"
 #include "bench/support/bench_main.h"
+#include "bench/support/latency_relay.h"
 #include "frame/shared_routines.h"
 #include "platform/sql/database.h"
 #include "screens/base/num_edit.h"
@@ -44,6 +47,22 @@ public:
     }
 
     TF_PesagemDesossaDetalhe& estacao() { return *estacao_; }
+    Database& db() { return *db_; }
+
+    // The station as "I&niciar" opens it (the list's factory), shown, its
+    // pending events run: ready for the first weight.
+    void abre()
+    {
+        estacao_.reset(static_cast<TF_PesagemDesossaDetalhe*>(quelt::screens::CriaPesagemDesossaDetalhe(*lista_, nullptr)));
+        estacao_->show();
+        QCoreApplication::processEvents();
+    }
+    // Closes the open station (its port with it).
+    void fecha()
+    {
+        estacao_.reset();
+        QCoreApplication::processEvents();
+    }
 
     void envia(const QByteArray& dados)
     {
@@ -102,15 +121,11 @@ VALUES (11, 1, 1, 1, 'S', '%1');
         lista_ = std::make_unique<quelt::screens::TF_PesagemDesossa>();
         lista_->show();
         QCoreApplication::processEvents();
-        contexto_ = std::make_unique<quelt::station::ContextoListaPesagem>(*lista_);
-        estacao_ = std::make_unique<TF_PesagemDesossaDetalhe>(*contexto_);
-        estacao_->show();
-        QCoreApplication::processEvents();
+        abre();
         estacao_->NumEdit1->SetValue(0);
         estacao_->SpeedButton10Click();  // the reading open
         quelt::bench::AtEnd([this] {
             estacao_.reset();
-            contexto_.reset();
             lista_.reset();
             balanca_.close();
             socat_.kill();
@@ -125,7 +140,6 @@ VALUES (11, 1, 1, 1, 'S', '%1');
     QSerialPort balanca_;
     std::unique_ptr<Database> db_;
     std::unique_ptr<quelt::screens::TF_PesagemDesossa> lista_;
-    std::unique_ptr<quelt::station::ContextoListaPesagem> contexto_;
     std::unique_ptr<TF_PesagemDesossaDetalhe> estacao_;
 };
 
@@ -192,6 +206,69 @@ void BM_EstacaoAtrasoAteATela(benchmark::State& state)
         state.SetIterationTime(double(relogio.nsecsElapsed()) / 1e9);
     }
 }
-BENCHMARK(BM_EstacaoAtrasoAteATela)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_EstacaoAtrasoAteATela)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(quelt::bench::Size(200));
+
+// "I&niciar": from the list's factory call to the station shown and idle,
+// ready for the first weight (its port open, its order and settings read).
+void BM_EstacaoAbre(benchmark::State& state)
+{
+    auto& b = Bancada::instancia();
+    quint64 idas = 0;
+    unsigned long long instrucoes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.fecha();
+        const quint64 antes = b.db().RoundTrips();
+        const unsigned long long instrucoesAntes = quelt::bench::RelayStatements();
+        state.ResumeTiming();
+        b.abre();
+        state.PauseTiming();
+        idas += b.db().RoundTrips() - antes;
+        instrucoes += quelt::bench::RelayStatements() - instrucoesAntes;
+        state.ResumeTiming();
+    }
+    const double vezes = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["round_trips"] = double(idas) / vezes;
+    if (quelt::bench::Relay())
+        state.counters["statements"] = double(instrucoes) / vezes;
+}
+BENCHMARK(BM_EstacaoAbre)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(quelt::bench::Size(20));
+
+// F1 on a station whose reading is closed, then the scale's string: from
+// the key to the weight on screen.
+void BM_EstacaoF1AtePrimeiroPeso(benchmark::State& state)
+{
+    auto& b = Bancada::instancia();
+    int g = 40000;
+    for (auto _ : state) {
+        auto& e = b.estacao();
+        e.NumEdit1->SetValue(0);
+        if (!e.SpeedButton10->property("abrir").toBool())
+            e.SpeedButton10Click();  // closed again
+        QCoreApplication::processEvents();
+        const QString esperado = mostrado(++g);
+        QWidget* alvo = e.focusWidget() ? e.focusWidget() : &e;
+        QElapsedTimer relogio;
+        relogio.start();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &f1);
+        b.envia(quadro(g, false));
+        while (e.Label8->text() != esperado && relogio.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        state.SetIterationTime(double(relogio.nsecsElapsed()) / 1e9);
+        if (e.Label8->text() != esperado) {
+            state.SkipWithError("F1 did not open the weighing: the weight was not shown");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_EstacaoF1AtePrimeiroPeso)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(quelt::bench::Size(50));
+
+const bool metas = [] {
+    quelt::bench::RegisterGoal("\"I&niciar\" to the station ready: ms", "BM_EstacaoAbre/iterations:20/real_time", "", 300);
+    quelt::bench::RegisterGoal("F1 to the first weight shown: ms", "BM_EstacaoF1AtePrimeiroPeso/iterations:50/manual_time",
+                               "", 50);
+    return true;
+}();
 
 } // namespace

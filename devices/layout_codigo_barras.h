@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <memory>
 
 #include "platform/sql/database.h"
@@ -28,17 +29,27 @@ public:
     // Whether the company's box number is followed by the factory code.
     bool ImprimeEmpresa();
 
+    struct Campo {
+        int posicao = 0;
+        int digitos = 0;  // 0: the layout has no such field
+    };
+    // What cutting a box number needs from the layout of a length: the box
+    // number's and the factory code's places and the company's choice. Read
+    // in one statement the first time a length is asked, then kept by the
+    // object (a group's boxes share it).
+    struct LayoutDoComprimento {
+        Campo numeroCaixa;
+        Campo codigoFabrica;
+        bool imprimeEmpresa = false;
+    };
+    const LayoutDoComprimento& DoComprimento(int comprimento);
+
     sql::Query Q_ParametoCodigoBarras;
 
 private:
-    struct Campo {
-        int posicao = 0;
-        int digitos = 0;
-    };
-    Campo campoDoLayout(int campoChave, const QString& coluna);
-
     sql::Database& db_;
     double codigoEmpresa_;
+    std::map<int, LayoutDoComprimento> lidos_;
 };
 
 } // namespace quelt::devices

@@ -85,8 +85,7 @@ void ComDireitosDeLeitura(sql::Database& db, const std::function<void()>& leitur
     // A savepoint inside the caller's transaction, or a transaction of its
     // own; either way undone below, and by the scope when the reads throw
     // (the time limit with it).
-    sql::Transaction escopo(db);
-    db.ExecuteDirect(QStringLiteral("SET LOCAL statement_timeout = %1").arg(prazo.count()));
+    sql::Transaction escopo(db, QStringLiteral("SET LOCAL statement_timeout = %1").arg(prazo.count()));
     try {
         leitura();
     } catch (const sql::SqlError& e) {

@@ -242,12 +242,29 @@ bool Database::TransactionFailed() const
 
 void Database::StartTransaction()
 {
+    StartTransaction(QString());
+}
+
+void Database::StartTransaction(const QString& also)
+{
     if (transactionLost_)
         raiseLost(QStringLiteral("BEGIN"));
     requireUsable(QStringLiteral("BEGIN"));
     if (InTransaction())
         throw SqlError(QStringLiteral("Transaction already active"), QStringLiteral("25001"), QStringLiteral("BEGIN"));
-    ExecuteDirect(QStringLiteral("BEGIN"));
+    try {
+        ExecuteDirect(QStringLiteral("BEGIN") + also);
+    } catch (...) {
+        // BEGIN may stand with what followed it failed: nothing stays open.
+        if (!also.isEmpty() && Connected() && InTransaction()) {
+            try {
+                Rollback();
+            } catch (...) {
+                // Deliberately swallowed: the error in flight tells the failure.
+            }
+        }
+        throw;
+    }
 }
 
 void Database::Commit()

@@ -121,8 +121,12 @@ public:
     // Transactions. Code of the module uses sql::Transaction
     // (transaction.h), which rolls back on every way out; these are its
     // building blocks.
-    // StartTransaction refuses to nest (SqlError 25001).
+    // StartTransaction refuses to nest (SqlError 25001). `also`: statements
+    // of the caller's own text ("; SET LOCAL ...") sent with the BEGIN in
+    // one round trip; when they fail the transaction is rolled back and the
+    // error thrown.
     void StartTransaction();
+    void StartTransaction(const QString& also);
     // Commits the open transaction; does nothing when none is open. Never
     // reports success it cannot know: a transaction the server already
     // aborted is rolled back and raises AbortedTransactionError (25P02); a

@@ -13,12 +13,15 @@ QString savepointName(int number)
 
 } // namespace
 
-Transaction::Transaction(Database& db) : db_(db)
+Transaction::Transaction(Database& db) : Transaction(db, QString()) {}
+
+Transaction::Transaction(Database& db, const QString& setLocal) : db_(db)
 {
     if (db_.transactionLost_)
         db_.raiseLost(QStringLiteral("SAVEPOINT"));
+    const QString also = setLocal.isEmpty() ? QString() : QStringLiteral("; ") + setLocal;
     if (!db_.InTransaction()) {
-        db_.StartTransaction();
+        db_.StartTransaction(also);
         generation_ = db_.generation();
         return;
     }
@@ -27,7 +30,20 @@ Transaction::Transaction(Database& db) : db_(db)
         SqlError::raise(QStringLiteral("The transaction had failed; it must be rolled back before more work"),
                         QStringLiteral("25P02"), QStringLiteral("SAVEPOINT"));
     const int number = db_.savepoints_ + 1;
-    db_.ExecuteDirect(QStringLiteral("SAVEPOINT %1").arg(savepointName(number)));
+    try {
+        db_.ExecuteDirect(QStringLiteral("SAVEPOINT %1").arg(savepointName(number)) + also);
+    } catch (...) {
+        // The savepoint may stand with the setting failed after it: undone,
+        // so the outer transaction goes on as before this scope.
+        if (!also.isEmpty() && db_.Connected() && db_.InTransaction()) {
+            try {
+                db_.ExecuteDirect(QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(savepointName(number)));
+            } catch (...) {
+                // Deliberately swallowed: the error in flight tells the failure.
+            }
+        }
+        throw;
+    }
     db_.savepoints_ = number;
     savepoint_ = number;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace quelt::sql {
@@ -39,6 +40,11 @@ class Database;
 class Transaction {
 public:
     explicit Transaction(Database& db);
+    // The same, with a SET LOCAL of the caller's own text (never input)
+    // sent in the one round trip of the BEGIN or SAVEPOINT, so it holds for
+    // this scope's work and ends with it. When it fails, nothing of this
+    // scope is left open and the error is thrown.
+    Transaction(Database& db, const QString& setLocal);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

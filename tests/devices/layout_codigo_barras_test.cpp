@@ -47,6 +47,29 @@ TEST_F(LayoutCodigoBarras, LengthWithoutLayoutGivesNoNumber)
     EXPECT_EQ(layout.NumeroCaixaDaEtiqueta(QStringLiteral(" PPPP0000012345777X "), false), QStringLiteral("0000012345"));
 }
 
+// Every box of a pallet is cut by its label's layout: the layout of a
+// length (both fields and the company's choice) is one statement, read once
+// by the object, whichever fields are asked.
+TEST_F(LayoutCodigoBarras, ALengthsLayoutIsReadOnceInOneStatement)
+{
+    const QString code = QStringLiteral("PPPP0000012345777XYZ");
+    TLayoutCodigoBarras layout(1, db.db());
+    const quint64 antes = db.db().RoundTrips();
+    EXPECT_EQ(layout.NumeroCaixaDaEtiqueta(code, true), QStringLiteral("0000012345777"));
+    EXPECT_EQ(layout.NumeroCaixaDaEtiqueta(code, false), QStringLiteral("0000012345"));
+    const auto& lido = layout.DoComprimento(code.size());
+    EXPECT_EQ(lido.numeroCaixa.posicao, 5);
+    EXPECT_EQ(lido.numeroCaixa.digitos, 10);
+    EXPECT_EQ(lido.codigoFabrica.digitos, 3);
+    EXPECT_TRUE(lido.imprimeEmpresa);
+    EXPECT_EQ(db.db().RoundTrips() - antes, 1u);
+    // Another length is its own statement; one without a layout has no fields.
+    const auto& outro = layout.DoComprimento(19);
+    EXPECT_EQ(outro.numeroCaixa.digitos, 0);
+    EXPECT_EQ(outro.codigoFabrica.digitos, 0);
+    EXPECT_EQ(db.db().RoundTrips() - antes, 2u);
+}
+
 TEST_F(LayoutCodigoBarras, LocalizaParametrosWithAndWithoutField)
 {
     TLayoutCodigoBarras layout(1, db.db());

@@ -157,6 +157,49 @@ TEST_F(SqlTest, NestedTransactionIsASavepointOfTheOuterOne)
     EXPECT_EQ(sessionNames(db()).size(), 3);
 }
 
+// A scope begun with a setting (as a label's layout query runs under its
+// time limit): one round trip, the setting holds for the scope's work and
+// ends with it; a setting that fails leaves neither a transaction nor a
+// savepoint open.
+TEST_F(SqlTest, AScopeBegunWithASettingHasItForItsOwnWorkOnly)
+{
+    auto prazo = [&] {
+        Query q(db());
+        q.SetSQL(QStringLiteral("select current_setting('statement_timeout')"));
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    const QString fora = prazo();
+    {
+        const quint64 antes = db().RoundTrips();
+        Transaction tx(db(), QStringLiteral("SET LOCAL statement_timeout = 4321"));
+        EXPECT_EQ(db().RoundTrips() - antes, 1u);
+        EXPECT_EQ(prazo(), QStringLiteral("4321ms"));
+        {
+            const quint64 antesSavepoint = db().RoundTrips();
+            Transaction dentro(db(), QStringLiteral("SET LOCAL statement_timeout = 1234"));
+            EXPECT_TRUE(dentro.Nested());
+            EXPECT_EQ(db().RoundTrips() - antesSavepoint, 1u);
+            EXPECT_EQ(prazo(), QStringLiteral("1234ms"));
+            dentro.Rollback();
+        }
+        EXPECT_EQ(prazo(), QStringLiteral("4321ms"));
+        tx.Rollback();
+    }
+    EXPECT_EQ(prazo(), fora);
+
+    EXPECT_THROW(Transaction(db(), QStringLiteral("SET LOCAL quelt_no_such_setting = 1")), SqlError);
+    EXPECT_FALSE(db().InTransaction());
+    Transaction externa(db());
+    scratch.exec(QStringLiteral("insert into quelt.quelt_session (name) values ('kept')"));
+    EXPECT_THROW(Transaction(db(), QStringLiteral("SET LOCAL statement_timeout = 'x'")), SqlError);
+    EXPECT_FALSE(db().TransactionFailed());
+    externa.Commit();
+    Database other;
+    other.OpenWith(scratch.keywords());
+    EXPECT_EQ(sessionRows(other), 1);
+}
+
 TEST_F(SqlTest, NestedTransactionRefusedInsideAFailedOne)
 {
     Transaction outer(db());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devices/layout_codigo_barras.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
@@ -509,6 +510,38 @@ TEST_F(Registro, AMovementBeforeTheDayStartBelongsToThePreviousDayByTheTimeOfThe
             << c.inicio.toStdString();
         ++id;
     }
+}
+
+// The barcode layouts a label is cut by are kept only while a group is
+// recorded: its boxes share one read, and a layout changed meanwhile reaches
+// the next box read alone.
+TEST(LayoutsDoGrupo, AreSharedByAGroupsBoxesAndReadAfreshForABoxReadAlone)
+{
+    test::ScratchDatabase scratch;
+    scratch.exec(QStringLiteral(R"(
+INSERT INTO quelt_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (1, 20);
+INSERT INTO quelt_pcp.item_parametro_codigo_barras (id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
+VALUES (1, 'NUMERO_CAIXA', 5, 10);
+)"));
+    sql::Database db(QStringLiteral("Layouts"));
+    db.OpenWith(scratch.keywords());
+    DadosConfirmacao dados(db);
+    const QString codigo = QStringLiteral("PPPP0000012345777XYZ");
+    auto encurta = [&] {
+        scratch.exec(QStringLiteral("UPDATE quelt_pcp.item_parametro_codigo_barras SET qtd_digitos = qtd_digitos - 1"));
+    };
+
+    dados.MantemLayoutsDoGrupo(true);
+    const quint64 antes = db.RoundTrips();
+    EXPECT_EQ(dados.LayoutsCodigoBarras(1).NumeroCaixaDaEtiqueta(codigo, false), QStringLiteral("0000012345"));
+    encurta();
+    EXPECT_EQ(dados.LayoutsCodigoBarras(1).NumeroCaixaDaEtiqueta(codigo, false), QStringLiteral("0000012345"));
+    EXPECT_EQ(db.RoundTrips() - antes, 1u);
+    dados.MantemLayoutsDoGrupo(false);
+
+    EXPECT_EQ(dados.LayoutsCodigoBarras(1).NumeroCaixaDaEtiqueta(codigo, false), QStringLiteral("000001234"));
+    encurta();
+    EXPECT_EQ(dados.LayoutsCodigoBarras(1).NumeroCaixaDaEtiqueta(codigo, false), QStringLiteral("00000123"));
 }
 
 } // namespace

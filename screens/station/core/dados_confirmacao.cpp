@@ -1,5 +1,6 @@
 #include "screens/station/core/dados_confirmacao.h"
 
+#include "devices/layout_codigo_barras.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "screens/station/core/confirmacao_queries.h"
@@ -79,6 +80,21 @@ DadosConfirmacao::DadosConfirmacao(sql::Database& db)
 }
 
 DadosConfirmacao::~DadosConfirmacao() = default;
+
+devices::TLayoutCodigoBarras& DadosConfirmacao::LayoutsCodigoBarras(double codigoEmpresa)
+{
+    if (!manterLayouts_ || !layouts_ || empresaLayouts_ != codigoEmpresa) {
+        layouts_ = std::make_unique<devices::TLayoutCodigoBarras>(codigoEmpresa, *db_);
+        empresaLayouts_ = codigoEmpresa;
+    }
+    return *layouts_;
+}
+
+void DadosConfirmacao::MantemLayoutsDoGrupo(bool manter)
+{
+    manterLayouts_ = manter;
+    layouts_.reset();
+}
 
 FatosConfirmacao DadosConfirmacao::LeFatos(const QString& codigoProduto, double idOrdemProducao, double idTabelaPcp,
                                            double idTabelaPcpLista, double idFamilia)

@@ -9,6 +9,10 @@
 #include "screens/station/core/gramas.h"
 #include "screens/station/core/unidade_materia_prima.h"
 
+namespace quelt::devices {
+class TLayoutCodigoBarras;
+}
+
 namespace quelt::sql {
 class Database;
 class Query;
@@ -143,8 +147,18 @@ public:
     std::optional<RegistroAbate> LeRegistroAbate(double idCarcacaPesagem, std::optional<double> idLoteEntrada,
                                                  const QString& banda, double idRegistroAbate);
 
+    // The barcode layouts a label is cut by, for the session's company.
+    // While a group is recorded (MantemLayoutsDoGrupo) its boxes share what
+    // was read; a box read alone reads them afresh, so a change of the
+    // layouts reaches the next read.
+    devices::TLayoutCodigoBarras& LayoutsCodigoBarras(double codigoEmpresa);
+    void MantemLayoutsDoGrupo(bool manter);
+
 private:
     sql::Database* db_;
+    bool manterLayouts_ = false;
+    std::unique_ptr<devices::TLayoutCodigoBarras> layouts_;
+    double empresaLayouts_ = 0;
     std::unique_ptr<sql::Query> fatos_;
     std::unique_ptr<sql::Query> principalGrava_;
     std::unique_ptr<sql::Query> capote_;

@@ -302,8 +302,7 @@ void LeituraCodigo::FluxoEtiquetaEstoque()
     const double empresa = Empresa();
     const int modo = posto_.Modo();
     // The box number cut from the label by the company's barcode layouts.
-    devices::TLayoutCodigoBarras layout(empresa, dados_.DB());
-    const QString numeroCaixa = layout.NumeroCaixaDaEtiqueta(codigo, false);
+    const QString numeroCaixa = dadosConfirmacao_.LayoutsCodigoBarras(empresa).NumeroCaixaDaEtiqueta(codigo, false);
     unidade.loteEntrada = numeroCaixa.isEmpty() ? std::nullopt : dadosConfirmacao_.LeLoteEntrada(empresa, numeroCaixa);
     const auto caixa = unidade.loteEntrada;
     const std::optional<bool> quarteio =

@@ -53,6 +53,13 @@ FimGravacaoGrupo LeituraCodigo::GravaGrupo(bool& lendo, const std::function<bool
 {
     GravacaoGrupo grupo(dadosConfirmacao_, lendo, estado_.AtualizouOrdem);
     etiquetasDoGrupo_ = &grupo.Etiquetas();
+    // The group's boxes are cut by the barcode layouts read for its first;
+    // whatever ends the group, the next read reads them afresh.
+    struct LayoutsDoGrupo {
+        DadosConfirmacao& dados;
+        explicit LayoutsDoGrupo(DadosConfirmacao& d) : dados(d) { dados.MantemLayoutsDoGrupo(true); }
+        ~LayoutsDoGrupo() { dados.MantemLayoutsDoGrupo(false); }
+    } layouts(dadosConfirmacao_);
     try {
         const FimGravacaoGrupo fim = grupo.Grava(posto_.Contexto().portaImpressora, OrdemAtual(), unidades);
         etiquetasDoGrupo_ = nullptr;

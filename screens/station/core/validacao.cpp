@@ -475,16 +475,12 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
     // 1. The box number by the barcode layout of the label's length.
     estado_.v_tipo_recepcao.clear();
     const QString codigo = unidade_.CodBarra.trimmed();
-    devices::TLayoutCodigoBarras layout(contexto_.codigoEmpresa, dados_.DB());
+    devices::TLayoutCodigoBarras& layout = dados_.LayoutsCodigoBarras(contexto_.codigoEmpresa);
     const QString numeroCaixa = layout.NumeroCaixaDaEtiqueta(codigo, true);
-    layout.LocalizaParametros(codigo.size(), QStringLiteral("NUMERO_CAIXA"));
-    int digitos = int(layout.Q_ParametoCodigoBarras.IsEmpty()
-                          ? 0
-                          : ValorNumero(layout.Q_ParametoCodigoBarras, QStringLiteral("QTD_DIGITOS")));
-    if (layout.ImprimeEmpresa()) {
-        layout.LocalizaParametros(codigo.size(), QStringLiteral("CODIGO_FABRICA"));
-        digitos += int(ValorNumero(layout.Q_ParametoCodigoBarras, QStringLiteral("QTD_DIGITOS")));
-    }
+    const auto& doComprimento = layout.DoComprimento(int(codigo.size()));
+    int digitos = doComprimento.numeroCaixa.digitos;
+    if (doComprimento.imprimeEmpresa)
+        digitos += doComprimento.codigoFabrica.digitos;
     // 2.
     unidade_.tipo_peca = ModoLeitor(condicoes_.modo) && codigo.startsWith(QLatin1Char('R')) && codigo.size() >= 16 &&
                                  codigo.at(15).isDigit()
