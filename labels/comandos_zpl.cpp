@@ -77,6 +77,9 @@ QList<ComandoZpl> CortaComandosZpl(const QByteArray& fluxo)
                 ++i;
             }
             comandos.append(std::move(c));
+            // What stands between it and the next command means nothing.
+            while (i < n && !ehPrefixo(fluxo[i]))
+                ++i;
             continue;
         }
         const qsizetype inicio = i;

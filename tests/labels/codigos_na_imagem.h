@@ -8,6 +8,7 @@
 
 inline QStringList CodigosNaImagem(const QImage& imagem)
 {
+    using namespace zbar;
     const QImage cinza = imagem.convertToFormat(QImage::Format_Grayscale8);
     QByteArray bytes;
     bytes.reserve(qsizetype(cinza.width()) * cinza.height());

@@ -1,6 +1,8 @@
 // The label preview: our own printer output (captured from the demo's
 // template and field layouts) drawn as the printer prints it.
 
+#include "tests/support/qt_printers.h"
+
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
