@@ -38,13 +38,6 @@ void TF_PesagemDesossaDetalhe::LerCodigoBarraAcumulado(const QString& StringLida
 void TF_PesagemDesossaDetalhe::ProcessaCodigo()
 {
     const QString codigo = estado_.unidade.CodBarra;
-    // A label read back is never raw material.
-    if (!codigo.isEmpty() && VerificaEtiquetaLida(codigo)) {
-        estado_.unidade.CodBarra.clear();
-        if (Edit6->text().trimmed() == codigo)
-            Edit6->clear();
-        return;
-    }
     auto* porta = parametroPeriferico.TipoLeitor == QLatin1String("S") && ComPortLeitor && ComPortLeitor->isOpen()
                       ? ComPortLeitor.get()
                       : nullptr;

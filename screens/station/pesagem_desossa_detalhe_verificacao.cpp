@@ -61,6 +61,8 @@ void TF_PesagemDesossaDetalhe::EtiquetaGravada(const station::SaidaConfirmacao& 
             ids.push_back(qint64(id));
         verificacao_->Espera(ids, qint64(saida.ultimoNumero), ultimaEtiqueta_);
         MostraVerificacao();
+        if (verificacao_->Ligada())
+            AbrePrincipal();  // the grid shows the label waiting
     }
 }
 

@@ -82,7 +82,7 @@ VALUES (9201, '9201', 1001, 11, 1, 10);
             linhas << q.Fields(0).AsString();
         return linhas;
     }
-    QString cancelado(int id) { return valor(QStringLiteral("SELECT cancelado FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = %1").arg(id)); }
+    QString cancelado(int id) { return valor(QStringLiteral("SELECT coalesce(cancelado, 0) FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = %1").arg(id)); }
     static QString celulaVerificada(TF_PesagemDesossaDetalhe& e, int linha)
     {
         return e.modeloGrid->item(linha, 9)->text();

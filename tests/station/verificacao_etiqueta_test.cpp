@@ -49,11 +49,12 @@ protected:
     {
         db.OpenWith(scratch.keywords());
         db.ExecuteDirect(R"(
+INSERT INTO quelt_pcp.ordem_producao (id_ordem_producao) VALUES (5), (6);
 INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, nome_terminal, data_movimento,
     codigo_etiqueta, situacao_etiqueta)
 VALUES (1, 5, 1, 10, 'T1', localtimestamp(0), 'CX0001', 'V'),
        (2, 5, 2, 11, 'T1', localtimestamp(0), 'CX0002', 'P'),
-       (3, 5, 1, 12, 'T2', localtimestamp(0), 'CX0009', 'P');
+       (3, 6, 1, 12, 'T2', localtimestamp(0), 'CX0009', 'P');
 )");
     }
 
