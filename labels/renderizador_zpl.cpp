@@ -93,9 +93,14 @@ FonteDesenho fonteDe(const Fonte& f, const QString& texto)
     d.fonte.setBold(f.nome == '0');
     d.fonte.setStyleStrategy(QFont::NoAntialias);
     const int altura = std::max(f.altura, 1);
-    d.fonte.setPixelSize(100);
-    const QFontMetricsF referencia(d.fonte);
-    const double px = std::max(1.0, 100.0 * altura / std::max(referencia.height(), 1.0));
+    // The face's line height per pixel of size, measured once for each weight.
+    static double alturaPorPixel[2] = {0, 0};
+    double& porPixel = alturaPorPixel[d.fonte.bold() ? 1 : 0];
+    if (porPixel <= 0) {
+        d.fonte.setPixelSize(100);
+        porPixel = std::max(QFontMetricsF(d.fonte).height(), 1.0) / 100.0;
+    }
+    const double px = std::max(1.0, altura / porPixel);
     d.fonte.setPixelSize(std::max(1, int(px + 0.5)));
     const QFontMetricsF m(d.fonte);
     d.ascendente = m.ascent();
