@@ -52,6 +52,11 @@ const Caso casos[] = {
     {"FieldLayout", "entrada_desossa_campos.zpl", 203, {812, 0}, {{40, 30, 30}, {40, 80, 28}}},
 };
 
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
 } // namespace
 
 class DemoLabel : public ::testing::TestWithParam<Caso> {};

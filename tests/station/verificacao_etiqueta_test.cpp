@@ -30,6 +30,11 @@ const CasoCodigo casosCodigo[] = {
     {"TextOnlyHasNoCode", {"^XA^FO1,1^A0N,20,20^FD0001^FS^XZ", "CAIXA 0001"}, ""},
 };
 
+void PrintTo(const CasoCodigo& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
 } // namespace
 
 class CodigoDaEtiqueta : public ::testing::TestWithParam<CasoCodigo> {};
