@@ -44,12 +44,17 @@ struct Caso {
     int dpi;
     QSize tamanho;
     std::vector<Texto> textos;
+    const char* caixa;
 };
 
+// The demo's logo as its graphics package uploads it to the printer.
+const QByteArray kLogoDemo = "~DGR:LOGO.GRF,00016,002," + QByteArray("FF00").repeated(8) + "\r\n";
+
 const Caso casos[] = {
-    {"TemplateAt203", "caixa_retorno_203.zpl", 203, {812, 609}, {{40, 30, 36}, {40, 90, 28}, {40, 130, 28}}},
-    {"TemplateAt300", "caixa_retorno_300.zpl", 300, {1218, 914}, {{60, 45, 54}, {60, 135, 42}, {60, 195, 42}}},
-    {"FieldLayout", "entrada_desossa_campos.zpl", 203, {812, 0}, {{40, 30, 30}, {40, 80, 28}}},
+    {"TemplateAt203", "caixa_retorno_203.zpl", 203, {812, 609}, {{40, 30, 36}, {40, 90, 28}, {40, 130, 28}}, "0000123101"},
+    {"TemplateAt300", "caixa_retorno_300.zpl", 300, {1218, 914}, {{60, 45, 54}, {60, 135, 42}, {60, 195, 42}}, "0000123101"},
+    {"FieldLayout", "entrada_desossa_campos.zpl", 203, {812, 0}, {{40, 30, 30}, {40, 80, 28}}, "0000123101"},
+    {"StationFieldLayoutWithLogo", "entrada_desossa_estacao.zpl", 203, {812, 406}, {{30, 25, 34}, {30, 75, 28}}, "0006900107"},
 };
 
 void PrintTo(const Caso& c, std::ostream* os)
@@ -68,13 +73,14 @@ TEST_P(DemoLabel, DrawsTheBoxNumberAndEachFieldAtItsOrigin)
 {
     const Caso& c = GetParam();
     RenderizadorZpl r(c.dpi);
+    r.ArmazenaGraficos(kLogoDemo);
     const DesenhoZpl d = r.Desenha(fixture(c.arquivo));
     ASSERT_EQ(d.etiquetas.size(), 1);
     const EtiquetaDesenhada& e = d.etiquetas[0];
     EXPECT_EQ(e.imagem.width(), c.tamanho.width());
     if (c.tamanho.height() > 0)
         EXPECT_EQ(e.imagem.height(), c.tamanho.height());
-    EXPECT_EQ(CodigosNaImagem(e.imagem), QStringList{QStringLiteral("0000123101")});
+    EXPECT_EQ(CodigosNaImagem(e.imagem), QStringList{QString::fromLatin1(c.caixa)});
     for (const Texto& t : c.textos) {
         EXPECT_TRUE(tinta(e.imagem, QRect(t.x, t.y, t.altura * 4, t.altura))) << t.x << "," << t.y;
         EXPECT_FALSE(tinta(e.imagem, QRect(t.x, t.y - 4, t.altura * 4, 4))) << t.x << "," << t.y;

@@ -9,7 +9,6 @@
 
 #include "screens/station/core/gramas.h"
 
-
 namespace quelt::station {
 
 class DadosConfirmacao;
