@@ -83,7 +83,7 @@ $sql$select coalesce(le.numero_caixa, lpad(pd.id_ordem_producao::text, 4, '0') |
   join quelt_ven.produto p on p.sequencial_produto = pd.sequencial_produto
   left join quelt_pcp.lote_entrada le on le.id_lote_entrada = pd.id_lote_entrada
  where pd.id_ordem_producao = :ID_ORDEM_PRODUCAO
- order by pd.id_pesagem_desossa desc
+ order by pd.numero desc nulls last, pd.id_pesagem_desossa desc
  limit 1$sql$)
 ON CONFLICT (id_layout_exp) DO NOTHING;
 

@@ -190,7 +190,7 @@ void TF_Impressao2Via::mostraPrevia()
     desenho.naoDesenhados = composta.mensagens + desenho.naoDesenhados;
     pnlPrevia->Mostra(desenho);
     pnlPrevia->show();
-    resize(std::max(width(), 1000), height());
+    resize(std::max(width(), 1000), std::max(height(), sizeHint().height()));
 }
 
 void TF_Impressao2Via::mostraDetalhes()

@@ -45,7 +45,10 @@ void QuadroPreviaEtiqueta::Mostra(const DesenhoZpl& desenho)
         return;
     }
     lblEtiqueta->setText({});
-    lblEtiqueta->setPixmap(QPixmap::fromImage(Miniatura(desenho.etiquetas[0].imagem, tamanho_, tamanho_)));
+    const QPixmap figura = QPixmap::fromImage(Miniatura(desenho.etiquetas[0].imagem, tamanho_, tamanho_));
+    lblEtiqueta->setPixmap(figura);
+    // The whole label shows: a cut picture would hide what the printer prints.
+    lblEtiqueta->setMinimumSize(figura.size());
 }
 
 TF_PreviaEtiqueta::TF_PreviaEtiqueta(const DesenhoZpl& desenho, QWidget* parent) : QDialog(parent)
