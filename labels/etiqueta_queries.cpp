@@ -115,6 +115,16 @@ QString EtiquetaQueries::Pacotes()
     return QStringLiteral(R"(SELECT ID_PACOTE_GRF, DESCRICAO FROM QUELT_PCP.PACOTE_GRF ORDER BY ID_PACOTE_GRF)");
 }
 
+QString EtiquetaQueries::ArquivosGrfDoLayout()
+{
+    return QStringLiteral(R"(/*PREVIA ETIQUETA*/
+SELECT A.ARQUIVO
+  FROM QUELT_VEN.LAYOUT_EXP_GRF G
+  JOIN QUELT_PCP.ARQUIVOS_GRF A ON A.ID_PACOTE_GRF = G.ID_PACOTE_GRF
+ WHERE G.ID_LAYOUT_EXP = :ID_LAYOUT
+ ORDER BY G.ID_PACOTE_GRF, A.ID_ARQUIVOS_GRF)");
+}
+
 QString EtiquetaQueries::Layouts()
 {
     return QStringLiteral(R"(SELECT ID_LAYOUT_EXP, DESCRICAO

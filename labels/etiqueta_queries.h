@@ -37,6 +37,9 @@ struct EtiquetaQueries {
     static QString PacotesDosLayouts();
     // Every graphics package.
     static QString Pacotes();
+    // The graphic files of the packages a layout uses, as uploaded to the
+    // printer (:ID_LAYOUT), in package and file order.
+    static QString ArquivosGrfDoLayout();
     // The layouts of a list (:IDS).
     static QString Layouts();
     // The files of the packages of a list (:IDS).

@@ -13,6 +13,7 @@
 #include "frame/shared_routines.h"
 #include "frame/terminal_parametros.h"
 #include "labels/layout_campos.h"
+#include "labels/layout_pedido.h"
 #include "labels/numero_caixa.h"
 #include "labels/parametros_etiqueta.h"
 #include "labels/segunda_via.h"
@@ -216,34 +217,12 @@ bool TGeraEtiquetaTesteira::ImprimirSegundaVia()
 
 bool TGeraEtiquetaTesteira::ImprimirLayout()
 {
-    const QString id = text::FloatToStr(etiqueta.idLayoutImpressao);
-    LayoutEtiqueta layout;
-    if (!LerLayoutEtiqueta(*db_, etiqueta.idLayoutImpressao, layout)) {
-        ExibirMensagem(tr("Verifique a existência do Layout Informado(%1)!").arg(id), 20, true);
+    const ResultadoLayout resultado = ImprimirLayoutPedido(*db_, etiqueta, estacao_, Impressaodll);
+    Impressaodll = false;
+    if (resultado == ResultadoLayout::SemLayout)
         throw FimDoPedido{};
-    }
-    const FonteParametrosEtiqueta fonte = FonteParametrosEtiqueta::DoBanco(*db_, estacao_);
-    bool resultado = false;
-    if (layout.novoLayout == 1) {
-        try {
-            TParametrosEtiquetaList lista;
-            sql::Query declarados(*db_);
-            declarados.SetSQL(layout.sql);
-            sql::Params& params = declarados.Params();
-            for (int i = 0; i < params.Count(); ++i)
-                if (auto p = ParametroDaEtiqueta(params[i].Name(), etiqueta, MotorEtiqueta::Modelo, fonte))
-                    lista.Add(std::move(*p));
-            resultado = ImprimirEtiquetaZPL(lista, etiqueta.portaImpressora, etiqueta.idLayoutImpressao, *db_, estacao_);
-        } catch (const std::exception& e) {
-            ExibirMensagem(TextoDoErro(e), 20, true);
-            resultado = false;
-        }
-    } else {
-        resultado = ImprimirLayoutCampos(*db_, etiqueta, layout, fonte, Impressaodll);
-        Impressaodll = false;
-    }
-    etiquetaImpressa = resultado;
-    return resultado;
+    etiquetaImpressa = resultado == ResultadoLayout::Impresso;
+    return etiquetaImpressa;
 }
 
 QString TGeraEtiquetaTesteira::GerarNumeroCaixa()

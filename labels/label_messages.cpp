@@ -44,6 +44,14 @@ void MensagensAdiadas::Exibir()
         ExibeMensagemEtiqueta(m.texto, m.tamanhoFonte, m.somErro);
 }
 
+QStringList MensagensAdiadas::Textos() const
+{
+    QStringList textos;
+    for (const Mensagem& m : mensagens_)
+        textos << m.texto;
+    return textos;
+}
+
 void DefinirExibidorMensagens(ExibidorMensagemEtiqueta e)
 {
     std::lock_guard lock(exibidorMutex);

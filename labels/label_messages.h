@@ -35,6 +35,8 @@ public:
 
     // Stops keeping and shows what was kept.
     void Exibir();
+    // The texts kept so far, in order (a preview lists them instead).
+    QStringList Textos() const;
 
 private:
     struct Mensagem {

@@ -29,7 +29,20 @@ bool ehGeneric(const QString& porta)
     return porta.toUpper() == QLatin1String("GENERIC");
 }
 
+thread_local CapturaEtiquetas* captura = nullptr;
+
 } // namespace
+
+CapturaEtiquetas::CapturaEtiquetas() : anterior_(captura)
+{
+    captura = this;
+}
+
+CapturaEtiquetas::~CapturaEtiquetas()
+{
+    if (captura == this)
+        captura = anterior_;
+}
 
 QString MensagemImpressoraNaoRespondeu(const QString& porta)
 {
@@ -52,6 +65,11 @@ void EnviarTextoPorta(const QString& texto, const QString& porta)
 {
     if (texto.trimmed().isEmpty())
         return;
+    if (captura) {
+        captura->bytes_ += texto.toUtf8() + "\r\n";
+        ++captura->envios_;
+        return;
+    }
     try {
         if (ehGeneric(porta)) {
             // A job the spooler refuses, or no queue for it, is a label that was not printed.
@@ -108,6 +126,11 @@ ResultadoEnvio EnviarArquivoPorta(const QString& arquivo, const QString& porta)
     if (conteudo.isEmpty())
         return leituraOk ? ResultadoEnvio::NadaAEnviar : ResultadoEnvio::Falhou;
 
+    if (captura) {
+        captura->bytes_ += conteudo + "\r\n";
+        ++captura->envios_;
+        return sucesso;
+    }
     const QString outraFalha = tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
     if (ehGeneric(porta)) {
         QString erro;

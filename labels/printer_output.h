@@ -35,4 +35,26 @@ bool ImprimirRaw(const QString& nomeImpressora, const QByteArray& bytes, QString
 // The operator's text for a destination that did not take the data in time.
 QString MensagemImpressoraNaoRespondeu(const QString& porta);
 
+// While one lives, the labels this thread would send (EnviarTextoPorta,
+// EnviarArquivoPorta) are kept here instead, as the bytes a device or file
+// destination would get, and nothing reaches a printer: a preview composes
+// a label exactly as it is printed. Captures nest (the innermost keeps).
+class CapturaEtiquetas {
+public:
+    CapturaEtiquetas();
+    ~CapturaEtiquetas();
+    CapturaEtiquetas(const CapturaEtiquetas&) = delete;
+    CapturaEtiquetas& operator=(const CapturaEtiquetas&) = delete;
+
+    const QByteArray& Bytes() const { return bytes_; }
+    int Envios() const { return envios_; }
+
+private:
+    friend void EnviarTextoPorta(const QString&, const QString&);
+    friend ResultadoEnvio EnviarArquivoPorta(const QString&, const QString&);
+    QByteArray bytes_;
+    int envios_ = 0;
+    CapturaEtiquetas* anterior_;
+};
+
 } // namespace quelt::labels

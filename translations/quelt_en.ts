@@ -520,6 +520,87 @@
         <source>A consulta do layout não terminou em %1 segundos (configuração &quot;Etiquetas/PrazoConsultaSegundos&quot;).</source>
         <translation>The layout query did not finish in %1 seconds (setting &quot;Etiquetas/PrazoConsultaSegundos&quot;).</translation>
     </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>Check that the Layout Given(%1) exists!</translation>
+    </message>
+    <message>
+        <source>Quantidade: %1</source>
+        <translation>Quantity: %1</translation>
+    </message>
+    <message>
+        <source>Comandos não desenhados:</source>
+        <translation>Commands not drawn:</translation>
+    </message>
+    <message>
+        <source>Fora da etiqueta (cortado pela impressora):</source>
+        <translation>Off the label (cut by the printer):</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta (^XA ... ^XZ) nos comandos.</source>
+        <translation>No label (^XA ... ^XZ) in the commands.</translation>
+    </message>
+    <message>
+        <source>Fora das etiquetas:</source>
+        <translation>Outside the labels:</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::Etiqueta</name>
+    <message>
+        <source>%1 (campos demais nesta etiqueta)</source>
+        <translation>%1 (too many fields on this label)</translation>
+    </message>
+    <message>
+        <source>%1 (lido como Latin-1)</source>
+        <translation>%1 (read as Latin-1)</translation>
+    </message>
+    <message>
+        <source>%1 (modo desenhado como automático)</source>
+        <translation>%1 (mode drawn as automatic)</translation>
+    </message>
+    <message>
+        <source>%1 (gráfico não armazenado na impressora)</source>
+        <translation>%1 (graphic not stored in the printer)</translation>
+    </message>
+    <message>
+        <source>%1 (códigos de invocação não desenhados)</source>
+        <translation>%1 (invocation codes not drawn)</translation>
+    </message>
+    <message>
+        <source>%1 ^%2 (código de barras não codificado: %3)</source>
+        <translation>%1 ^%2 (barcode not encoded: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::QuadroPreviaEtiqueta</name>
+    <message>
+        <source>Sem etiqueta</source>
+        <translation>No label</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::RenderizadorZpl</name>
+    <message>
+        <source>Texto solto: %1</source>
+        <translation>Loose text: %1</translation>
+    </message>
+    <message>
+        <source>Texto fora de uma etiqueta: %1</source>
+        <translation>Text outside a label: %1</translation>
+    </message>
+    <message>
+        <source>Fora de uma etiqueta: %1</source>
+        <translation>Outside a label: %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta sem ^XZ: a impressora não a imprime</source>
+        <translation>Label without ^XZ: the printer does not print it</translation>
+    </message>
+    <message>
+        <source>%1 etiqueta(s) além das %2 desenhadas</source>
+        <translation>%1 label(s) beyond the %2 drawn</translation>
+    </message>
 </context>
 <context>
     <name>quelt::labels::TF_Impressao2Via</name>
@@ -780,11 +861,18 @@
     </message>
 </context>
 <context>
-    <name>quelt::labels::TGeraEtiquetaTesteira</name>
+    <name>quelt::labels::TF_PreviaEtiqueta</name>
     <message>
-        <source>Verifique a existência do Layout Informado(%1)!</source>
-        <translation>Check that the Layout Given(%1) exists!</translation>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
     </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::TGeraEtiquetaTesteira</name>
     <message>
         <source>Não foi possível gerar o número da caixa; a etiqueta não foi impressa.
 %1</source>
@@ -896,6 +984,10 @@
     <message>
         <source>Total Geral:</source>
         <translation>Grand Total:</translation>
+    </message>
+    <message>
+        <source>Etiquetas verificadas:</source>
+        <translation>Labels verified:</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1451,18 @@
     <message>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Stop</translation>
+    </message>
+    <message>
+        <source>Etiqueta Verificada</source>
+        <translation>Label Verified</translation>
+    </message>
+    <message>
+        <source>Última etiqueta</source>
+        <translation>Last label</translation>
+    </message>
+    <message>
+        <source>A etiqueta da última caixa gravada, como a impressora a imprime. Clique para ampliar.</source>
+        <translation>The label of the last box recorded, as the printer prints it. Click to enlarge.</translation>
     </message>
 </context>
 <context>
@@ -1836,6 +1940,22 @@
     <message>
         <source>.. Aguarde executando validações</source>
         <translation>.. Please wait, running checks</translation>
+    </message>
+    <message>
+        <source>Liberar a próxima caixa sem a leitura da etiqueta? A liberação é do supervisor.</source>
+        <translation>Release the next box without reading the label? The release is the supervisor&apos;s.</translation>
+    </message>
+    <message>
+        <source>Liberação</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Leia a etiqueta da pesagem %1 (%2)</source>
+        <translation>Read the label of weighing %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Etiquetas verificadas</source>
+        <translation>Labels verified</translation>
     </message>
 </context>
 <context>
@@ -2969,6 +3089,37 @@
     <message>
         <source>É necessário informar o produto!</source>
         <translation>The product must be given!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::VerificacaoEtiqueta</name>
+    <message>
+        <source>Sim %1</source>
+        <translation>Yes %1</translation>
+    </message>
+    <message>
+        <source>TROCADA %1</source>
+        <translation>SWAPPED %1</translation>
+    </message>
+    <message>
+        <source>Liberada %1</source>
+        <translation>Released %1</translation>
+    </message>
+    <message>
+        <source>Aguardando leitura</source>
+        <translation>Waiting to be read</translation>
+    </message>
+    <message>
+        <source>Etiqueta trocada!<byte value="xd"/>A etiqueta lida (%1) é da pesagem %2, não da pesagem %3 recém gravada (etiqueta %4).<byte value="xd"/>Cole cada etiqueta na sua caixa e leia a etiqueta da pesagem %3.</source>
+        <translation>Label swapped!<byte value="xd"/>The label read (%1) belongs to weighing %2, not to weighing %3 just recorded (label %4).<byte value="xd"/>Stick each label on its own box and read the label of weighing %3.</translation>
+    </message>
+    <message>
+        <source>A etiqueta %1 da pesagem %2 já foi verificada.</source>
+        <translation>Label %1 of weighing %2 was already verified.</translation>
+    </message>
+    <message>
+        <source>A etiqueta da pesagem %1 (%2) ainda não foi lida!<byte value="xd"/>Leia a etiqueta colada na caixa ou peça a liberação do supervisor.</source>
+        <translation>The label of weighing %1 (%2) has not been read yet!<byte value="xd"/>Read the label stuck on the box or ask the supervisor for a release.</translation>
     </message>
 </context>
 </TS>

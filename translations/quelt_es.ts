@@ -520,6 +520,87 @@
         <source>A consulta do layout não terminou em %1 segundos (configuração &quot;Etiquetas/PrazoConsultaSegundos&quot;).</source>
         <translation>La consulta del layout no terminó en %1 segundos (configuración &quot;Etiquetas/PrazoConsultaSegundos&quot;).</translation>
     </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
+    </message>
+    <message>
+        <source>Quantidade: %1</source>
+        <translation>Cantidad: %1</translation>
+    </message>
+    <message>
+        <source>Comandos não desenhados:</source>
+        <translation>Comandos no dibujados:</translation>
+    </message>
+    <message>
+        <source>Fora da etiqueta (cortado pela impressora):</source>
+        <translation>Fuera de la etiqueta (cortado por la impresora):</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta (^XA ... ^XZ) nos comandos.</source>
+        <translation>Ninguna etiqueta (^XA ... ^XZ) en los comandos.</translation>
+    </message>
+    <message>
+        <source>Fora das etiquetas:</source>
+        <translation>Fuera de las etiquetas:</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::Etiqueta</name>
+    <message>
+        <source>%1 (campos demais nesta etiqueta)</source>
+        <translation>%1 (demasiados campos en esta etiqueta)</translation>
+    </message>
+    <message>
+        <source>%1 (lido como Latin-1)</source>
+        <translation>%1 (leído como Latin-1)</translation>
+    </message>
+    <message>
+        <source>%1 (modo desenhado como automático)</source>
+        <translation>%1 (modo dibujado como automático)</translation>
+    </message>
+    <message>
+        <source>%1 (gráfico não armazenado na impressora)</source>
+        <translation>%1 (gráfico no almacenado en la impresora)</translation>
+    </message>
+    <message>
+        <source>%1 (códigos de invocação não desenhados)</source>
+        <translation>%1 (códigos de invocación no dibujados)</translation>
+    </message>
+    <message>
+        <source>%1 ^%2 (código de barras não codificado: %3)</source>
+        <translation>%1 ^%2 (código de barras no codificado: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::QuadroPreviaEtiqueta</name>
+    <message>
+        <source>Sem etiqueta</source>
+        <translation>Sin etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::RenderizadorZpl</name>
+    <message>
+        <source>Texto solto: %1</source>
+        <translation>Texto suelto: %1</translation>
+    </message>
+    <message>
+        <source>Texto fora de uma etiqueta: %1</source>
+        <translation>Texto fuera de una etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Fora de uma etiqueta: %1</source>
+        <translation>Fuera de una etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta sem ^XZ: a impressora não a imprime</source>
+        <translation>Etiqueta sin ^XZ: la impresora no la imprime</translation>
+    </message>
+    <message>
+        <source>%1 etiqueta(s) além das %2 desenhadas</source>
+        <translation>%1 etiqueta(s) además de las %2 dibujadas</translation>
+    </message>
 </context>
 <context>
     <name>quelt::labels::TF_Impressao2Via</name>
@@ -780,11 +861,18 @@
     </message>
 </context>
 <context>
-    <name>quelt::labels::TGeraEtiquetaTesteira</name>
+    <name>quelt::labels::TF_PreviaEtiqueta</name>
     <message>
-        <source>Verifique a existência do Layout Informado(%1)!</source>
-        <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
     </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::labels::TGeraEtiquetaTesteira</name>
     <message>
         <source>Não foi possível gerar o número da caixa; a etiqueta não foi impressa.
 %1</source>
@@ -896,6 +984,10 @@
     <message>
         <source>Total Geral:</source>
         <translation>Total General:</translation>
+    </message>
+    <message>
+        <source>Etiquetas verificadas:</source>
+        <translation>Etiquetas verificadas:</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1451,18 @@
     <message>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Parar</translation>
+    </message>
+    <message>
+        <source>Etiqueta Verificada</source>
+        <translation>Etiqueta Verificada</translation>
+    </message>
+    <message>
+        <source>Última etiqueta</source>
+        <translation>Última etiqueta</translation>
+    </message>
+    <message>
+        <source>A etiqueta da última caixa gravada, como a impressora a imprime. Clique para ampliar.</source>
+        <translation>La etiqueta de la última caja grabada, como la imprime la impresora. Haga clic para ampliar.</translation>
     </message>
 </context>
 <context>
@@ -1836,6 +1940,22 @@
     <message>
         <source>.. Aguarde executando validações</source>
         <translation>.. Espere, ejecutando validaciones</translation>
+    </message>
+    <message>
+        <source>Liberar a próxima caixa sem a leitura da etiqueta? A liberação é do supervisor.</source>
+        <translation>¿Liberar la próxima caja sin la lectura de la etiqueta? La liberación es del supervisor.</translation>
+    </message>
+    <message>
+        <source>Liberação</source>
+        <translation>Liberación</translation>
+    </message>
+    <message>
+        <source>Leia a etiqueta da pesagem %1 (%2)</source>
+        <translation>Lea la etiqueta del pesaje %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Etiquetas verificadas</source>
+        <translation>Etiquetas verificadas</translation>
     </message>
 </context>
 <context>
@@ -2969,6 +3089,37 @@
     <message>
         <source>É necessário informar o produto!</source>
         <translation>¡Es necesario informar el producto!</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::station::VerificacaoEtiqueta</name>
+    <message>
+        <source>Sim %1</source>
+        <translation>Sí %1</translation>
+    </message>
+    <message>
+        <source>TROCADA %1</source>
+        <translation>CAMBIADA %1</translation>
+    </message>
+    <message>
+        <source>Liberada %1</source>
+        <translation>Liberada %1</translation>
+    </message>
+    <message>
+        <source>Aguardando leitura</source>
+        <translation>Esperando lectura</translation>
+    </message>
+    <message>
+        <source>Etiqueta trocada!<byte value="xd"/>A etiqueta lida (%1) é da pesagem %2, não da pesagem %3 recém gravada (etiqueta %4).<byte value="xd"/>Cole cada etiqueta na sua caixa e leia a etiqueta da pesagem %3.</source>
+        <translation>¡Etiqueta cambiada!<byte value="xd"/>La etiqueta leída (%1) es del pesaje %2, no del pesaje %3 recién grabado (etiqueta %4).<byte value="xd"/>Pegue cada etiqueta en su caja y lea la etiqueta del pesaje %3.</translation>
+    </message>
+    <message>
+        <source>A etiqueta %1 da pesagem %2 já foi verificada.</source>
+        <translation>La etiqueta %1 del pesaje %2 ya fue verificada.</translation>
+    </message>
+    <message>
+        <source>A etiqueta da pesagem %1 (%2) ainda não foi lida!<byte value="xd"/>Leia a etiqueta colada na caixa ou peça a liberação do supervisor.</source>
+        <translation>¡La etiqueta del pesaje %1 (%2) todavía no fue leída!<byte value="xd"/>Lea la etiqueta pegada en la caja o pida la liberación del supervisor.</translation>
     </message>
 </context>
 </TS>

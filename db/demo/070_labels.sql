@@ -71,6 +71,45 @@ INSERT INTO quelt_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_regis
     (900200303, 9002003, 3, 'C', NULL, NULL, '^FS^XZ', 'fim', NULL)
 ON CONFLICT (id_layout_exp_campo) DO NOTHING;
 
+-- Field layout for the station's line: the order's last box in ZPL, with the
+-- logo stored by the graphics package and a barcode read back from the bench
+-- (the box's stock number, or the order and the weighing number).
+INSERT INTO quelt_ven.layout_exp (id_layout_exp, descricao, tipo, ativo, novo_layout, sql)
+VALUES (9003, 'Etiqueta entrada desossa (estação)', 'E', 1, 0,
+$sql$select coalesce(le.numero_caixa, lpad(pd.id_ordem_producao::text, 4, '0') || lpad(pd.numero::text, 6, '0')) as "NUMERO_CAIXA",
+       p.descricao as "DESCRICAO", lpad(pd.numero::text, 4, '0') as "NUMERO",
+       pd.peso::double precision as "PESO", pd.data_movimento as "DATA_PRODUCAO"
+  from quelt_pec.pesagem_desossa pd
+  join quelt_ven.produto p on p.sequencial_produto = pd.sequencial_produto
+  left join quelt_pcp.lote_entrada le on le.id_lote_entrada = pd.id_lote_entrada
+ where pd.id_ordem_producao = :ID_ORDEM_PRODUCAO
+ order by pd.numero desc nulls last, pd.id_pesagem_desossa desc
+ limit 1$sql$)
+ON CONFLICT (id_layout_exp) DO NOTHING;
+
+INSERT INTO quelt_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES
+    (9003001, 9003, 1, 0),
+    (9003002, 9003, 2, 0),
+    (9003003, 9003, 3, 0)
+ON CONFLICT (id_layout_exp_registro) DO NOTHING;
+
+INSERT INTO quelt_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho,
+                                        conteudo, nome, elimina_espaco_vazio) VALUES
+    (900300101, 9003001, 1, 'C', NULL, NULL, '^XA^CI28^PW812^LL406^FO30,25^A0N,34,34^FD', 'inicio', NULL),
+    (900300102, 9003001, 2, 'V', NULL, NULL, 'DESCRICAO', 'descricao', '1'),
+    (900300103, 9003001, 3, 'C', NULL, NULL, '^FS', 'fim descricao', NULL),
+    (900300201, 9003002, 1, 'C', NULL, NULL, '^FO30,75^A0N,28,28^FDPesagem ', 'pesagem', NULL),
+    (900300202, 9003002, 2, 'V', NULL, NULL, 'NUMERO', 'numero', NULL),
+    (900300203, 9003002, 3, 'C', NULL, NULL, ' - ', 'separador', NULL),
+    (900300204, 9003002, 4, 'V', 'FM99990D000', NULL, 'PESO', 'peso', NULL),
+    (900300205, 9003002, 5, 'C', NULL, NULL, ' kg - ', 'unidade', NULL),
+    (900300206, 9003002, 6, 'V', 'DD/MM/YYYY', NULL, 'DATA_PRODUCAO', 'producao', NULL),
+    (900300207, 9003002, 7, 'C', NULL, NULL, '^FS', 'fim peso', NULL),
+    (900300301, 9003003, 1, 'C', NULL, NULL, '^FO30,120^BY3^BCN,150,Y,N,N^FD', 'codigo barras', NULL),
+    (900300302, 9003003, 2, 'V', NULL, NULL, 'NUMERO_CAIXA', 'numero caixa', NULL),
+    (900300303, 9003003, 3, 'C', NULL, NULL, '^FS^FO660,25^XGR:LOGO.GRF,6,6^FS^PQ1^XZ', 'fim', NULL)
+ON CONFLICT (id_layout_exp_campo) DO NOTHING;
+
 -- A graphics package with the company logo, used by both layouts.
 INSERT INTO quelt_pcp.pacote_grf (id_pacote_grf, descricao) VALUES (9001, 'Logotipo e selo SIF')
 ON CONFLICT (id_pacote_grf) DO NOTHING;
@@ -79,5 +118,5 @@ INSERT INTO quelt_pcp.arquivos_grf (id_arquivos_grf, id_pacote_grf, nome_arquivo
     (9002, 9001, 'SIF.GRF', convert_to('~DGR:SIF.GRF,00008,001,' || repeat('0F', 8) || E'\r\n', 'UTF8'))
 ON CONFLICT (id_arquivos_grf) DO NOTHING;
 INSERT INTO quelt_ven.layout_exp_grf (id_layout_exp, id_pacote_grf)
-SELECT l, 9001 FROM (VALUES (9001), (9002)) v(l)
+SELECT l, 9001 FROM (VALUES (9001), (9002), (9003)) v(l)
 WHERE NOT EXISTS (SELECT 1 FROM quelt_ven.layout_exp_grf g WHERE g.id_layout_exp = v.l AND g.id_pacote_grf = 9001);

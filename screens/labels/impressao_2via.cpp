@@ -14,7 +14,12 @@
 
 #include "labels/etiqueta_queries.h"
 #include "frame/error_handling.h"
+#include "frame/terminal_parametros.h"
+#include "labels/label_routines.h"
+#include "labels/layout_pedido.h"
+#include "labels/renderizador_zpl.h"
 #include "labels/segunda_via.h"
+#include "screens/labels/previa_etiqueta_tela.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"
@@ -133,7 +138,14 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget* parent) : TFilter5(parent)
         form->addRow(titulo, valor);
         detalhes_.emplace_back(QLatin1String(campo), valor);
     }
-    layout->addWidget(GroupBox1, 1);
+    auto* detalhesEPrevia = new QHBoxLayout();
+    detalhesEPrevia->addWidget(GroupBox1, 1);
+    pnlPrevia = new QuadroPreviaEtiqueta(ClientArea());
+    pnlPrevia->setObjectName(QStringLiteral("pnlPrevia"));
+    pnlPrevia->DefineTamanho(360);
+    pnlPrevia->hide();
+    detalhesEPrevia->addWidget(pnlPrevia, 2);
+    layout->addLayout(detalhesEPrevia, 1);
 
     F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(this);
 
@@ -157,7 +169,28 @@ void TF_Impressao2Via::FormShow()
     }
     QApplication::beep();
     mostraDetalhes();
+    mostraPrevia();
     edtMotivo->setFocus();
+}
+
+void TF_Impressao2Via::mostraPrevia()
+{
+    if (!etiquetaReimpressa)
+        return;
+    sql::Database& db = Q_Etiqueta->DB();
+    const QString estacao = etiquetaReimpressa->nomeTerminal.isEmpty() ? frame::NomeEstacao()
+                                                                        : etiquetaReimpressa->nomeTerminal;
+    // The reprint's label as the worker composes it for the printer.
+    const EtiquetaComposta composta = ComporEtiqueta(db, *etiquetaReimpressa, estacao);
+    RenderizadorZpl renderizador(RenderizadorZpl::DpiDaResolucao(ResolucaoImpressoraTerminal(db, estacao)));
+    for (const QByteArray& grf : ArquivosGrfDoLayout(db, etiquetaReimpressa->idLayoutImpressao))
+        renderizador.ArmazenaGraficos(grf);
+    DesenhoZpl desenho = renderizador.Desenha(composta.comandos);
+    // What composing it would have told the operator stands in the list too.
+    desenho.naoDesenhados = composta.mensagens + desenho.naoDesenhados;
+    pnlPrevia->Mostra(desenho);
+    pnlPrevia->show();
+    resize(std::max(width(), 1000), std::max(height(), sizeHint().height()));
 }
 
 void TF_Impressao2Via::mostraDetalhes()

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
+#include "labels/etiqueta.h"
 #include "screens/base/filter5.h"
 
 class QGroupBox;
@@ -21,6 +23,8 @@ class TMediaPlayer;
 }
 
 namespace quelt::labels {
+
+class QuadroPreviaEtiqueta;
 
 // The borderless message box of the label dialogs: the message is the text
 // of Panel1 (bold, dark red), with the error sound on show.
@@ -51,6 +55,12 @@ public:
     ~TF_Impressao2Via() override;
 
     QVariant idLoteEntrada;  // set by the caller before showing
+    // The label request the reprint will send, set by the caller before
+    // showing: the label is drawn from exactly the printer commands it
+    // makes (composed, never printed), so the operator sees what will come
+    // out. Without it no preview is shown.
+    std::optional<TEtiqueta> etiquetaReimpressa;
+    QuadroPreviaEtiqueta* pnlPrevia = nullptr;
 
     QLabel* Label1 = nullptr;  // "Motivo"
     QLineEdit* edtMotivo = nullptr;
@@ -70,6 +80,7 @@ protected:
 
 private:
     void mostraDetalhes();
+    void mostraPrevia();
     std::vector<std::pair<QString, QLabel*>> detalhes_;
 };
 

@@ -238,14 +238,16 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
                                 27, true);
             return;
         }
+        const bool imprimir = Dados().ImprimeEtiquetaProducao(caixa.codigoProduto);
+        const returns::DestinoEtiqueta destino{imprimir, portaImpressora(), nomeTerminal,
+                                               lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))};
         labels::TF_Impressao2Via motivo(this);
         motivo.idLoteEntrada = caixa.idLoteEntrada;
+        // The dialog shows the label this reprint sends, drawn from its printer commands.
+        motivo.etiquetaReimpressa = returns::EtiquetaSegundaVia(caixa, destino, 0);
         if (ui::DialogService::instance().exec(motivo) != mrOk)
             return;
-        const bool imprimir = Dados().ImprimeEtiquetaProducao(caixa.codigoProduto);
-        imprime(returns::EtiquetaSegundaVia(
-            caixa, {imprimir, portaImpressora(), nomeTerminal, lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))},
-            motivo.edtMotivo->text().trimmed().toDouble()));
+        imprime(returns::EtiquetaSegundaVia(caixa, destino, motivo.edtMotivo->text().trimmed().toDouble()));
     });
 }
 

@@ -15,6 +15,7 @@
 #include "frame/error_handling.h"
 #include "frame/device_rotinas.h"
 #include "frame/module_lifecycle.h"
+#include "labels/renderizador_zpl.h"
 #include "screens/labels/impressao_etiqueta_interna_grf.h"
 #include "screens/labels/port_dialogs.h"
 #include "platform/serial/serial_link.h"
@@ -116,6 +117,7 @@ void TF_PesagemDesossaDetalhe::conecta()
     clique(SpeedButton8, [this] { SpeedButton8Click(); });
     clique(SpeedButton7, [this] { SpeedButton7Click(); });
     clique(B_Confirma, [this] { B_ConfirmaClick(); });
+    clique(btnUltimaEtiqueta, [this] { btnUltimaEtiquetaClick(); });
     clique(SpeedButton6, [this] { SpeedButton6Click(); });
     clique(SpeedButton5, [this] { SpeedButton5Click(); });
     clique(SpeedButton4, [this] { SpeedButton4Click(); });

@@ -28,11 +28,13 @@
 #include "screens/station/core/regras_estacao.h"
 #include "screens/station/core/validacao.h"
 #include "screens/station/core/taras.h"
+#include "screens/station/core/verificacao_etiqueta.h"
 #include "screens/station/tcf_pesagem_desossa_detalhe.h"
 
 class QProgressBar;
 
 namespace quelt::labels {
+class RenderizadorZpl;
 class TF_PesagemQuarteioImpressora;
 }
 namespace quelt::serial {
@@ -286,6 +288,14 @@ public:
     // The printer chosen for labels.
     QString PortaImpressora() const;
 
+    // Scan-to-verify and the last label (pesagem_desossa_detalhe_verificacao.cpp).
+    // The terminal's verification; null before setup.
+    station::VerificacaoEtiqueta* Verificacao() const { return verificacao_.get(); }
+    // The lines written for the last box recorded (its label's printer commands).
+    const QStringList& UltimaEtiqueta() const { return ultimaEtiqueta_; }
+    // The last label enlarged, with what its picture does not show.
+    void btnUltimaEtiquetaClick();
+
 protected:
     void FormShow() override;
     bool FormCloseQuery() override;
@@ -355,6 +365,16 @@ private:
     station::CondicoesEstacao Condicoes() const;
     void AplicaRecusa(const station::Recusa& recusa);
 
+    // Scan-to-verify and the last label (pesagem_desossa_detalhe_verificacao.cpp).
+    void PreparaVerificacaoEtiqueta();
+    // A box was recorded: its label becomes the last one, and is expected back.
+    void EtiquetaGravada(const station::SaidaConfirmacao& saida);
+    // A code read: true when it was a label read back (the scan flow never sees it).
+    bool VerificaEtiquetaLida(const QString& codigo);
+    // With "require", the next box waits for the last label: false when refused.
+    bool LiberaProximaCaixa();
+    void MostraVerificacao();
+
     // Totals (pesagem_desossa_detalhe_totais.cpp).
     void MostraTotais();
     void PreencheGrid();
@@ -391,6 +411,9 @@ private:
     bool pesandoAposEspera_ = false;
     std::vector<station::MensagemEstacao> avisosPendentes_;
     bool configurada_ = false;        // setup ran
+    std::unique_ptr<station::VerificacaoEtiqueta> verificacao_;
+    std::unique_ptr<labels::RenderizadorZpl> previa_;
+    QStringList ultimaEtiqueta_;
 };
 
 // Creates the station for the order selected on the given production entry

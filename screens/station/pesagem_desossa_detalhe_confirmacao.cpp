@@ -102,6 +102,10 @@ void TF_PesagemDesossaDetalhe::ConfirmaNaVez(QObject* sender)
         Extensao().confirma(*this, sender);
         return;
     }
+    if (!LiberaProximaCaixa()) {
+        ultimoResultado_ = ResultadoConfirmacao::Recusada;
+        return;
+    }
     ConfirmaCaixa(sender);
     if (!dados_->DB().InTransaction())
         MostraAvisosPendentes();
@@ -163,6 +167,7 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
     switch (saida.resultado) {
     case ResultadoConfirmacao::Gravada:
         FechamentoEscrita();
+        EtiquetaGravada(saida);
         CaudaConfirmacao(caixa);
         break;
     case ResultadoConfirmacao::Recusada:

@@ -312,7 +312,15 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject* sender, const QSt
     // it, the weighing waits for the scale.
     // A reader's NUL padding is no part of a label (the database could not
     // even take it as a value).
-    estado_.unidade.CodBarra = QString(str).remove(QChar(0)).trimmed();
+    const QString codigo = QString(str).remove(QChar(0)).trimmed();
+    // A label of this station read back from the bench is never raw
+    // material: the scan flow and the unit in hand never see it.
+    if (!codigo.isEmpty() && VerificaEtiquetaLida(codigo)) {
+        if (Edit6->text().trimmed() == codigo)
+            Edit6->clear();
+        return;
+    }
+    estado_.unidade.CodBarra = codigo;
     if (Edit6->text().trimmed() != estado_.unidade.CodBarra)
         Edit6->setText(estado_.unidade.CodBarra);
     estado_.pesagem.Nova_Pesagem = Panel9->isHidden();

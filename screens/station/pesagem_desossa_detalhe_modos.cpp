@@ -257,6 +257,9 @@ void TF_PesagemDesossaDetalhe::Setup()
     // 32. The tare labels show the tares in force.
     cbGancheiraClick();
     AtualizaEstadoDispositivos();
+
+    // The labels read back, and their preview at the printer's resolution.
+    PreparaVerificacaoEtiqueta();
 }
 
 void TF_PesagemDesossaDetalhe::ProdutoSomenteLeitura(bool somenteLeitura)

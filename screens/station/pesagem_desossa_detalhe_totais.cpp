@@ -85,10 +85,16 @@ void TF_PesagemDesossaDetalhe::PreencheGrid()
     for (int row = 0; row < q.RecordCount(); ++row) {
         QList<QStandardItem*> itens;
         const QStringList celulas = station::CelulasPesagem(q, row);
+        const bool trocada = Texto(q.ValueAt(row, q.FieldIndex(QStringLiteral("SITUACAO_ETIQUETA")))) == QLatin1String("T");
         for (int c = 0; c < celulas.size(); ++c) {
             auto* item = new QStandardItem(celulas[c]);
             if (c == 2 || c == 3)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // A swapped label stands out on the grid (its text says so too).
+            if (c == 9 && trocada) {
+                item->setBackground(QColor(0xc6, 0x28, 0x28));
+                item->setForeground(Qt::white);
+            }
             itens << item;
         }
         modeloGrid->appendRow(itens);

@@ -415,9 +415,10 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget* parent) : TF_Detai
 
     // The order's weighings, newest first.
     DBGrid1 = nomeado(new QTableView(client), "DBGrid1");
-    modeloGrid = new QStandardItemModel(0, 9, this);
+    modeloGrid = new QStandardItemModel(0, 10, this);
     modeloGrid->setHorizontalHeaderLabels({tr("Produto"), tr("Espécie"), tr("Número"), tr("Peso"), tr("Tipificação"),
-                                           tr("Qualidade"), tr("Lote"), tr("Entrada"), tr("Etiqueta Rastreabilidade")});
+                                           tr("Qualidade"), tr("Lote"), tr("Entrada"), tr("Etiqueta Rastreabilidade"),
+                                           tr("Etiqueta Verificada")});
     DBGrid1->setModel(modeloGrid);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -426,7 +427,17 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget* parent) : TF_Detai
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setStyleSheet(QStringLiteral("QTableView::item:selected { background: rgb(10, 36, 106); color: white; }"));
-    principal->addWidget(DBGrid1, 1);
+    auto* linhaGrid = new QHBoxLayout;
+    linhaGrid->addWidget(DBGrid1, 1);
+    btnUltimaEtiqueta = nomeado(new QToolButton(client), "btnUltimaEtiqueta");
+    btnUltimaEtiqueta->setText(tr("Última etiqueta"));
+    btnUltimaEtiqueta->setToolTip(tr("A etiqueta da última caixa gravada, como a impressora a imprime. Clique para ampliar."));
+    btnUltimaEtiqueta->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnUltimaEtiqueta->setIconSize(QSize(220, 165));
+    btnUltimaEtiqueta->setFocusPolicy(Qt::NoFocus);
+    btnUltimaEtiqueta->hide();
+    linhaGrid->addWidget(btnUltimaEtiqueta, 0, Qt::AlignTop);
+    principal->addLayout(linhaGrid, 1);
 
     // Function keys, each with its key in the caption.
     auto* teclas = new QHBoxLayout;
@@ -460,7 +471,11 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget* parent) : TF_Detai
     auto* estado = new QHBoxLayout;
     lblEstadoBalanca = nomeado(new QLabel(client), "lblEstadoBalanca");
     lblEstadoLeitor = nomeado(new QLabel(client), "lblEstadoLeitor");
+    lblVerificacaoEtiqueta = nomeado(new QLabel(client), "lblVerificacaoEtiqueta");
+    lblVerificacaoEtiqueta->hide();
     estado->addWidget(lblEstadoBalanca);
+    estado->addStretch();
+    estado->addWidget(lblVerificacaoEtiqueta);
     estado->addStretch();
     estado->addWidget(lblEstadoLeitor);
     principal->addLayout(estado);

@@ -130,6 +130,9 @@ public:
     // The order's weighings.
     QTableView* DBGrid1 = nullptr;
     QStandardItemModel* modeloGrid = nullptr;
+    // The label of the last box recorded, drawn from its printer commands
+    // (hidden until one is printed); a click shows it enlarged.
+    QToolButton* btnUltimaEtiqueta = nullptr;
 
     // Function-key bar.
     QPushButton* SpeedButton10 = nullptr;     // F1 open / close the reading
@@ -150,6 +153,8 @@ public:
     // Status line: the scale and the reader in use.
     QLabel* lblEstadoBalanca = nullptr;
     QLabel* lblEstadoLeitor = nullptr;
+    // Scan-to-verify: the label waiting to be read back, or the last verified.
+    QLabel* lblVerificacaoEtiqueta = nullptr;
 
     // Colours of the net weight and of the open / close button.
     enum class CorTexto { Vermelho, Amarelo, Verde };

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <QImage>
+
+#include "tests/labels/codigos_na_imagem.h"
 #include "tests/labels/label_fixture.h"
 
 namespace {
@@ -71,4 +74,31 @@ TEST_F(LabelTest, PrintCommandSessionIsTheModulesAndItsPasswordNeverOnTheCommand
         EXPECT_EQ(r.status, 2) << conninfo.toStdString();
         EXPECT_FALSE(r.err.contains(QStringLiteral("segredo123"))) << r.err.toStdString();
     }
+}
+
+TEST_F(LabelTest, PreviewDrawsTheLabelAsSentAndPrintsNothing)
+{
+    templateLayout(43, QStringLiteral("select :NUMERO_CAIXA as numero_caixa"),
+                   QStringLiteral("^XA^PW400^LL200^FO20,20^BY2^BCN,80,Y,N,N^FD<<NUMERO_CAIXA>>^FS^MMT^XZ"));
+    const QString db = QStringLiteral("dbname=") + scratch.name();
+    const QString png = dir.filePath(QStringLiteral("previa.png"));
+    QProcess p;
+    p.start(QStringLiteral(QUELT_LABEL_PRINT_TOOL),
+            {QStringLiteral("--db"), db, QStringLiteral("--layout"), QStringLiteral("43"), QStringLiteral("--preview"), png,
+             QStringLiteral("--param"), QStringLiteral("NUMERO_CAIXA=0000123101"), QStringLiteral("--resolution"),
+             QStringLiteral("1")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(saida.contains(QStringLiteral("^MMT"))) << saida.toStdString();
+    QImage imagem(png);
+    ASSERT_FALSE(imagem.isNull());
+    EXPECT_EQ(CodigosNaImagem(imagem), QStringList{QStringLiteral("0000123101")});
+    // What printing writes is undone: the layout was never used.
+    EXPECT_EQ(stamps(43), 0);
+
+    EXPECT_EQ(tool({QStringLiteral("--db"), db, QStringLiteral("--layout"), QStringLiteral("43"), QStringLiteral("--preview"),
+                    dir.filePath(QStringLiteral("previa.txt"))})
+                  .status,
+              2);
 }

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include "screens/labels/impressao_2via.h"
+#include "screens/labels/previa_etiqueta_tela.h"
+#include "platform/sql/query.h"
+#include "tests/labels/codigos_na_imagem.h"
 #include "screens/base/global_lookups.h"
 #include "screens/base/modal_result.h"
 #include "screens/base/pesquisa_global5.h"
@@ -125,3 +130,43 @@ TEST_F(SecondCopyDialogTest, AReasonSearchedByItsFirstLettersIsFound)
 }
 
 } // namespace
+
+// The label the reprint sends, composed (never printed) and drawn beside the
+// box's details: its barcode reads back as the box number, and what the
+// picture does not show is listed. Without a request nothing is drawn.
+TEST_F(SecondCopyDialogTest, ShowsTheLabelTheReprintSends)
+{
+    scratch.exec(QStringLiteral(
+        "select pkg_quelt.set_empresa(1);"
+        "insert into quelt_ven.layout_exp (id_layout_exp, descricao, tipo, ativo, novo_layout, sql, layout_etiqueta)"
+        " values (60, 'Caixa', 'E', 1, 1, 'select :NUMERO_CAIXA as numero_caixa',"
+        " '^XA^PW400^LL200^FO20,20^BY2^BCN,80,Y,N,N^FD<<NUMERO_CAIXA>>^FS^MMT^XZ')"));
+    {
+        TF_Impressao2Via semPrevia;
+        semPrevia.idLoteEntrada = 1;
+        semPrevia.show();
+        EXPECT_TRUE(semPrevia.pnlPrevia->isHidden());
+    }
+    TEtiqueta reimpressa;
+    reimpressa.seta2ViaImpressa = true;
+    reimpressa.imprimeTesteira = true;
+    reimpressa.numeroCaixa = QStringLiteral("0001");
+    reimpressa.idLayoutImpressao = 60;
+    reimpressa.portaImpressora = QStringLiteral("/nonexistent/port");
+    reimpressa.nomeTerminal = QStringLiteral("T1");
+    TF_Impressao2Via f;
+    f.idLoteEntrada = 1;
+    f.etiquetaReimpressa = reimpressa;
+    f.show();
+    ASSERT_FALSE(f.pnlPrevia->isHidden());
+    EXPECT_EQ(CodigosNaImagem(f.pnlPrevia->lblEtiqueta->pixmap().toImage()), QStringList{"0001"});
+    QStringList lista;
+    for (int i = 0; i < f.pnlPrevia->lstNaoDesenhados->count(); ++i)
+        lista << f.pnlPrevia->lstNaoDesenhados->item(i)->text();
+    EXPECT_EQ(lista, (QStringList{"Quantidade: 1", "Comandos não desenhados:", "^MMT"}));
+    // Nothing was printed or recorded: the box is not marked as reprinted.
+    sql::Query marca(scratch.db());
+    marca.SetSQL(QStringLiteral("select coalesce(segunda_via, 0) as marca from quelt_pcp.lote_entrada where id_lote_entrada = 1"));
+    marca.Open();
+    EXPECT_EQ(marca.FieldByName(QStringLiteral("MARCA")).AsInteger(), 0);
+}

@@ -127,7 +127,8 @@ TEST(InstalledPackage, PutsEachPartInItsStandardPlace)
 
     EXPECT_EQ(controlField("Package"), QStringLiteral("quelt"));
     const QString depends = controlField("Depends");
-    for (const char* library : {"libpq5", "libqt6widgets6", "libqt6serialport6", "libcups2", "qt6-qpa-plugins"})
+    for (const char* library : {"libpq5", "libqt6widgets6", "libqt6serialport6", "libcups2", "qt6-qpa-plugins", "libzint",
+                                "fonts-dejavu-core"})
         EXPECT_TRUE(depends.contains(QLatin1String(library))) << library << " not in: " << depends.toStdString();
 }
 

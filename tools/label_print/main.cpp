@@ -4,6 +4,13 @@
 //
 //   quelt-label-print --layout ID --port DEST [--param NAME=VALUE]... [--db CONNINFO]
 //                     [--company CODE] [--station NAME] [--resolution 1|2|3]
+//   quelt-label-print --layout ID --preview FILE.png [the same options]
+//
+// With --preview nothing is printed: the label's printer commands, exactly
+// as they would be sent, are drawn at the printer's resolution into
+// FILE.png (a stream of several labels: FILE-2.png and on), with the
+// commands the picture does not show listed beside it and on standard
+// output; what printing writes (the layout's date of use) is undone.
 //
 // The connection is opened as the module opens its own (the module's role,
 // day/month/year dates, the session company), so layouts read and print as
@@ -11,11 +18,14 @@
 // local user can read it there): it comes from PGPASSWORD, the password file
 // or a service file.
 //
-// Exit status: 0 printed, 1 not printed (the reason on stderr), 2 bad usage.
+// Exit status: 0 printed (or drawn), 1 not printed (the reason on stderr),
+// 2 bad usage.
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
 
 #include "labels/etiqueta_zpl.h"
 #include "labels/label_messages.h"
@@ -23,6 +33,10 @@
 #include "frame/shared_routines.h"
 #include "frame/terminal_parametros.h"
 #include "labels/layout_campos.h"
+#include "labels/layout_pedido.h"
+#include "labels/previa_etiqueta.h"
+#include "labels/printer_output.h"
+#include "labels/renderizador_zpl.h"
 #include "platform/core/app_error.h"
 #include "platform/print/qprinter_surface.h"
 #include "platform/sql/command_line_conninfo.h"
@@ -30,6 +44,7 @@
 #include "platform/sql/param.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "platform/sql/transaction.h"
 #include "tools/common/command_line.h"
 
 using namespace quelt;
@@ -59,14 +74,20 @@ int main(int argc, char** argv)
     const QCommandLineOption resolutionOpt(QStringLiteral("resolution"),
                                            QStringLiteral("Template resolution 1 (203 dpi), 2 (300) or 3 (600); default: the terminal's."),
                                            QStringLiteral("N"));
-    parser.addOptions({layoutOpt, portOpt, paramOpt, dbOpt, companyOpt, stationOpt, resolutionOpt});
+    const QCommandLineOption previewOpt(QStringLiteral("preview"),
+                                        QStringLiteral("Draw the label's printer commands into a PNG file instead of printing."),
+                                        QStringLiteral("FILE.png"));
+    parser.addOptions({layoutOpt, portOpt, paramOpt, dbOpt, companyOpt, stationOpt, resolutionOpt, previewOpt});
     parser.process(app);
 
     bool ok = false;
     const double layoutId = parser.value(layoutOpt).toDouble(&ok);
     if (!ok)
         return usage(parser, QStringLiteral("--layout ID is required"));
-    const QString port = parser.value(portOpt);
+    const QString preview = parser.value(previewOpt);
+    if (parser.isSet(previewOpt) && (preview.isEmpty() || !preview.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)))
+        return usage(parser, QStringLiteral("--preview wants a FILE.png"));
+    const QString port = preview.isEmpty() ? parser.value(portOpt) : QStringLiteral("preview");
     if (port.isEmpty())
         return usage(parser, QStringLiteral("--port DEST is required"));
     QList<std::pair<QString, QString>> values;
@@ -110,6 +131,13 @@ int main(int argc, char** argv)
             err() << QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(parser.value(layoutOpt)) << '\n';
             return 1;
         }
+        // A preview keeps what would be sent and undoes what printing writes.
+        std::unique_ptr<CapturaEtiquetas> captura;
+        std::unique_ptr<sql::Transaction> desfeita;
+        if (!preview.isEmpty()) {
+            captura = std::make_unique<CapturaEtiquetas>();
+            desfeita = std::make_unique<sql::Transaction>(db);
+        }
         bool printed = false;
         if (layout.novoLayout == 1) {
             TParametrosEtiquetaList list;
@@ -134,6 +162,37 @@ int main(int argc, char** argv)
         }
         if (!printed || failed)
             return 1;
+        if (!preview.isEmpty()) {
+            desfeita.reset();
+            const QString resolucao = parser.isSet(resolutionOpt) ? parser.value(resolutionOpt)
+                                                                  : ResolucaoImpressoraTerminal(db, station);
+            RenderizadorZpl renderizador(RenderizadorZpl::DpiDaResolucao(resolucao));
+            for (const QByteArray& grf : ArquivosGrfDoLayout(db, layoutId))
+                renderizador.ArmazenaGraficos(grf);
+            const DesenhoZpl desenho = renderizador.Desenha(captura->Bytes());
+            QTextStream out(stdout);
+            if (desenho.etiquetas.isEmpty()) {
+                for (const QString& linha : ListaDaPrevia(desenho, -1))
+                    out << linha << '\n';
+                err() << "nothing to draw: the layout's commands hold no label (^XA ... ^XZ)\n";
+                return 1;
+            }
+            const QFileInfo destino(preview);
+            for (int i = 0; i < desenho.etiquetas.size(); ++i) {
+                const QString arquivo = i == 0 ? preview
+                                               : destino.path() + QLatin1Char('/') + destino.completeBaseName()
+                                                     + QStringLiteral("-%1.png").arg(i + 1);
+                const QStringList lista = ListaDaPrevia(desenho, i);
+                if (!ImagemComLista(desenho.etiquetas[i], lista).save(arquivo, "PNG")) {
+                    err() << "cannot write " << arquivo << '\n';
+                    return 1;
+                }
+                out << arquivo << " (" << renderizador.Dpi() << " dpi)\n";
+                for (const QString& linha : lista)
+                    out << "  " << linha << '\n';
+            }
+            return 0;
+        }
         QTextStream(stdout) << "printed layout " << parser.value(layoutOpt) << " to " << port << '\n';
         return 0;
     } catch (const AppError& e) {

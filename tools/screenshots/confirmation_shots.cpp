@@ -16,6 +16,7 @@
 #include "platform/ui/dialog_service.h"
 #include "screens/base/num_edit.h"
 #include "screens/station/pesagem_desossa_detalhe.h"
+#include "screens/station/core/verificacao_etiqueta.h"
 
 namespace quelt::tools {
 
@@ -39,7 +40,7 @@ void FotografaConfirmacao(const std::function<void(QWidget&, const QString&)>& s
     sql::Database& db = sql::Database::Shared();
     // The demo line asks for its entry label (a layout of the demo).
     db.ExecuteDirect(QStringLiteral("UPDATE quelt_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1, "
-                                    "id_layout_etq_entrada_desossa = 9002 WHERE id_linha_producao = 1"));
+                                    "id_layout_etq_entrada_desossa = 9003 WHERE id_linha_producao = 1"));
     auto estacao = [&](const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos) {
         NaEstacaoDemo([&](TF_PesagemDesossaDetalhe& e) {
             auto* porta = e.findChild<labels::TF_PesagemQuarteioImpressora*>()->ComboBox1;
@@ -72,6 +73,25 @@ void FotografaConfirmacao(const std::function<void(QWidget&, const QString&)>& s
         fotografo.proximo = QStringLiteral("TF_Mensagem_confirmacao_produto");
         confirma(e, 18450);
     });
+
+    // Labels read back from the bench: the last label beside the grid, a
+    // box's label verified, then the first box's label read where the
+    // second's was expected.
+    db.ExecuteDirect(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET verifica_etiqueta = 1"));
+    estacao([&](TF_PesagemDesossaDetalhe& e) {
+        confirma(e, 18450);
+        const QString primeira = e.Verificacao() && e.Verificacao()->Pendente() ? e.Verificacao()->Pendente()->codigo
+                                                                                 : QString();
+        e.LerCodigoBarraAcumulado(primeira);
+        confirma(e, 17900);
+        salva(e, QStringLiteral("TF_PesagemDesossaDetalhe_ultima_etiqueta"));
+        fotografo.proximo = QStringLiteral("Etiqueta_trocada");
+        e.LerCodigoBarraAcumulado(primeira);
+        salva(e, QStringLiteral("TF_PesagemDesossaDetalhe_etiqueta_trocada"));
+        fotografo.proximo = QStringLiteral("TF_PreviaEtiqueta");
+        e.btnUltimaEtiquetaClick();
+    });
+    db.ExecuteDirect(QStringLiteral("UPDATE quelt_pcp.parametro_balanca SET verifica_etiqueta = NULL"));
 
     // The line names no layout: the box is recorded, the message screen's
     // top panel says why it has no label.

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "frame/terminal_parametros.h"
 #include "platform/sql/database.h"
 #include "platform/sql/dataset_model.h"
 #include "platform/sql/query.h"
@@ -276,6 +277,22 @@ int main(int argc, char** argv)
             " values (-1, '0000042007', 1001, '2026-349', 24.35, 0.65, 1, 0, 'OPERADOR', localtimestamp(0))"));
         labels::TF_Impressao2Via f;
         f.idLoteEntrada = -1;
+        // The reprint's label (the demo's box layout), drawn from its commands.
+        labels::TEtiqueta reimpressa;
+        reimpressa.seta2ViaImpressa = true;
+        reimpressa.imprimeTesteira = true;
+        reimpressa.qtdEtiquetas = 1;
+        reimpressa.numeroCaixa = QStringLiteral("0000042007");
+        reimpressa.sequencialProduto = 1001;
+        reimpressa.pesoLiquido = 24.35;
+        reimpressa.pesoBruto = 25;
+        reimpressa.dataProducao = QDateTime::currentDateTime();
+        reimpressa.dataValidade = QDateTime::currentDateTime().addDays(30);
+        reimpressa.idLoteEntrada = -1;
+        reimpressa.idLayoutImpressao = 9001;
+        reimpressa.portaImpressora = QStringLiteral("GENERIC");
+        reimpressa.nomeTerminal = frame::NomeEstacao();
+        f.etiquetaReimpressa = reimpressa;
         f.edtMotivo->setText(QStringLiteral("1"));
         save(f, "TF_Impressao2Via");
         f.edtMotivoExit();

@@ -28,7 +28,9 @@ QString ordemDasLinhas()
 }
 
 // What both report forms show of one row: its order, product, origin,
-// species and (breaking by quality) carcass quality.
+// species and (breaking by quality) carcass quality, and the share of the
+// order's printed labels read back at the station ("7/10 (70%)"; "-" when
+// none was to be read back).
 QString colunasDaLinha()
 {
     return QStringLiteral(R"(
@@ -46,7 +48,13 @@ QString colunasDaLinha()
        CASE WHEN P.QUEBRA = 1 THEN QUAL.DESCRICAO ELSE NULL END AS DESCRICAO_QUALIDADE_CARCACA,
        PESD.ID_ESPECIE_GADO,
        PESD.SEQUENCIAL_PRODUTO,
-       :DATA_DESOSSA AS DATA)");
+       :DATA_DESOSSA AS DATA,
+       (SELECT CASE WHEN COUNT(V.CODIGO_ETIQUETA) = 0 THEN '-'
+                    ELSE COUNT(*) FILTER (WHERE V.SITUACAO_ETIQUETA = 'V') || '/' || COUNT(V.CODIGO_ETIQUETA) || ' ('
+                         || ROUND(100.0 * COUNT(*) FILTER (WHERE V.SITUACAO_ETIQUETA = 'V') / COUNT(V.CODIGO_ETIQUETA))
+                         || '%)' END
+          FROM quelt_pec.pesagem_desossa V
+         WHERE V.ID_ORDEM_PRODUCAO = ORDP.ID_ORDEM_PRODUCAO) AS ETIQUETAS_VERIFICADAS)");
 }
 
 } // namespace

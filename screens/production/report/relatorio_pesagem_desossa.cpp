@@ -140,7 +140,7 @@ RelatorioPesagemDesossa::Cabecalho RelatorioPesagemDesossa::montaCabecalho(repor
                                                                            const QString& titulo)
 {
     report::Band& band = relatorio.pageHeader;
-    band.heightMm = 24;
+    band.heightMm = 30;
     Cabecalho cabecalho;
     cabecalho.logotipo = &band.addImage(QRectF(0, 0, 35, 20));
     cabecalho.logotipo->name = QStringLiteral("ppImageLogotipo");
@@ -162,7 +162,10 @@ RelatorioPesagemDesossa::Cabecalho RelatorioPesagemDesossa::montaCabecalho(repor
     x = 37;
     par(x, 15, tr("Procedência:"), 90, "DESCRICAO_PROCEDENCIA");
     par(x, 15, tr("Total Estimado:"), 20, "QUANTIDADE");
-    band.addRule(22.5, 0, kLargura, 0.4);
+    // The share of the order's labels read back at the station.
+    x = 37;
+    par(x, 21, tr("Etiquetas verificadas:"), 40, "ETIQUETAS_VERIFICADAS");
+    band.addRule(28.5, 0, kLargura, 0.4);
     return cabecalho;
 }
 

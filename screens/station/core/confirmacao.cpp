@@ -35,6 +35,7 @@ struct FimEscrita {
     std::vector<Recusa> avisos;
     int etiquetas = 0;
     bool etiquetasEscritas = false;
+    QStringList linhas;
     QString erro;
     bool incerto = false;
 };
@@ -256,6 +257,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
             } else {
                 etiqueta.Escreve(contexto_.portaImpressora);
                 fim.etiquetasEscritas = etiqueta.Etiquetas() > 0;
+                fim.linhas = etiqueta.Linhas();
             }
             commitEmCurso = true;
             tx.Commit();
@@ -285,6 +287,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     case FimEscrita::Tipo::Gravada:
         saida.resultado = ResultadoConfirmacao::Gravada;
         saida.etiquetas = fim.etiquetas;
+        saida.linhasEtiquetas = fim.linhas;
         tela_.Aplica(EfeitoTela::PesoConfirmado);
         for (const Recusa& aviso : fim.avisos)
             AplicaRecusa(aviso, tela_, estado_, condicoes);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "screens/station/core/gramas.h"
-
-class QString;
 
 namespace quelt::station {
 
@@ -34,6 +33,7 @@ struct SaidaConfirmacao {
     std::vector<double> idsPesagem;  // the weighings written (or tried, when the commit failed)
     double ultimoNumero = 0;         // NUMERO of the last weighing written
     int etiquetas = 0;               // labels written to the printer
+    QStringList linhasEtiquetas;     // Gravada: the lines written to the printer for this box (none when deferred)
     // Recusada: the refusal came inside the write (a unit refused), after
     // the box was taken.
     bool recusadaNaEscrita = false;

@@ -4,6 +4,7 @@
 #include "platform/text/format_float.h"
 #include "screens/station/core/regras_estacao.h"
 #include "screens/station/core/valores.h"
+#include "screens/station/core/verificacao_etiqueta.h"
 
 namespace quelt::station {
 
@@ -20,7 +21,8 @@ QStringList CelulasPesagem(const sql::Dataset& d, int linha)
             Texto(v("QUALIDADE")),
             Texto(v("LOTE")),
             DescricaoFormaEntrada(v("FORMA_ENTRADA")),
-            Texto(v("ETIQUETA_RASTREABILIDADE"))};
+            Texto(v("ETIQUETA_RASTREABILIDADE")),
+            VerificacaoEtiqueta::TextoSituacao(Texto(v("SITUACAO_ETIQUETA")), v("DATA_VERIFICACAO_ETIQUETA").toDateTime())};
 }
 
 QString TextoQuantidade(double quantidade)

@@ -10,7 +10,7 @@ namespace quelt::station {
 
 // The cells of one weighing in the station's grid: product, species,
 // number ("0000"), weight ("##,###,##0.000"), typing, quality, lot, entry
-// form in words and the traceability label.
+// form in words, the traceability label and whether its label was read back.
 QStringList CelulasPesagem(const sql::Dataset& pesagens, int linha);
 
 // Totals as shown: counts "0000", weights "##,###,##0.00".
