@@ -267,6 +267,13 @@ QString ConfirmacaoQueries::AtualizaOrdemProducao()
 UPDATE QUELT_PCP.ORDEM_PRODUCAO SET SITUACAO = 'P' WHERE ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS NUMERIC))");
 }
 
+// Binds: :IDS (the orders' ids, "{1,2}").
+QString ConfirmacaoQueries::TravaOrdens()
+{
+    return QStringLiteral(R"(/*TRAVA ORDENS*/
+SELECT PKG_PESAGEM_DESOSSA.TRAVA_ORDENS(CAST(:IDS AS NUMERIC[])) AS TRAVADAS)");
+}
+
 QString ConfirmacaoQueries::ProximoIdPesagem()
 {
     return QStringLiteral(R"(/*SQ_PESAGEM_DESOSSA*/

@@ -1,5 +1,7 @@
 #include "screens/station/core/dados_confirmacao.h"
 
+#include <QStringList>
+
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "screens/station/core/confirmacao_queries.h"
@@ -331,6 +333,17 @@ void DadosConfirmacao::AtualizaOrdemProducao(double idOrdemProducao)
     q.SetSQL(Q::AtualizaOrdemProducao());
     q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
     q.ExecSQL();
+}
+
+void DadosConfirmacao::TravaOrdens(const std::vector<qint64>& idsOrdemProducao)
+{
+    QStringList ids;
+    for (qint64 id : idsOrdemProducao)
+        ids << QString::number(id);
+    sql::Query q(*db_);
+    q.SetSQL(Q::TravaOrdens());
+    q.ParamByName(QStringLiteral("IDS")).SetAsString(QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+    q.Open();
 }
 
 std::optional<LoteEntrada> DadosConfirmacao::LeLoteEntrada(double codigoEmpresa, const QString& numeroCaixa)

@@ -92,6 +92,18 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         return resultado;
     };
 
+    // The labels of a hook rack read one by one may go to several orders:
+    // their rows are locked in ascending id order before the first unit,
+    // never label by label, so two stations never deadlock on them.
+    if (lista) {
+        std::set<qint64> ordens{qint64(caixa.idOrdemProducao)};
+        for (const EtiquetaGancheira& e : caixa.etiquetasGancheira)
+            if (e.idEtiqueta >= 1 && e.idEtiqueta <= unidades && e.idOrdemProducao != 0)
+                ordens.insert(qint64(e.idOrdemProducao));
+        if (ordens.size() > 1)
+            dados_.TravaOrdens(std::vector<qint64>(ordens.begin(), ordens.end()));
+    }
+
     for (int i = 1; i <= unidades; ++i) {
         ValoresPrincipalGrava v;
         const EtiquetaGancheira* etiqueta = nullptr;
