@@ -1,11 +1,17 @@
-// Groups whose units go to two orders, recorded by two stations at once:
-// each takes the orders' locks in ascending id order before its first
-// unit, so they wait for each other and never deadlock.
+// Groups whose units go to two orders (a stored pallet, a hook rack read
+// label by label), recorded by two stations at once: each takes the
+// orders' locks in ascending id order before its first unit, so they wait
+// for each other and never deadlock.
 #include <gtest/gtest.h>
 
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/sql/transaction.h"
+#include "screens/station/core/contexto_confirmacao.h"
+#include "screens/station/core/dados_confirmacao.h"
+#include "screens/station/core/estado_estacao.h"
+#include "screens/station/core/gravacao_pesagem.h"
+#include "screens/station/core/instantaneo.h"
 #include "tests/support/outra_conexao.h"
 #include "tests/support/scratch_database.h"
 
@@ -73,6 +79,61 @@ TEST_F(TravasOrdens, TwoStoredPalletsSpanningTwoOrdersAreBothRecorded)
                                    "GROUP BY 1) x")),
               "1:2 2:2");
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM quelt.auditoria_estoque()")), "0");
+}
+
+// A hook rack read label by label in the reader-and-scale mode: two pieces
+// whose labels name orders 2 and 1 (or 1 and 2), recorded as one box in a
+// transaction of its own.
+void gravaGancheira(sql::Database& estacao, double primeiraOrdem, double segundaOrdem)
+{
+    station::DadosConfirmacao dados(estacao);
+    station::EstadoEstacao estado;
+    estado.nomeTerminal = QStringLiteral("ESTACAO-%1").arg(qint64(primeiraOrdem));
+    station::ContextoConfirmacao contexto;
+    station::InstantaneoPesagem caixa;
+    caixa.modo = 3;
+    caixa.formaEntrada = QStringLiteral("A");
+    caixa.idOrdemProducao = 1;
+    caixa.peso = station::Gramas(20000);
+    caixa.unidades = 2;
+    caixa.gancheira = true;
+    caixa.pecasGancheira = 2;
+    caixa.listaEtiquetasAberta = true;
+    for (int i = 1; i <= 2; ++i) {
+        station::EtiquetaGancheira e;
+        e.idEtiqueta = i;
+        e.idOrdemProducao = i == 1 ? primeiraOrdem : segundaOrdem;
+        e.sequencialProduto = e.idOrdemProducao == 1 ? 1001 : 1002;
+        e.codbarEtiqueta = QStringLiteral("R0000000000%1%2").arg(qint64(primeiraOrdem)).arg(i);
+        caixa.etiquetasGancheira.push_back(e);
+    }
+    station::UnidadeLida unidade;
+    station::FatosConfirmacao fatos;
+    fatos.sequencialProduto = 1001;
+    sql::Transaction tx(estacao);
+    fatos.idPesagemDesossa = dados.ProximoIdPesagem();
+    station::GravacaoPesagem gravacao(dados, estado, contexto);
+    const station::ResultadoGravacao r = gravacao.Grava(caixa, unidade, fatos, 2);
+    if (r.fim == station::FimGravacao::Gravada)
+        tx.Commit();
+}
+
+TEST_F(TravasOrdens, TwoHookRacksReadLabelByLabelSpanningTwoOrdersAreBothRecorded)
+{
+    sql::Database terceira(QStringLiteral("terceira_sessao"));
+    terceira.OpenWith(scratch.keywords());
+    sql::Transaction segura(terceira);
+    terceira.ExecuteDirect(QStringLiteral("SELECT 1 FROM quelt_pcp.ordem_producao FOR NO KEY UPDATE"));
+    test::OutraConexao a(scratch, [](sql::Database& e) { gravaGancheira(e, 2, 1); });
+    test::OutraConexao b(scratch, [](sql::Database& e) { gravaGancheira(e, 1, 2); });
+    EXPECT_TRUE(test::EsperaTravas(scratch, 2, [&] { return a.Terminou() && b.Terminou(); }));
+    segura.Commit();
+    EXPECT_EQ(a.Termina().toStdString(), "");
+    EXPECT_EQ(b.Termina().toStdString(), "");
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(id_ordem_producao || ':' || n, ' ' ORDER BY id_ordem_producao) "
+                                   "FROM (SELECT id_ordem_producao, count(*) AS n FROM quelt_pec.pesagem_desossa "
+                                   "GROUP BY 1) x")),
+              "1:2 2:2");
 }
 
 } // namespace
