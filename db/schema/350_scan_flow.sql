@@ -289,8 +289,7 @@ BEGIN
     END LOOP;
     SELECT le.* INTO v_caixa FROM quelt_pcp.lote_entrada le
      WHERE le.id_lote_entrada = ANY (p_ids) ORDER BY le.id_lote_entrada DESC LIMIT 1;
-    DELETE FROM quelt_pec.pesagem_desossa_saida_auto WHERE id_lote_entrada = ANY (p_ids);
-    DELETE FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = ANY (p_ids);
+    PERFORM pkg_pesagem_desossa.exclui_caixas_reparte(p_ids);
 
     IF v_total > p_novo_peso THEN
         v_novos := v_novos || nextval('quelt_ven.sq_item_recepcao_produto')::numeric;
