@@ -42,8 +42,10 @@ $$;
 -- transaction. Raises when a unit has no such order, or when a unit is no
 -- longer live (another station consumed or shipped it meanwhile: its row is
 -- locked until the transaction ends, so two stations never take one unit).
--- The orders its units go to are locked first, in ascending id order
--- (trava_ordens). Returns how many weighings it wrote.
+-- Its units are locked first, then the orders they go to, each in ascending
+-- id order (trava_ordens): units before orders, as a box read alone takes
+-- them, so a pallet and a box never wait for each other in a circle.
+-- Returns how many weighings it wrote.
 DROP FUNCTION IF EXISTS pkg_pesagem_desossa.incluir_registros_pallet(numeric, numeric, numeric, numeric, numeric, numeric, text, numeric);
 CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.incluir_registros_pallet(
     p_id_pallet numeric, p_id_tabela_pcp numeric, p_id_tipificacao_gado numeric, p_id_especie_gado numeric,
@@ -54,6 +56,10 @@ DECLARE
     v_ordem numeric;
     v_escritas integer := 0;
 BEGIN
+    PERFORM 1 FROM quelt_pcp.lote_entrada le
+      WHERE le.id_pallet = p_id_pallet
+      ORDER BY le.id_lote_entrada
+        FOR NO KEY UPDATE;
     PERFORM pkg_pesagem_desossa.trava_ordens(ARRAY(
         SELECT min(o.id_ordem_producao)
           FROM quelt_pcp.ordem_producao o
