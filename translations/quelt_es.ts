@@ -2492,7 +2492,7 @@
     </message>
     <message>
         <source>A caixa do quarteio gerado pela pesagem da caixa %1 já foi consumida, expedida ou reservada. Nenhuma pesagem foi estornada.</source>
-        <translation>La caja del cuarteo generado por el pesaje de la caja %1 ya fue consumida, expedida o reservada. Ningún pesaje fue anulado.</translation>
+        <translation>La caja del cuarteo generado por el pesaje de la caja %1 ya fue consumida, despachada o reservada. No se anuló ningún pesaje.</translation>
     </message>
 </context>
 <context>
