@@ -26,8 +26,11 @@
 --   return_exceeds_box       returns from a box weighing more than its weighings
 --   return_unit_missing      a return whose new unit does not exist
 --   rack_recorded_in_part    a hook rack with units consumed and units still live
---   pallet_recorded_in_part  a pallet (not taken apart) with units weighed and
---                            units still live
+--                            (a rack's box is never read alone)
+--   pallet_recorded_in_part  a pallet (not taken apart) of which the stored
+--                            pallet's recording weighed units (its weighings
+--                            carry the reel's tare) while others of it are
+--                            still live (a pallet's box may also be read alone)
 -- `ids` lists the ids involved, the first one the row the rule is about.
 CREATE OR REPLACE FUNCTION quelt.auditoria_estoque()
 RETURNS TABLE (regra text, ids numeric[], detalhe text)
@@ -151,6 +154,9 @@ LANGUAGE sql STABLE AS $$
        AND (w.id_lote_entrada IS NOT NULL OR (coalesce(le.cancelado, 0) = 0 AND coalesce(le.expedido, 0) = 0))
      GROUP BY le.id_pallet
     HAVING count(w.id_lote_entrada) > 0 AND count(w.id_lote_entrada) < count(*)
+       AND EXISTS (SELECT 1 FROM quelt_pec.pesagem_desossa pd
+                     JOIN quelt_pcp.lote_entrada x ON x.id_lote_entrada = pd.id_lote_entrada
+                    WHERE x.id_pallet = le.id_pallet AND pd.tara_media IS NOT NULL)
     ORDER BY 1, 2
 $$;
 

@@ -177,8 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "UPDATE quelt_pcp.lote_entrada SET id_gancheira = 55 WHERE id_lote_entrada IN (500, 501)",
                   "rack_recorded_in_part:55,500,501"},
         CasoRegra{"APalletRecordedInPart",
-                  "UPDATE quelt_pcp.lote_entrada SET id_pallet = 77 WHERE id_lote_entrada IN (500, 501)",
-                  "pallet_recorded_in_part:77,500,501"}),
+                  "INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso, cancelado, data_cancelamento, "
+                  "id_pallet) VALUES (600, '600', 10, 1, current_date, 77), (601, '601', 10, 0, NULL, 77);"
+                  "UPDATE quelt_pcp.lote_entrada SET id_pallet = 77 WHERE id_lote_entrada = 500;"
+                  "INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, id_lote_entrada, "
+                  "peso, tara_media) VALUES (2, 1, 2, 600, 10, 0)",
+                  "pallet_recorded_in_part:77,500,600,601"},
+        CasoRegra{"ABoxOfAPalletReadAloneIsNoRecordingInPart",
+                  "UPDATE quelt_pcp.lote_entrada SET id_pallet = 77 WHERE id_lote_entrada IN (500, 501)", ""}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // ---- the program ----
