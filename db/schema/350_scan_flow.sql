@@ -13,6 +13,21 @@ BEGIN
 END
 $$;
 
+-- Locks the stock units of a group (FOR UPDATE, as a box's consumption
+-- does), then the rows of the orders its units go to, each in ascending id
+-- order: units before orders, as a box read alone takes them, so a group
+-- and a box never wait for each other in a circle.
+CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.trava_grupo(p_unidades numeric[], p_ordens numeric[]) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM 1 FROM quelt_pcp.lote_entrada le
+      WHERE le.id_lote_entrada = ANY (p_unidades)
+      ORDER BY le.id_lote_entrada
+        FOR UPDATE;
+    PERFORM pkg_pesagem_desossa.trava_ordens(p_ordens);
+END
+$$;
+
 -- Locks the rows of the given production orders in ascending id order
 -- (FOR NO KEY UPDATE, as the numbering of weighings does) until the
 -- transaction ends. A group whose units go to several orders takes them

@@ -267,11 +267,11 @@ QString ConfirmacaoQueries::AtualizaOrdemProducao()
 UPDATE QUELT_PCP.ORDEM_PRODUCAO SET SITUACAO = 'P' WHERE ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS NUMERIC))");
 }
 
-// Binds: :IDS (the orders' ids, "{1,2}").
-QString ConfirmacaoQueries::TravaOrdens()
+// Binds: :UNIDADES, :ORDENS (ids as "{1,2}").
+QString ConfirmacaoQueries::TravaGrupo()
 {
-    return QStringLiteral(R"(/*TRAVA ORDENS*/
-SELECT PKG_PESAGEM_DESOSSA.TRAVA_ORDENS(CAST(:IDS AS NUMERIC[])) AS TRAVADAS)");
+    return QStringLiteral(R"(/*TRAVA GRUPO*/
+SELECT PKG_PESAGEM_DESOSSA.TRAVA_GRUPO(CAST(:UNIDADES AS NUMERIC[]), CAST(:ORDENS AS NUMERIC[])) AS TRAVADO)");
 }
 
 QString ConfirmacaoQueries::ProximoIdPesagem()

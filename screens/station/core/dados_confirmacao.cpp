@@ -335,14 +335,18 @@ void DadosConfirmacao::AtualizaOrdemProducao(double idOrdemProducao)
     q.ExecSQL();
 }
 
-void DadosConfirmacao::TravaOrdens(const std::vector<qint64>& idsOrdemProducao)
+void DadosConfirmacao::TravaGrupo(const std::vector<qint64>& idsLoteEntrada, const std::vector<qint64>& idsOrdemProducao)
 {
-    QStringList ids;
-    for (qint64 id : idsOrdemProducao)
-        ids << QString::number(id);
+    auto arranjo = [](const std::vector<qint64>& ids) {
+        QStringList texto;
+        for (qint64 id : ids)
+            texto << QString::number(id);
+        return QLatin1Char('{') + texto.join(QLatin1Char(',')) + QLatin1Char('}');
+    };
     sql::Query q(*db_);
-    q.SetSQL(Q::TravaOrdens());
-    q.ParamByName(QStringLiteral("IDS")).SetAsString(QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+    q.SetSQL(Q::TravaGrupo());
+    q.ParamByName(QStringLiteral("UNIDADES")).SetAsString(arranjo(idsLoteEntrada));
+    q.ParamByName(QStringLiteral("ORDENS")).SetAsString(arranjo(idsOrdemProducao));
     q.Open();
 }
 
