@@ -53,7 +53,12 @@ QVariant firstValue(sql::Query& q)
 
 QDateTime DataHoraServidor()
 {
-    sql::Query q(sql::Database::Shared());
+    return DataHoraServidor(sql::Database::Shared());
+}
+
+QDateTime DataHoraServidor(sql::Database& db)
+{
+    sql::Query q(db);
     q.SetSQL(QStringLiteral("SELECT localtimestamp(0) AS DATA"));
     q.Open();
     return q.FieldByName(QStringLiteral("DATA")).AsDateTime();

@@ -24,8 +24,10 @@ namespace quelt::frame {
 // Database errors reach the caller as quelt::sql::SqlError unless a routine
 // says otherwise.
 
-// The server's clock (localtimestamp), as a local date and time.
+// The server's clock (localtimestamp), as a local date and time: on the
+// module's shared connection, or on `db`.
 QDateTime DataHoraServidor();
+QDateTime DataHoraServidor(sql::Database& db);
 
 // The database user who logged in (session_user).
 QString UsuarioBanco();

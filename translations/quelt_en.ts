@@ -2610,6 +2610,10 @@
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>Hook Rack Label not found in this Weighing !</translation>
     </message>
+    <message>
+        <source>A caixa do quarteio gerado pela pesagem da caixa %1 já foi consumida, expedida ou reservada. Nenhuma pesagem foi estornada.</source>
+        <translation>The box of the quarter made by the weighing of box %1 was already consumed, shipped or reserved. No weighing was reversed.</translation>
+    </message>
 </context>
 <context>
     <name>quelt::station::Confirmacao</name>

@@ -2610,6 +2610,10 @@
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>¡Etiqueta de Ganchera no encontrada en este Pesaje !</translation>
     </message>
+    <message>
+        <source>A caixa do quarteio gerado pela pesagem da caixa %1 já foi consumida, expedida ou reservada. Nenhuma pesagem foi estornada.</source>
+        <translation>La caja del cuarteo generado por el pesaje de la caja %1 ya fue consumida, despachada o reservada. No se anuló ningún pesaje.</translation>
+    </message>
 </context>
 <context>
     <name>quelt::station::Confirmacao</name>

@@ -66,3 +66,26 @@ ON CONFLICT (sequencial_produto) DO NOTHING;
 INSERT INTO quelt_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa)
 SELECT 1, '00000000', 1
  WHERE NOT EXISTS (SELECT 1 FROM quelt_pcp.parametro_numero_etiqueta WHERE codigo_empresa = 1);
+
+-- What the mixed run (quelt-station-stress --mix) needs besides: the
+-- line's returns (movement type 41, as the demo's deboning line) and a
+-- slaughter rail plan of the company running today (a box read by label
+-- whose product is quartered automatically wants it). The raw material
+-- itself (boxes, hook racks, pallets, 8-digit labels) is made by each
+-- mixed run.
+INSERT INTO quelt_mat.tipo_movimentacao (codigo_tipo_movimentacao, especie_relacionada)
+VALUES (41, 2)
+ON CONFLICT (codigo_tipo_movimentacao) DO NOTHING;
+UPDATE quelt_pcp.linha_producao
+   SET utiliza_retorno_materia_prima = 1, tp_mov_entrada_retorno_des = 41
+ WHERE id_linha_producao = 630;
+INSERT INTO quelt_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo)
+VALUES (631, 1, 'Tendal - ensaio de carga', 1, 'T')
+ON CONFLICT (id_linha_producao) DO NOTHING;
+INSERT INTO quelt_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, data_programacao,
+                                  operacao, situacao, situacao_tabela_pcp, origem, prioridade)
+VALUES (631, 1, 631, 'Tendal do ensaio de carga', current_date, 'N', 'A', 'Iniciada', 'T', 0)
+ON CONFLICT (id_tabela_pcp) DO UPDATE SET data_programacao = current_date, situacao = 'A', situacao_tabela_pcp = 'Iniciada';
+DELETE FROM quelt_pcp.historico_horas_tabela_pcp WHERE id_tabela_pcp = 631;
+INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio)
+VALUES (631, 'A', localtimestamp(0));

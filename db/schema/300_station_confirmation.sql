@@ -108,6 +108,18 @@ $$;
 
 -- ---- the record block of one unit -------------------------------------------------
 
+-- The automatic quarter a weighing made: its reversal reverses exactly that
+-- quarter (in the reader modes the weighing's unit is the box read, not the
+-- quarter's own new unit). Weighings recorded before the column: in the
+-- scale and manual modes the weighing's unit is the unit of the quarter it
+-- made.
+ALTER TABLE quelt_pec.pesagem_desossa ADD COLUMN IF NOT EXISTS id_quarteio numeric;
+UPDATE quelt_pec.pesagem_desossa pd
+   SET id_quarteio = q.id_quarteio
+  FROM quelt_pcp.quarteio q
+ WHERE pd.id_quarteio IS NULL AND q.id_lote_entrada = pd.id_lote_entrada AND q.origem = 'D'
+   AND coalesce(pd.forma_entrada, 'B') IN ('B', 'M');
+
 -- Records one unit of a confirmed box, in this order, inside the caller's
 -- transaction (one call per unit):
 --   1. a composite product read from another producer's label: its stock
@@ -117,7 +129,7 @@ $$;
 --      and the automatic quartering; or, for a hook rack read label by label
 --      (p_atualiza_tara_gancheira = 1), the read unit's total tare;
 --   3. the weighing row, numbered on in its order under the order's lock
---      (pkg_pesagem_desossa.proximo_numero);
+--      (pkg_pesagem_desossa.proximo_numero), naming the quarter it made;
 --   4. the consumption of the raw-material unit p_id_lote_entrada (none when
 --      null), with replication mode on and the package variable
 --      pkg_lote_entrada.v_setando_expedido_cancelado at 1 while it is
@@ -261,14 +273,15 @@ BEGIN
          id_especie_gado, usuario, sequencial_produto, id_parametro_lote, data_movimento, id_local_producao,
          forma_entrada, id_lote_entrada, id_endereco_almoxarifado, id_registro_abate, etiqueta_rastreabilidade,
          banda, tara_gancheira, tara_carretilha, tara_gancheira_produto, tara_carretilha_produto, nome_terminal,
-         id_recipiente_industrial, peso_recipiente, qtde_vara, tara_total_vara, tara_balancim)
+         id_recipiente_industrial, peso_recipiente, qtde_vara, tara_total_vara, tara_balancim, id_quarteio)
     VALUES (v_numero, p_peso, p_id_pesagem_desossa, p_id_ordem_producao, p_id_qualidade_carcaca, p_id_tipificacao_gado,
             p_id_especie_gado, p_usuario, p_sequencial_produto, p_id_parametro_lote, v_data_movimento,
             p_id_local_producao, coalesce(p_forma_entrada, 'B'), p_id_lote_entrada, p_id_endereco_almoxarifado,
             p_id_registro_abate, p_etiqueta_rastreabilidade, p_banda, coalesce(p_tara_gancheira, 0),
             coalesce(p_tara_carretilha, 0), coalesce(p_tara_gancheira_produto, 0),
             coalesce(p_tara_carretilha_produto, 0), p_nome_terminal, p_id_recipiente_industrial, p_peso_recipiente,
-            p_qtde_vara, p_tara_total_vara, p_tara_balancim);
+            p_qtde_vara, p_tara_total_vara, p_tara_balancim,
+            CASE WHEN p_insere_quarteio = 1 THEN p_id_quarteio END);
 
     -- 4. The consumption of the raw-material unit.
     IF p_id_lote_entrada IS NOT NULL THEN

@@ -13,6 +13,41 @@ BEGIN
 END
 $$;
 
+-- Locks the stock units of a group (FOR UPDATE, as a box's consumption
+-- does), then the rows of the orders its units go to, each in ascending id
+-- order: units before orders, as a box read alone takes them, so a group
+-- and a box never wait for each other in a circle.
+CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.trava_grupo(p_unidades numeric[], p_ordens numeric[]) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM 1 FROM quelt_pcp.lote_entrada le
+      WHERE le.id_lote_entrada = ANY (p_unidades)
+      ORDER BY le.id_lote_entrada
+        FOR UPDATE;
+    PERFORM pkg_pesagem_desossa.trava_ordens(p_ordens);
+END
+$$;
+
+-- Locks the rows of the given production orders in ascending id order
+-- (FOR NO KEY UPDATE, as the numbering of weighings does) until the
+-- transaction ends. A group whose units go to several orders takes them
+-- all here before its first unit: two stations recording groups that
+-- span the same orders then wait for each other instead of deadlocking
+-- (each would otherwise lock them unit by unit, in its own order).
+CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.trava_ordens(p_ids numeric[]) RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_travadas integer;
+BEGIN
+    PERFORM 1 FROM quelt_pcp.ordem_producao o
+      WHERE o.id_ordem_producao = ANY (p_ids)
+      ORDER BY o.id_ordem_producao
+        FOR NO KEY UPDATE;
+    GET DIAGNOSTICS v_travadas = ROW_COUNT;
+    RETURN v_travadas;
+END
+$$;
+
 -- Writes one weighing row for every stock unit of the pallet that has no
 -- weighing yet, at the unit's stored weight as for a box read alone (the
 -- reel's tare is recorded, not taken off a labelled box), under the first order of the plan that has the unit's
@@ -22,6 +57,9 @@ $$;
 -- transaction. Raises when a unit has no such order, or when a unit is no
 -- longer live (another station consumed or shipped it meanwhile: its row is
 -- locked until the transaction ends, so two stations never take one unit).
+-- Its units are locked first, then the orders they go to, each in ascending
+-- id order (trava_ordens): units before orders, as a box read alone takes
+-- them, so a pallet and a box never wait for each other in a circle.
 -- Returns how many weighings it wrote.
 DROP FUNCTION IF EXISTS pkg_pesagem_desossa.incluir_registros_pallet(numeric, numeric, numeric, numeric, numeric, numeric, text, numeric);
 CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.incluir_registros_pallet(
@@ -33,6 +71,16 @@ DECLARE
     v_ordem numeric;
     v_escritas integer := 0;
 BEGIN
+    PERFORM 1 FROM quelt_pcp.lote_entrada le
+      WHERE le.id_pallet = p_id_pallet
+      ORDER BY le.id_lote_entrada
+        FOR NO KEY UPDATE;
+    PERFORM pkg_pesagem_desossa.trava_ordens(ARRAY(
+        SELECT min(o.id_ordem_producao)
+          FROM quelt_pcp.ordem_producao o
+          JOIN quelt_pcp.lote_entrada le ON le.sequencial_produto = o.sequencial_produto
+         WHERE o.id_tabela_pcp = p_id_tabela_pcp AND le.id_pallet = p_id_pallet
+         GROUP BY le.sequencial_produto));
     FOR unit IN
         SELECT le.* FROM quelt_pcp.lote_entrada le
          WHERE le.id_pallet = p_id_pallet
@@ -88,19 +136,73 @@ BEGIN
 END
 $$;
 
+-- Locks the boxes of a group to be re-split, in id order, and re-checks
+-- them under the lock: each listed once, still there, live (not cancelled,
+-- not shipped) and consumed by no weighing. Another station that consumed,
+-- shipped or re-split any of them meanwhile has its change seen here, so
+-- the whole re-split is refused and nothing changes; of two stations
+-- re-splitting the same group one wins and the other is told. Returns the
+-- boxes' total weight.
+CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.trava_caixas_reparte(p_ids numeric[]) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_vivas integer;
+    v_total numeric;
+BEGIN
+    IF coalesce(cardinality(p_ids), 0) = 0
+       OR (SELECT count(DISTINCT x) FROM unnest(p_ids) x) <> cardinality(p_ids) THEN
+        RAISE EXCEPTION 'Etiquetas do agrupamento inválidas' USING ERRCODE = '23514';
+    END IF;
+    PERFORM 1 FROM quelt_pcp.lote_entrada le
+      WHERE le.id_lote_entrada = ANY (p_ids)
+      ORDER BY le.id_lote_entrada
+        FOR UPDATE;
+    -- A statement of its own: it sees what the stations it waited for committed.
+    SELECT count(*), sum(coalesce(le.peso, 0)) INTO v_vivas, v_total
+      FROM quelt_pcp.lote_entrada le
+     WHERE le.id_lote_entrada = ANY (p_ids)
+       AND coalesce(le.cancelado, 0) = 0 AND coalesce(le.expedido, 0) = 0
+       AND NOT EXISTS (SELECT 1 FROM quelt_pec.pesagem_desossa pd WHERE pd.id_lote_entrada = le.id_lote_entrada);
+    IF v_vivas <> cardinality(p_ids) THEN
+        RAISE EXCEPTION 'Etiquetas do agrupamento já consumidas, expedidas ou repartidas por outro terminal. Leia o agrupamento novamente.'
+            USING ERRCODE = '23514';
+    END IF;
+    RETURN v_total;
+END
+$$;
+
+-- Deletes the boxes of a re-split locked and checked by
+-- trava_caixas_reparte, with the same conditions in the statement.
+CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.exclui_caixas_reparte(p_ids numeric[]) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_excluidas integer;
+BEGIN
+    DELETE FROM quelt_pec.pesagem_desossa_saida_auto WHERE id_lote_entrada = ANY (p_ids);
+    DELETE FROM quelt_pcp.lote_entrada le
+     WHERE le.id_lote_entrada = ANY (p_ids)
+       AND coalesce(le.cancelado, 0) = 0 AND coalesce(le.expedido, 0) = 0;
+    GET DIAGNOSTICS v_excluidas = ROW_COUNT;
+    IF v_excluidas <> cardinality(p_ids) THEN
+        RAISE EXCEPTION 'Etiquetas do agrupamento já consumidas, expedidas ou repartidas por outro terminal. Leia o agrupamento novamente.'
+            USING ERRCODE = '23514';
+    END IF;
+END
+$$;
+
 -- The boxes of a group weighed by lot are replaced by a box of the weight
 -- weighed (p_id_novo, p_novo_peso) and, when they held more, a box of the
 -- rest that stays in stock. The new boxes copy the box with the highest id
 -- of those consumed; the automatic-output links and the first ledger
--- movement of that box follow the new boxes. Raises when a box is no longer
--- live or p_novo_peso is not within (0, total].
+-- movement of that box follow the new boxes. The boxes are locked and
+-- re-checked first (trava_caixas_reparte): raises, changing nothing, when a
+-- box is no longer live or p_novo_peso is not within (0, total].
 CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.reparte_lote_entrada(
     p_ids numeric[], p_id_novo numeric, p_novo_peso numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
     v_modelo quelt_pcp.lote_entrada%ROWTYPE;
     v_total numeric;
-    v_vivas integer;
     v_conta quelt_ven.conta_corrente_produto%ROWTYPE;
     v_links numeric[];
     v_novos numeric[] := ARRAY[p_id_novo];
@@ -108,12 +210,7 @@ DECLARE
     v_novo quelt_pcp.lote_entrada%ROWTYPE;
     i integer;
 BEGIN
-    SELECT count(*), sum(coalesce(le.peso, 0)) INTO v_vivas, v_total
-      FROM quelt_pcp.lote_entrada le
-     WHERE le.id_lote_entrada = ANY (p_ids) AND coalesce(le.cancelado, 0) = 0 AND coalesce(le.expedido, 0) = 0;
-    IF v_vivas <> cardinality(p_ids) OR v_vivas = 0 THEN
-        RAISE EXCEPTION 'Etiquetas do agrupamento já consumidas ou expedidas' USING ERRCODE = '23514';
-    END IF;
+    v_total := pkg_pesagem_desossa.trava_caixas_reparte(p_ids);
     IF p_novo_peso <= 0 OR p_novo_peso > v_total THEN
         RAISE EXCEPTION 'Peso % fora do peso das etiquetas (%)', p_novo_peso, v_total USING ERRCODE = '23514';
     END IF;
@@ -124,8 +221,7 @@ BEGIN
     SELECT array_agg(s.id_pesagem_desossa ORDER BY s.id_pesagem_desossa_saida_auto) INTO v_links
       FROM quelt_pec.pesagem_desossa_saida_auto s WHERE s.id_lote_entrada = ANY (p_ids);
 
-    DELETE FROM quelt_pec.pesagem_desossa_saida_auto WHERE id_lote_entrada = ANY (p_ids);
-    DELETE FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = ANY (p_ids);
+    PERFORM pkg_pesagem_desossa.exclui_caixas_reparte(p_ids);
 
     IF v_total > p_novo_peso THEN
         v_novos := v_novos || nextval('quelt_pcp.sq_lote_entrada')::numeric;
@@ -153,7 +249,10 @@ $$;
 -- reservation of a reception of type 'X' and are deleted; the new items
 -- (p_id_novo with p_novo_peso, and one of the rest) copy the item of the
 -- box with the highest id, each with a new box number, its stock unit (a
--- copy of that box) and its ledger movement.
+-- copy of that box) and its ledger movement. The boxes are locked and
+-- re-checked first, as above; a reception item that a unit outside the
+-- group also names (a return's unit names the item of its box) refuses the
+-- re-split, since deleting it would leave that unit naming nothing.
 CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.reparte_item_recepcao(
     p_ids numeric[], p_id_novo numeric, p_novo_peso numeric) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -169,10 +268,8 @@ DECLARE
     v_empresa numeric;
     i integer;
 BEGIN
-    SELECT sum(coalesce(le.peso, 0)) INTO v_total
-      FROM quelt_pcp.lote_entrada le
-     WHERE le.id_lote_entrada = ANY (p_ids) AND coalesce(le.cancelado, 0) = 0 AND coalesce(le.expedido, 0) = 0;
-    IF v_total IS NULL OR p_novo_peso <= 0 OR p_novo_peso > v_total THEN
+    v_total := pkg_pesagem_desossa.trava_caixas_reparte(p_ids);
+    IF p_novo_peso <= 0 OR p_novo_peso > v_total THEN
         RAISE EXCEPTION 'Peso % fora do peso das etiquetas (%)', p_novo_peso, v_total USING ERRCODE = '23514';
     END IF;
     SELECT irp.* INTO v_modelo
@@ -181,6 +278,12 @@ BEGIN
      WHERE le.id_lote_entrada = ANY (p_ids) ORDER BY le.id_lote_entrada DESC LIMIT 1;
     IF v_modelo.id_item_recepcao_produto IS NULL THEN
         RAISE EXCEPTION 'Etiquetas do agrupamento sem item de recepção' USING ERRCODE = '23514';
+    END IF;
+    IF EXISTS (SELECT 1 FROM quelt_pcp.lote_entrada o
+                WHERE o.id_item_recepcao_produto IN (SELECT le.id_item_recepcao_produto FROM quelt_pcp.lote_entrada le
+                                                      WHERE le.id_lote_entrada = ANY (p_ids))
+                  AND NOT (o.id_lote_entrada = ANY (p_ids))) THEN
+        RAISE EXCEPTION 'Item de recepção de uma etiqueta do agrupamento é usado por outra etiqueta' USING ERRCODE = '23514';
     END IF;
     SELECT rp.codigo_empresa INTO v_empresa FROM quelt_ven.recepcao_produto rp
      WHERE rp.id_recepcao_produto = v_modelo.id_recepcao_produto;
@@ -207,8 +310,7 @@ BEGIN
     END LOOP;
     SELECT le.* INTO v_caixa FROM quelt_pcp.lote_entrada le
      WHERE le.id_lote_entrada = ANY (p_ids) ORDER BY le.id_lote_entrada DESC LIMIT 1;
-    DELETE FROM quelt_pec.pesagem_desossa_saida_auto WHERE id_lote_entrada = ANY (p_ids);
-    DELETE FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = ANY (p_ids);
+    PERFORM pkg_pesagem_desossa.exclui_caixas_reparte(p_ids);
 
     IF v_total > p_novo_peso THEN
         v_novos := v_novos || nextval('quelt_ven.sq_item_recepcao_produto')::numeric;

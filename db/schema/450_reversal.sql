@@ -17,13 +17,17 @@ CREATE INDEX IF NOT EXISTS ix_retorno_lote_lido_ordem
 -- Reverses one weighing inside the caller's transaction (a hook rack's
 -- boxes are reversed one call each, in one transaction, all or none).
 --
--- The weighing row is locked first; the call refuses, changing nothing,
--- when the weighing is no longer there ('NAO_ENCONTRADA', reversed by
--- another station meanwhile), when the box it consumed was shipped or
--- allocated to a sales order since ('EXPEDIDA'), or when material of that
--- box was returned to stock in the weighing's order ('RETORNO': the box
--- would come back whole beside the unit of the return; the return is
--- reversed first). Otherwise, in this order:
+-- The weighing row is locked first, then the units it touches in id order
+-- (the box it consumed and the unit of the quarter it made); the call
+-- refuses, changing nothing, when the weighing is no longer there
+-- ('NAO_ENCONTRADA', reversed by another station meanwhile), when the box
+-- it consumed was shipped or allocated to a sales order since
+-- ('EXPEDIDA'), when material of that box was returned to stock in the
+-- weighing's order ('RETORNO': the box would come back whole beside the
+-- unit of the return; the return is reversed first), or when the unit of
+-- the quarter it made was consumed, shipped or allocated since
+-- ('QUARTEIO_CONSUMIDO': reversing the quarter would take back stock
+-- another weighing already used). Otherwise, in this order:
 --   1. a composite product read from another producer's label (a label
 --      that is not a traceability label, p_produto_composto = 1): its unit
 --      comes back and an input movement mirrors the output the
@@ -31,15 +35,20 @@ CREATE INDEX IF NOT EXISTS ix_retorno_lote_lido_ordem
 --   2. the weighings to remove: this one and, when it consumed a box, every
 --      weighing of that box in the same order (a box read twice); exactly
 --      their ledger movements are deleted, then the weighings;
---   3. an automatic quarter (the product is quartered automatically, stock
---      control of the first generation, and a traceability label, a
---      composite product or a deboned box): the quarter whose box is the
---      weighing's is marked reversed unless it came from elsewhere (origem
---      'H', 'A' or 'P'), and the automatic quartering of its carcass side is
---      reversed; the carcass and side are the quarter's (the weighing's
---      when there is no quarter), never read from the label text;
---   4. the consumed box comes back (cancelado = 0), unless it is the box of
---      the quarter just reversed: a reversed quarter's box stays cancelled.
+--   3. the automatic quarter the weighing made (found by the weighing
+--      itself, never through its box: in the reader modes the box is the
+--      unit read, and the quarter made has a new unit of its own) is marked
+--      reversed, its unit is cancelled and the automatic quartering of its
+--      carcass side is reversed. A weighing that made no quarter, of a
+--      product quartered automatically, under stock control of the first
+--      generation and from a traceability label, a composite product or a
+--      deboned box, reverses only the automatic quartering of the side of
+--      the quarter its box belongs to (p_id_quarteio; never marked: that
+--      quarter was made elsewhere). The carcass and side are the quarter's
+--      (the weighing's when there is no quarter), never read from the label
+--      text;
+--   4. the consumed box comes back (cancelado = 0), unless it is the unit
+--      of the quarter just reversed: a reversed quarter's unit stays cancelled.
 -- Returns the outcome and whether the product is quartered automatically.
 CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.estornar_pesagem(
     p_id_pesagem_desossa numeric,
@@ -70,17 +79,36 @@ DECLARE
     v_pedido numeric;
     v_pesagens numeric[];
     v_quarteio record;
+    v_quarteio_pesagem numeric;
+    v_lote_quarteio numeric;
     v_lote_quarteio_estornado numeric;
     v_rastreabilidade boolean := upper(left(coalesce(p_etiqueta, ''), 1)) = 'R';
     v_versao numeric;
 BEGIN
     quarteio_automatico := 0;
-    SELECT pd.id_ordem_producao, pd.id_registro_abate, pd.banda INTO v_ordem, v_registro_abate, v_banda
+    SELECT pd.id_ordem_producao, pd.id_registro_abate, pd.banda, pd.id_quarteio
+      INTO v_ordem, v_registro_abate, v_banda, v_quarteio_pesagem
       FROM quelt_pec.pesagem_desossa pd
      WHERE pd.id_pesagem_desossa = p_id_pesagem_desossa
        FOR UPDATE;
     IF NOT FOUND THEN
         situacao := 'NAO_ENCONTRADA';
+        RETURN;
+    END IF;
+    IF v_quarteio_pesagem IS NOT NULL THEN
+        SELECT q.id_lote_entrada INTO v_lote_quarteio
+          FROM quelt_pcp.quarteio q WHERE q.id_quarteio = v_quarteio_pesagem FOR UPDATE;
+    END IF;
+    PERFORM 1 FROM quelt_pcp.lote_entrada le
+      WHERE le.id_lote_entrada IN (v_lote, v_lote_quarteio)
+      ORDER BY le.id_lote_entrada
+        FOR UPDATE;
+    IF v_lote_quarteio IS DISTINCT FROM v_lote AND EXISTS (
+           SELECT 1 FROM quelt_pcp.lote_entrada le
+            WHERE le.id_lote_entrada = v_lote_quarteio
+              AND (coalesce(le.cancelado, 0) <> 0 OR coalesce(le.expedido, 0) <> 0 OR le.id_item_pedido_lote IS NOT NULL
+                   OR EXISTS (SELECT 1 FROM quelt_pec.pesagem_desossa x WHERE x.id_lote_entrada = le.id_lote_entrada))) THEN
+        situacao := 'QUARTEIO_CONSUMIDO';
         RETURN;
     END IF;
     IF v_lote IS NOT NULL THEN
@@ -132,15 +160,16 @@ BEGIN
               ORDER BY p.sequencial_produto LIMIT 1)), 0);
     END IF;
     SELECT coalesce(max(c.versao_controle_estoque), 1) INTO v_versao FROM quelt.config_quelt c;
-    IF quarteio_automatico = 1 AND v_versao = 1
-       AND (v_rastreabilidade OR p_produto_composto = 1 OR p_desossa = 1) THEN
+    IF v_quarteio_pesagem IS NOT NULL
+       OR (quarteio_automatico = 1 AND v_versao = 1
+           AND (v_rastreabilidade OR p_produto_composto = 1 OR p_desossa = 1)) THEN
         SELECT q.id_quarteio, q.origem, q.id_registro_abate, q.banda, q.id_lote_entrada, q.data_estorno
           INTO v_quarteio
           FROM quelt_pcp.quarteio q
-         WHERE q.id_quarteio = nullif(p_id_quarteio, 0)
+         WHERE q.id_quarteio = coalesce(v_quarteio_pesagem, nullif(p_id_quarteio, 0))
            FOR UPDATE;
         IF FOUND THEN
-            IF coalesce(v_quarteio.origem, '') NOT IN ('H', 'A', 'P') THEN
+            IF v_quarteio.id_quarteio = v_quarteio_pesagem THEN
                 UPDATE quelt_pcp.quarteio
                    SET data_estorno = localtimestamp(0), usuario_estorno = trim(session_user)
                  WHERE id_quarteio = v_quarteio.id_quarteio AND data_estorno IS NULL;

@@ -51,6 +51,7 @@ station::DesfechoEstorno TF_PesagemDesossaDetalhe::estornarEtiquetas(const std::
     case station::ResultadoEstorno::NaoEncontrada:
     case station::ResultadoEstorno::Expedida:
     case station::ResultadoEstorno::ComRetorno:
+    case station::ResultadoEstorno::QuarteioConsumido:
         TocarSom(1);
         MensagemDialogo(station::MensagemEstorno(desfecho), 27);
         return desfecho;

@@ -36,6 +36,7 @@
 #include "platform/sql/query.h"
 #include "tests/day/modulo_carregado.h"
 #include "tests/day/operador.h"
+#include "tests/support/auditoria_estoque.h"
 #include "tests/support/pty_pair.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scratch_database.h"
@@ -827,4 +828,9 @@ TEST_F(DiaDeProducao, ADayAtTheTerminalLeavesExactlyItsRowsLabelsAndReport)
     EXPECT_TRUE(relatorio.contains(QStringLiteral(
         "15,150 - 16,500 - 10,500 - 11,200 - 12,000 - 12,300 - 11,900 - 24,500 -"))) << relatorio.toStdString();
     EXPECT_TRUE(relatorio.contains(QStringLiteral("114,050"))) << relatorio.toStdString();
+
+    // The day ends with the conservation audit a plant runs: nothing found.
+    const test::Auditoria auditoria = test::AuditaEstoque(QStringLiteral(QUELT_AUDIT_TOOL), scratch.keywords());
+    EXPECT_EQ(auditoria.saida, 0) << auditoria.texto.toStdString();
+    EXPECT_EQ(auditoria.texto, QStringLiteral("audit: clean\n"));
 }

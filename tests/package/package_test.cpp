@@ -88,6 +88,7 @@ TEST(InstalledPackage, PutsEachPartInItsStandardPlace)
         QString path;
         bool executable;
     } parts[] = {
+        {bin + QStringLiteral("quelt-audit"), true},
         {bin + QStringLiteral("quelt-host"), true},
         {bin + QStringLiteral("quelt-label-print"), true},
         {bin + QStringLiteral("quelt-relatorio-pesagem"), true},

@@ -32,6 +32,7 @@
 #include "screens/production/registro_paradas.h"
 #include "tests/reconnect/dialogos_mostrados.h"
 #include "tests/reconnect/private_cluster.h"
+#include "tests/support/auditoria_estoque.h"
 #include "tests/support/production_list_rows.h"
 #include "platform/ui/dialog_service.h"
 #include "tests/support/scripted_dialogs.h"
@@ -75,6 +76,9 @@ VALUES (1, 'quelt_test'), (1, 'operador_turno');
 
     void TearDown() override
     {
+        // Whatever the lost server cut short, the stock adds up.
+        const test::Auditoria auditoria = test::AuditaEstoque(QStringLiteral(QUELT_AUDIT_TOOL), cluster.keywords());
+        EXPECT_EQ(auditoria.saida, 0) << auditoria.texto.toStdString();
         list.reset();
         frame::ModuleLibExit();
         host.Close();

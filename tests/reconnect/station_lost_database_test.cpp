@@ -28,6 +28,7 @@
 #include "screens/station/pesagem_desossa_detalhe.h"
 #include "tests/reconnect/dialogos_mostrados.h"
 #include "tests/reconnect/private_cluster.h"
+#include "tests/support/auditoria_estoque.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scratch_database.h"
 
@@ -59,6 +60,9 @@ protected:
 
     void TearDown() override
     {
+        // Whatever the lost server cut short, the stock adds up.
+        const test::Auditoria auditoria = test::AuditaEstoque(QStringLiteral(QUELT_AUDIT_TOOL), cluster.keywords());
+        EXPECT_EQ(auditoria.saida, 0) << auditoria.texto.toStdString();
         estacao.reset();
         contexto.reset();
         lista.reset();

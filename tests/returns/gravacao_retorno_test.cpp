@@ -148,5 +148,42 @@ TEST_F(GravacaoRetorno, TwoStationsReturningFromOneBoxTakeTurns)
     EXPECT_EQ(retornos(), 1);
 }
 
+// Another station reverses the weighing of the box read and has not
+// committed: this one waits for it, then sees the box back whole in stock
+// and refuses the return (nothing may come back beside the whole box).
+TEST_F(GravacaoRetorno, AReturnFromABoxWhoseWeighingIsReversedMeanwhileIsRefused)
+{
+    const PedidoRetorno p = pedido(2500);
+    sql::Database outra(QStringLiteral("estacao_que_estorna"));
+    outra.OpenWith(scratch.keywords());
+    sql::Transaction estorno(outra);
+    outra.ExecuteDirect(QStringLiteral(
+        "SELECT situacao FROM pkg_pesagem_desossa.estornar_pesagem(500, 500, 'R000000000001234', 0, NULL, 10, 1001, "
+        "NULL, 'R000000000001234', NULL, 1, 1, 10, 0, 0, '1001')"));
+
+    std::atomic<bool> terminou{false};
+    ResultadoRetorno r;
+    std::thread estacao([&] {
+        sql::Database propria(QStringLiteral("esta_estacao"));
+        propria.OpenWith(scratch.keywords());
+        r = GravaRetorno(propria, p);
+        terminou = true;
+    });
+    auto esperandoTrava = [this] {
+        return conta(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                    "AND wait_event_type = 'Lock'")) > 0;
+    };
+    const bool esperou = waitUntil([&] { return terminou || esperandoTrava(); }, 30000);
+    estorno.Commit();
+    estacao.join();
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(r.estado, Estado::Recusado);
+    EXPECT_EQ(r.recusa, Recusa::CaixaInexistente) << r.mensagem.toStdString();
+    EXPECT_EQ(retornos(), 0);
+    EXPECT_EQ(unidadesNovas(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT coalesce(cancelado, 0) FROM quelt_pcp.lote_entrada WHERE id_lote_entrada = 500")),
+              "0");
+}
+
 } // namespace
 } // namespace quelt::test

@@ -33,15 +33,16 @@ TEST_F(Estorno, AnAutomaticQuarterIsReversedWithItsCarcassSideAndItsBoxStaysCanc
     // Quarter 70 of carcass 55, side 2, whose box 900 the weighing consumed;
     // 71 the automatic quartering of that side; 72 and 73 other sides, 73
     // the one the label's characters would name.
+    caixa(900, "000900");
     exec(R"(
 UPDATE quelt.config_quelt SET gerar_estoque_abate = 'X';
 INSERT INTO quelt_pcp.regra_quarteio_automatico (sequencial_produto) VALUES (1001);
 INSERT INTO quelt_pcp.quarteio (id_quarteio, id_lote_entrada, origem, id_registro_abate, banda)
 VALUES (70, 900, 'D', 55, 2), (71, NULL, 'A', 55, 2), (72, NULL, 'A', 55, 1), (73, NULL, 'A', 56, 1);
 )");
-    caixa(900, "000900");
     exec("UPDATE quelt_pcp.lote_entrada SET desossa = 1 WHERE id_lote_entrada = 900");
     pesagem(1, 900, "R00000000000561");
+    exec("UPDATE quelt_pec.pesagem_desossa SET id_quarteio = 70 WHERE id_pesagem_desossa = 1");
     station::TEtiqueta e = registro("000900");
     EXPECT_EQ(e.idQuarteio, 70);
     const station::DesfechoEstorno d = station::EstornaEtiquetas(db, {e});
@@ -56,13 +57,13 @@ VALUES (70, 900, 'D', 55, 2), (71, NULL, 'A', 55, 2), (72, NULL, 'A', 55, 1), (7
 
 TEST_F(Estorno, AQuarterFromElsewhereIsNotMarkedButItsSideIsStillReversed)
 {
+    caixa(900, "000900");
     exec(R"(
 UPDATE quelt.config_quelt SET gerar_estoque_abate = 'X';
 INSERT INTO quelt_pcp.regra_quarteio_automatico (sequencial_produto) VALUES (1001);
 INSERT INTO quelt_pcp.quarteio (id_quarteio, id_lote_entrada, origem, id_registro_abate, banda)
 VALUES (70, 900, 'H', 55, 2), (71, NULL, 'A', 55, 2);
 )");
-    caixa(900, "000900");
     exec("UPDATE quelt_pcp.lote_entrada SET desossa = 1 WHERE id_lote_entrada = 900");
     pesagem(1, 900, "000900");
     EXPECT_EQ(station::EstornaEtiquetas(db, {registro("000900")}).resultado, ResultadoEstorno::Estornado);
@@ -75,16 +76,17 @@ VALUES (70, 900, 'H', 55, 2), (71, NULL, 'A', 55, 2);
 
 TEST_F(Estorno, ABlockThatFailsOrARecordThatIsRefusedLeavesTheDatabaseAsItWas)
 {
+    for (int i = 0; i < 3; ++i) {
+        caixa(900 + i, QStringLiteral("00090%1").arg(i));
+        pesagem(1 + i, 900 + i, QStringLiteral("00090%1").arg(i));
+    }
     exec(R"(
 UPDATE quelt.config_quelt SET gerar_estoque_abate = 'X';
 INSERT INTO quelt_pcp.regra_quarteio_automatico (sequencial_produto) VALUES (1001);
 INSERT INTO quelt_pcp.quarteio (id_quarteio, id_lote_entrada, origem, id_registro_abate, banda)
 VALUES (70, 902, 'D', 55, 2);
+UPDATE quelt_pec.pesagem_desossa SET id_quarteio = 70 WHERE id_pesagem_desossa = 3;
 )");
-    for (int i = 0; i < 3; ++i) {
-        caixa(900 + i, QStringLiteral("00090%1").arg(i));
-        pesagem(1 + i, 900 + i, QStringLiteral("00090%1").arg(i));
-    }
     exec("UPDATE quelt_pcp.lote_entrada SET desossa = 1 WHERE id_lote_entrada = 902");
     const std::vector<station::TEtiqueta> tres = {registro("000900"), registro("000901"), registro("000902")};
     const QString antes = foto();
@@ -122,6 +124,90 @@ TEST_F(Estorno, ARecordNotConfirmedChangesNothing)
     EXPECT_EQ(station::EstornaEtiquetas(db, {e}).resultado, ResultadoEstorno::NaoConfirmado);
     EXPECT_EQ(foto(), antes);
 }
+
+// A weighing in a reader mode that made an automatic quarter: the weighing
+// consumed the box read (900) and the quarter it made (70) has a new unit
+// of its own (950), in stock. Its reversal reverses exactly that quarter
+// and its unit and brings the box read back, whether or not the box read
+// is itself the unit of an older quarter (60, made by weighing 3 from box
+// 899).
+struct CasoQuarteioLeitor {
+    const char* nome;
+    const char* caixaLida;  // the quarters the box read belongs to
+    const char* quarteios;  // the quarters afterwards, "id:reversed"
+};
+
+void PrintTo(const CasoQuarteioLeitor& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class EstornoQuarteioLeitor : public EstornoTest, public ::testing::WithParamInterface<CasoQuarteioLeitor> {
+protected:
+    void SetUp() override
+    {
+        EstornoTest::SetUp();
+        caixa(900, "000900");
+        caixa(950, "000950", 0);
+        exec(QStringLiteral(R"(
+UPDATE quelt.config_quelt SET gerar_estoque_abate = 'X';
+INSERT INTO quelt_pcp.regra_quarteio_automatico (sequencial_produto) VALUES (1001);
+UPDATE quelt_pcp.lote_entrada SET desossa = 1, quarteio = 1, origem = 'QA' WHERE id_lote_entrada = 950;
+INSERT INTO quelt_pcp.quarteio (id_quarteio, id_lote_entrada, origem, id_registro_abate, banda)
+VALUES (70, 950, 'D', 55, 2), (71, NULL, 'A', 55, 2);
+%1
+)")
+                 .arg(QString::fromUtf8(GetParam().caixaLida)));
+        pesagem(1, 900, "000900");
+        exec("UPDATE quelt_pec.pesagem_desossa SET id_quarteio = 70 WHERE id_pesagem_desossa = 1");
+    }
+
+    QString quarteios()
+    {
+        return valor("SELECT string_agg(id_quarteio || ':' || (data_estorno IS NOT NULL), ' ' ORDER BY id_quarteio) "
+                     "FROM quelt_pcp.quarteio");
+    }
+};
+
+TEST_P(EstornoQuarteioLeitor, ReversesTheQuarterTheWeighingMadeAndBringsTheBoxReadBack)
+{
+    const station::DesfechoEstorno d = station::EstornaEtiquetas(db, {registro("000900")});
+    EXPECT_EQ(d.resultado, ResultadoEstorno::Estornado);
+    EXPECT_EQ(quarteios(), GetParam().quarteios);
+    EXPECT_EQ(cancelado(950), "1 t t");  // the quarter's unit leaves the stock with it
+    EXPECT_EQ(cancelado(900), "0 f f");  // the box read is back
+    EXPECT_EQ(valor("SELECT count(*) FROM quelt_pec.pesagem_desossa WHERE id_pesagem_desossa = 1"), "0");
+    EXPECT_EQ(valor("SELECT count(*) FROM quelt.auditoria_estoque()"), "0");
+}
+
+// The quarter's unit was read and consumed by another weighing meanwhile:
+// reversing the quarter would take back what that weighing used, so
+// nothing is reversed and the station says why.
+TEST_P(EstornoQuarteioLeitor, RefusesWhenTheQuartersUnitWasUsedSince)
+{
+    exec("UPDATE quelt_pcp.lote_entrada SET cancelado = 1, data_cancelamento = current_date WHERE id_lote_entrada = 950");
+    pesagem(2, 950, "000950", 2);
+    const QString antes = foto();
+    const station::DesfechoEstorno d = station::EstornaEtiquetas(db, {registro("000900")});
+    EXPECT_EQ(d.resultado, ResultadoEstorno::QuarteioConsumido);
+    EXPECT_TRUE(station::MensagemEstorno(d).contains(QStringLiteral("000900")));
+    EXPECT_EQ(foto(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EstornoQuarteioLeitor,
+    ::testing::Values(
+        CasoQuarteioLeitor{"ABoxOfNoQuarter", "", "70:true 71:true"},
+        CasoQuarteioLeitor{"ABoxOfAnOlderQuarter",
+                           "INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, cancelado, "
+                           "data_cancelamento) VALUES (899, '000899', 1, current_date);"
+                           "INSERT INTO quelt_pcp.quarteio (id_quarteio, id_lote_entrada, origem, id_registro_abate, "
+                           "banda) VALUES (60, 900, 'D', 54, 1);"
+                           "INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, "
+                           "id_lote_entrada, id_quarteio, forma_entrada) VALUES (3, 1, 99, 899, 60, 'L');"
+                           "UPDATE quelt_pcp.lote_entrada SET desossa = 1 WHERE id_lote_entrada = 900;",
+                           "60:false 70:true 71:true"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
 } // namespace quelt::test

@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "tests/station/estacao_fixture.h"
+#include "tests/station/materia_prima_leitura.h"
 #include "tests/support/qt_printers.h"
 
 using namespace quelt;
@@ -67,6 +68,57 @@ TEST_F(Carga, BackendsTerminatedUnderTheStationsLoseNoBoxAndReportEveryFailure)
     EXPECT_EQ(valor("SELECT count(*) FROM quelt_pec.pesagem_desossa WHERE id_ordem_producao = 1"),
               QString::number(r.value("confirmed").toInt()));
     EXPECT_EQ(valor("SELECT count(*) - count(DISTINCT numero) FROM quelt_pec.pesagem_desossa"), "0");
+}
+
+// A busy room of mixed work: four stations of sixty operations each (scale
+// boxes, boxes read by label, hook racks, stored and rail pallets,
+// reversals, returns and their reversals) on the same raw material, with
+// backends terminated under them; the run passes only when the audit that
+// ends it finds nothing.
+class CargaMista : public Carga {
+protected:
+    void SetUp() override
+    {
+        Carga::SetUp();
+        exec(QString::fromUtf8(test::kMateriaPrimaLeitura));
+        // A box read by label is quartered automatically too (which wants
+        // the slaughter rail's plan running); returns go to the production
+        // store.
+        exec(R"(
+UPDATE quelt_ven.produto SET forma_movimentacao = NULL WHERE sequencial_produto = 1001;
+UPDATE quelt_pcp.linha_producao SET codigo_almoxarifado_producao = 10, tp_mov_entrada_retorno_des = 40,
+    utiliza_retorno_materia_prima = 1 WHERE id_linha_producao = 1;
+INSERT INTO quelt_mat.tipo_movimentacao (codigo_tipo_movimentacao, especie_relacionada) VALUES (40, 2);
+INSERT INTO quelt_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, ativa, tipo_processo)
+VALUES (2, 1, 'Tendal', 1, 'T');
+INSERT INTO quelt_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, data_programacao,
+    operacao, situacao, situacao_tabela_pcp, origem, prioridade)
+VALUES (2, 1, 2, 'Tendal do dia', current_date, 'N', 'A', 'Iniciada', 'T', 0);
+INSERT INTO quelt_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio)
+VALUES (2, 'A', localtimestamp(0) - interval '3 hours');
+)");
+    }
+};
+
+TEST_F(CargaMista, FourStationsOfSixtyMixedOperationsWithKilledBackendsLeaveACleanAudit)
+{
+    const QJsonObject r = roda({"--stations", "4", "--boxes", "60", "--mix", "--kill-every", "25"});
+    EXPECT_TRUE(r.value("verified").toBool()) << QJsonDocument(r).toJson().toStdString();
+    EXPECT_EQ(r.value("audit").toObject().value("violations").toInt(), 0);
+    const QJsonObject operacoes = r.value("operations").toObject();
+    int total = 0;
+    int feitas = 0;
+    for (const QString& operacao : operacoes.keys()) {
+        const QJsonObject o = operacoes.value(operacao).toObject();
+        total += o.value("done").toInt() + o.value("refused").toInt() + o.value("failed").toInt();
+        feitas += o.value("done").toInt();
+    }
+    EXPECT_EQ(total, 240);
+    // The mix did real work: boxes and labels were recorded, and reversed.
+    EXPECT_GT(operacoes.value("box").toObject().value("done").toInt(), 0);
+    EXPECT_GT(operacoes.value("label").toObject().value("done").toInt(), 0);
+    EXPECT_GT(operacoes.value("reversal_last").toObject().value("done").toInt(), 0);
+    EXPECT_GT(feitas, 60);
 }
 
 // An order is a whole number: the driver refuses anything else before it

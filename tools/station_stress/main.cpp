@@ -3,23 +3,37 @@
 // confirmation (each station a process with its own connection), and a
 // check that every box confirmed is there exactly once.
 //
-//   quelt-station-stress [--db CONNINFO] [--order ID] --stations N --boxes M [--kill-every K]
+//   quelt-station-stress [--db CONNINFO] [--order ID] --stations N --boxes M [--mix] [--kill-every K]
+//
+// With --mix each station does M operations of mixed work instead of M
+// scale boxes: boxes on the scale, stock boxes read by label, hook racks,
+// stored and rail pallets, F10 and by-label reversals, returns and their
+// reversals, on raw material the driver makes first and all stations share
+// (tools/station_stress/mistura.h), so they collide on the same units.
 //
 // With --kill-every K, every K confirmations the backend of a random
 // station is terminated from a connection of the driver's own
 // (pg_terminate_backend); the station connects again and goes on.
 // Without --order the demo's stress order (kDemoOrder, db/demo) is used.
 //
+// Every run ends with the conservation audit of the stock
+// (quelt.auditoria_estoque, as quelt-audit runs it).
+//
 // Prints one JSON line: order, confirmed, refused, failed, reconnects, and
-// what the check found (numbers, duplicates, missing, partial, verified).
+// what the check found (numbers, duplicates, missing, partial, verified);
+// with --mix the counts per operation (done, refused, failed) instead of
+// the box counts. "audit" holds the audit's violations; "verified" is false
+// unless it found none.
 // Exit status: 0 verified, 1 the check failed, 2 bad usage, 3 no database.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -28,7 +42,9 @@
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "tools/audit/auditoria_estoque.h"
 #include "tools/common/command_line.h"
+#include "tools/station_stress/mistura.h"
 #include "tools/station_stress/posto_carga.h"
 #include "tools/station_stress/verificacao_carga.h"
 
@@ -74,9 +90,15 @@ int main(int argc, char** argv)
                                        QStringLiteral("N"));
     QCommandLineOption labelOpt(QStringLiteral("label-port"), QStringLiteral("(internal) the station's label port."),
                                       QStringLiteral("PATH"));
+    const QCommandLineOption mixOpt(QStringLiteral("mix"),
+                                    QStringLiteral("Mixed work on shared raw material; --boxes is then the operations "
+                                                   "each station does."));
+    QCommandLineOption tagOpt(QStringLiteral("mix-tag"), QStringLiteral("(internal) the mixed run's raw material."),
+                              QStringLiteral("TAG"));
     workerOpt.setFlags(QCommandLineOption::HiddenFromHelp);
     labelOpt.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({dbOpt, orderOpt, stationsOpt, boxesOpt, killOpt, workerOpt, labelOpt});
+    tagOpt.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({dbOpt, orderOpt, stationsOpt, boxesOpt, killOpt, mixOpt, workerOpt, labelOpt, tagOpt});
     parser.process(app);
 
     std::vector<std::pair<QString, QString>> conexao;
@@ -104,8 +126,11 @@ int main(int argc, char** argv)
         posto.numero = parser.value(workerOpt).toInt();
         posto.caixas = caixas;
         posto.portaEtiqueta = parser.value(labelOpt);
-        return tools::ExecutaPosto(posto);
+        posto.mistura = parser.isSet(mixOpt);
+        posto.marca = parser.value(tagOpt);
+        return posto.mistura ? tools::ExecutaPostoMistura(posto) : tools::ExecutaPosto(posto);
     }
+    const bool mistura = parser.isSet(mixOpt);
 
     bool okPostos = false;
     const int postos = parser.value(stationsOpt).toInt(&okPostos);
@@ -127,10 +152,25 @@ int main(int argc, char** argv)
         err() << "database: " << e.message() << '\n';
         return 3;
     }
+    // The mixed run's raw material, marked with the run.
+    const QString marca = QStringLiteral("MIX-%1-%2").arg(QCoreApplication::applicationPid()).arg(
+        QDateTime::currentMSecsSinceEpoch());
+    if (mistura) {
+        try {
+            tools::PreparaMistura(db, ordem, postos, caixas, marca);
+        } catch (const sql::SqlError& e) {
+            err() << "raw material: " << e.message() << '\n';
+            return 3;
+        }
+    }
+    std::map<QString, tools::ContagemOperacao> contagens;
+    for (const QString& operacao : tools::OperacoesMistura())
+        contagens[operacao];
     QTemporaryDir etiquetas;
     std::vector<Posto> processos(static_cast<std::size_t>(postos));
     tools::ResultadoCarga resultado;
     int confirmacoes = 0;
+    int operacoesRelatadas = 0;
     bool quedaRecusada = false;
     QString argumentoDb;
     if (parser.isSet(dbOpt))
@@ -174,7 +214,17 @@ int main(int argc, char** argv)
                 p.reconexoes = valor.toInt();
                 continue;
             }
-            if (tipo == QLatin1String("OK"))
+            if (tipo == QLatin1String("MIX")) {
+                tools::ContagemOperacao& c = contagens[valor.section(QLatin1Char(' '), 0, 0)];
+                const QString desfecho = valor.section(QLatin1Char(' '), 1, 1);
+                if (desfecho == QLatin1String("DONE"))
+                    ++c.feitas;
+                else if (desfecho == QLatin1String("REFUSED"))
+                    ++c.recusadas;
+                else
+                    ++c.falhas;
+                ++operacoesRelatadas;
+            } else if (tipo == QLatin1String("OK"))
                 resultado.confirmadas.push_back(valor.toDouble());
             else if (tipo == QLatin1String("FAILED"))
                 resultado.falhas.push_back(valor.toDouble());
@@ -197,6 +247,8 @@ int main(int argc, char** argv)
                                QStringLiteral("--label-port"), etiquetas.filePath(QStringLiteral("estacao-%1.txt").arg(i + 1))};
         if (!argumentoDb.isEmpty())
             argumentos << QStringLiteral("--db") << argumentoDb;
+        if (mistura)
+            argumentos << QStringLiteral("--mix") << QStringLiteral("--mix-tag") << marca;
         p.processo->start(QCoreApplication::applicationFilePath(), argumentos);
     }
     int falhasDeProcesso = 0;
@@ -221,10 +273,24 @@ int main(int argc, char** argv)
             break;
     }
 
+    std::vector<tools::Violacao> violacoes;
+    try {
+        violacoes = tools::AuditaEstoque(db);
+    } catch (const sql::SqlError& e) {
+        err() << "audit: " << e.message() << '\n';
+        return 3;
+    }
+    if (mistura) {
+        const bool verificado = violacoes.empty() && falhasDeProcesso == 0 && !quedaRecusada &&
+                                operacoesRelatadas == postos * caixas;
+        QTextStream(stdout) << tools::JsonMistura(ordem, postos, contagens, resultado.reconexoes, violacoes, verificado)
+                            << '\n';
+        return verificado ? 0 : 1;
+    }
     tools::VerificaCarga(db, ordem, resultado);
-    resultado.verificado = resultado.verificado && falhasDeProcesso == 0 && !quedaRecusada &&
+    resultado.verificado = resultado.verificado && violacoes.empty() && falhasDeProcesso == 0 && !quedaRecusada &&
                            int(resultado.confirmadas.size() + resultado.falhas.size()) + resultado.recusadas ==
                                postos * caixas;
-    QTextStream(stdout) << tools::JsonCarga(ordem, resultado) << '\n';
+    QTextStream(stdout) << tools::JsonCarga(ordem, resultado, violacoes) << '\n';
     return resultado.verificado ? 0 : 1;
 }

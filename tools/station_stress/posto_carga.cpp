@@ -23,42 +23,12 @@ QTextStream& saida()
 
 void linha(const QString& texto)
 {
-    saida() << texto << '\n';
-    saida().flush();
+    RelataLinha(texto);
 }
 
 QString id(double v)
 {
     return QString::number(qint64(v));
-}
-
-// The station's connection, opened as the module opens its own.
-struct Conexao {
-    std::unique_ptr<sql::Database> db;
-    std::unique_ptr<station::EstacaoSemTela> estacao;
-};
-
-bool conecta(Conexao& c, const PostoCarga& posto)
-{
-    c.estacao.reset();
-    c.db = std::make_unique<sql::Database>(QStringLiteral("Posto%1").arg(posto.numero));
-    c.db->AfterConnect = &frame::PreparaSessaoModulo;
-    try {
-        c.db->OpenWith(posto.conexao);
-        sql::Query pid(*c.db);
-        pid.SetSQL(QStringLiteral("SELECT PG_BACKEND_PID() AS PID"));
-        pid.Open();
-        c.estacao = std::make_unique<station::EstacaoSemTela>(*c.db, posto.idOrdemProducao,
-                                                              QStringLiteral("STRESS-%1").arg(posto.numero),
-                                                              posto.portaEtiqueta);
-        linha(QStringLiteral("PID %1").arg(pid.FieldByName(QStringLiteral("PID")).AsString()));
-        return true;
-    } catch (const sql::SqlError& e) {
-        QTextStream(stderr) << "station " << posto.numero << ": " << e.message() << '\n';
-        c.estacao.reset();
-        c.db.reset();
-        return false;
-    }
 }
 
 bool pesagemExiste(sql::Database& db, double idPesagem)
@@ -72,17 +42,49 @@ bool pesagemExiste(sql::Database& db, double idPesagem)
 
 } // namespace
 
+ConexaoPosto::ConexaoPosto() = default;
+ConexaoPosto::~ConexaoPosto() = default;
+
+void RelataLinha(const QString& texto)
+{
+    saida() << texto << '\n';
+    saida().flush();
+}
+
+bool ConectaPosto(ConexaoPosto& c, const PostoCarga& posto)
+{
+    c.estacao.reset();
+    c.db = std::make_unique<sql::Database>(QStringLiteral("Posto%1").arg(posto.numero));
+    c.db->AfterConnect = &frame::PreparaSessaoModulo;
+    try {
+        c.db->OpenWith(posto.conexao);
+        sql::Query pid(*c.db);
+        pid.SetSQL(QStringLiteral("SELECT PG_BACKEND_PID() AS PID"));
+        pid.Open();
+        c.estacao = std::make_unique<station::EstacaoSemTela>(*c.db, posto.idOrdemProducao,
+                                                              QStringLiteral("STRESS-%1").arg(posto.numero),
+                                                              posto.portaEtiqueta);
+        RelataLinha(QStringLiteral("PID %1").arg(pid.FieldByName(QStringLiteral("PID")).AsString()));
+        return true;
+    } catch (const sql::SqlError& e) {
+        QTextStream(stderr) << "station " << posto.numero << ": " << e.message() << '\n';
+        c.estacao.reset();
+        c.db.reset();
+        return false;
+    }
+}
+
 int ExecutaPosto(const PostoCarga& posto)
 {
     // A station never outlives the run that started it.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    Conexao c;
+    ConexaoPosto c;
     int reconexoes = 0;
     std::vector<double> incertas;  // commits whose outcome went with the connection
 
     auto reconecta = [&] {
         for (int tentativa = 0; tentativa < 200; ++tentativa) {
-            if (!conecta(c, posto)) {
+            if (!ConectaPosto(c, posto)) {
                 QThread::msleep(50);
                 continue;
             }
@@ -105,7 +107,7 @@ int ExecutaPosto(const PostoCarga& posto)
         return false;
     };
 
-    if (!conecta(c, posto))
+    if (!ConectaPosto(c, posto))
         return 3;
     for (int i = 0; i < posto.caixas; ++i) {
         if (!c.estacao && !reconecta())

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <utility>
 #include <vector>
+
+namespace quelt::sql {
+class Database;
+}
+namespace quelt::station {
+class EstacaoSemTela;
+}
 
 namespace quelt::tools {
 
@@ -20,10 +28,27 @@ struct PostoCarga {
     std::vector<std::pair<QString, QString>> conexao;
     double idOrdemProducao = 0;
     int numero = 0;     // this station's number (terminal "STRESS-<numero>")
-    int caixas = 0;
+    int caixas = 0;     // boxes, or operations with `mistura`
     QString portaEtiqueta;
+    bool mistura = false;  // the mixed work of --mix (ExecutaPostoMistura)
+    QString marca;         // the raw material of the mixed run
 };
 
 int ExecutaPosto(const PostoCarga& posto);
+
+// A station's connection, opened as the module opens its own, and the
+// screenless station on it.
+struct ConexaoPosto {
+    ConexaoPosto();
+    ~ConexaoPosto();
+    std::unique_ptr<sql::Database> db;
+    std::unique_ptr<station::EstacaoSemTela> estacao;
+};
+
+// Connects (again) and reports "PID <backend pid>"; false when it could not.
+bool ConectaPosto(ConexaoPosto& c, const PostoCarga& posto);
+
+// One line on standard output, flushed at once (the driver reads it).
+void RelataLinha(const QString& texto);
 
 } // namespace quelt::tools

@@ -56,11 +56,11 @@ void VerificaCarga(sql::Database& db, double idOrdemProducao, ResultadoCarga& r)
     r.verificado = r.duplicadas == 0 && r.ausentes == 0 && r.fantasmas == 0 && r.parciais == 0;
 }
 
-QString JsonCarga(double idOrdemProducao, const ResultadoCarga& r)
+QString JsonCarga(double idOrdemProducao, const ResultadoCarga& r, const std::vector<Violacao>& violacoes)
 {
     return QStringLiteral("{\"order\":%1,\"confirmed\":%2,\"refused\":%3,\"failed\":%4,\"reconnects\":%5,"
                           "\"weighings\":%6,\"duplicates\":%7,\"missing\":%8,\"failed_present\":%9,\"partial\":%10,"
-                          "\"verified\":%11}")
+                          "\"audit\":%12,\"verified\":%11}")
         .arg(qint64(idOrdemProducao))
         .arg(r.confirmadas.size())
         .arg(r.recusadas)
@@ -71,7 +71,30 @@ QString JsonCarga(double idOrdemProducao, const ResultadoCarga& r)
         .arg(r.ausentes)
         .arg(r.fantasmas)
         .arg(r.parciais)
-        .arg(r.verificado ? QStringLiteral("true") : QStringLiteral("false"));
+        .arg(r.verificado ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(JsonAuditoria(violacoes));
+}
+
+QString JsonMistura(double idOrdemProducao, int postos, const std::map<QString, ContagemOperacao>& contagens,
+                    int reconexoes, const std::vector<Violacao>& violacoes, bool verificado)
+{
+    QStringList operacoes;
+    for (const QString& operacao : OperacoesMistura()) {
+        const auto c = contagens.find(operacao);
+        const ContagemOperacao n = c == contagens.end() ? ContagemOperacao() : c->second;
+        operacoes << QStringLiteral("\"%1\":{\"done\":%2,\"refused\":%3,\"failed\":%4}")
+                         .arg(operacao)
+                         .arg(n.feitas)
+                         .arg(n.recusadas)
+                         .arg(n.falhas);
+    }
+    return QStringLiteral("{\"order\":%1,\"stations\":%2,\"operations\":{%3},\"reconnects\":%4,\"audit\":%5,"
+                          "\"verified\":%6}")
+        .arg(qint64(idOrdemProducao))
+        .arg(postos)
+        .arg(operacoes.join(QLatin1Char(',')))
+        .arg(reconexoes)
+        .arg(JsonAuditoria(violacoes), verificado ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace quelt::tools

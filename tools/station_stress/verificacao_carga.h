@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <vector>
+
+#include "tools/audit/auditoria_estoque.h"
+#include "tools/station_stress/mistura.h"
 
 namespace quelt::sql {
 class Database;
@@ -29,7 +33,12 @@ struct ResultadoCarga {
 // numbers are all distinct, and no box is recorded in part.
 void VerificaCarga(sql::Database& db, double idOrdemProducao, ResultadoCarga& resultado);
 
-// The run's one JSON line.
-QString JsonCarga(double idOrdemProducao, const ResultadoCarga& resultado);
+// The run's one JSON line, with what the audit found ("audit").
+QString JsonCarga(double idOrdemProducao, const ResultadoCarga& resultado, const std::vector<Violacao>& violacoes);
+
+// The mixed run's one JSON line: the counts of each operation, the
+// reconnections, what the audit found and whether the run is verified.
+QString JsonMistura(double idOrdemProducao, int postos, const std::map<QString, ContagemOperacao>& contagens,
+                    int reconexoes, const std::vector<Violacao>& violacoes, bool verificado);
 
 } // namespace quelt::tools

@@ -57,6 +57,16 @@ bool travaCaixaLida(sql::Database& db, double idLoteEntrada)
     return !q.IsEmpty();
 }
 
+bool caixaConsumidaNaOrdem(sql::Database& db, double idLoteEntrada, double idOrdemProducao)
+{
+    sql::Query q(db);
+    q.SetSQL(RetornoQueries::CaixaConsumidaNaOrdem());
+    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsFloat(idLoteEntrada);
+    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    q.Open();
+    return !q.IsEmpty();
+}
+
 Gramas pesoRetornado(sql::Database& db, double idLoteEntrada)
 {
     sql::Query q(db);
@@ -150,7 +160,9 @@ ResultadoRetorno GravaRetorno(sql::Database& db, const PedidoRetorno& p)
     ResultadoRetorno r;
     try {
         sql::Transaction tx(db);
-        if (!travaCaixaLida(db, caixa.idLoteEntrada))
+        // Under the lock, the box read must still be consumed by a weighing
+        // of the order: one reversed meanwhile has brought the box back whole.
+        if (!travaCaixaLida(db, caixa.idLoteEntrada) || !caixaConsumidaNaOrdem(db, caixa.idLoteEntrada, p.idOrdemProducao))
             return recusado(Recusa::CaixaInexistente,
                             QCoreApplication::translate("PesagemRetorno",
                                                         "Etiqueta inválida, ou não Efetuada a Entrada na Desossa!"));

@@ -91,7 +91,9 @@ Recusa VerificaPedido(const PedidoRetorno& pedido, QString& mensagem);
 
 // Records a return: the checks, then in one transaction the box read is
 // locked (so two stations returning from it take turns and each sees what
-// the other returned), the weight already returned is checked, a new box
+// the other returned), re-checked under the lock as still consumed by a
+// weighing of the order (a reversal meanwhile refuses it as
+// CaixaInexistente), the weight already returned is checked, a new box
 // number is made, and the new stock unit and the return row are written.
 // A refusal or a failure leaves nothing written; a failure to make the box
 // number is a failure. Only Gravado means committed. A lost connection is

@@ -82,6 +82,23 @@ SELECT L.ID_LOTE_ENTRADA
    FOR UPDATE)");
 }
 
+// Binds: :ID_LOTE_ENTRADA (the box read), :ID_ORDEM_PRODUCAO. A row while
+// the box is consumed by a weighing of the order: a reversal of that
+// weighing brings the box back whole, and nothing may then be returned
+// from it. Run after the box is locked, as a statement of its own, so it
+// sees a reversal the lock waited for.
+QString RetornoQueries::CaixaConsumidaNaOrdem()
+{
+    return QStringLiteral(R"(/*CAIXACONSUMIDANAORDEM*/
+SELECT L.ID_LOTE_ENTRADA
+  FROM QUELT_PCP.LOTE_ENTRADA L
+ WHERE L.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA
+   AND COALESCE(L.CANCELADO, 0) = 1
+   AND EXISTS (SELECT 1 FROM QUELT_PEC.PESAGEM_DESOSSA PD
+                WHERE PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA
+                  AND PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO))");
+}
+
 // Binds: :ID_LOTE_ENTRADA (the box read).
 QString RetornoQueries::ValidaPesoRestante()
 {

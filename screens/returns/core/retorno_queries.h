@@ -17,6 +17,7 @@ struct RetornoQueries {
     static QString ParametoCodigoBarras();
     // The box read, locked until the return's transaction ends.
     static QString TravaCaixaLida();
+    static QString CaixaConsumidaNaOrdem();
     // Weight already returned from the box read.
     static QString ValidaPesoRestante();
     // The return's new stock unit, copying the box read.

@@ -267,6 +267,13 @@ QString ConfirmacaoQueries::AtualizaOrdemProducao()
 UPDATE QUELT_PCP.ORDEM_PRODUCAO SET SITUACAO = 'P' WHERE ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS NUMERIC))");
 }
 
+// Binds: :UNIDADES, :ORDENS (ids as "{1,2}").
+QString ConfirmacaoQueries::TravaGrupo()
+{
+    return QStringLiteral(R"(/*TRAVA GRUPO*/
+SELECT PKG_PESAGEM_DESOSSA.TRAVA_GRUPO(CAST(:UNIDADES AS NUMERIC[]), CAST(:ORDENS AS NUMERIC[])) AS TRAVADO)");
+}
+
 QString ConfirmacaoQueries::ProximoIdPesagem()
 {
     return QStringLiteral(R"(/*SQ_PESAGEM_DESOSSA*/

@@ -24,6 +24,7 @@ struct ConfirmacaoQueries {
     static QString JaExpedido();
     static QString GravaLog();
     static QString AtualizaOrdemProducao();
+    static QString TravaGrupo();
     static QString ProximoIdPesagem();
     // An order, its line and its company's parameters as the production
     // entry list shows them (a station without the list screen).

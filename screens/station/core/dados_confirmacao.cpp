@@ -1,5 +1,7 @@
 #include "screens/station/core/dados_confirmacao.h"
 
+#include <QStringList>
+
 #include "devices/layout_codigo_barras.h"
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
@@ -347,6 +349,21 @@ void DadosConfirmacao::AtualizaOrdemProducao(double idOrdemProducao)
     q.SetSQL(Q::AtualizaOrdemProducao());
     q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
     q.ExecSQL();
+}
+
+void DadosConfirmacao::TravaGrupo(const std::vector<qint64>& idsLoteEntrada, const std::vector<qint64>& idsOrdemProducao)
+{
+    auto arranjo = [](const std::vector<qint64>& ids) {
+        QStringList texto;
+        for (qint64 id : ids)
+            texto << QString::number(id);
+        return QLatin1Char('{') + texto.join(QLatin1Char(',')) + QLatin1Char('}');
+    };
+    sql::Query q(*db_);
+    q.SetSQL(Q::TravaGrupo());
+    q.ParamByName(QStringLiteral("UNIDADES")).SetAsString(arranjo(idsLoteEntrada));
+    q.ParamByName(QStringLiteral("ORDENS")).SetAsString(arranjo(idsOrdemProducao));
+    q.Open();
 }
 
 std::optional<LoteEntrada> DadosConfirmacao::LeLoteEntrada(double codigoEmpresa, const QString& numeroCaixa)

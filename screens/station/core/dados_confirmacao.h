@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "screens/station/core/gramas.h"
 #include "screens/station/core/unidade_materia_prima.h"
@@ -136,6 +137,10 @@ public:
     void GravaLog(double idPesagemDesossa, const QDate& data, const QString& usuario, const QString& descricao,
                   double idOrdemProducao);
     void AtualizaOrdemProducao(double idOrdemProducao);
+    // Locks these stock units, then the rows of these orders, each in
+    // ascending id order, until the transaction ends (a box whose units go
+    // to several orders takes them all before its first unit).
+    void TravaGrupo(const std::vector<qint64>& idsLoteEntrada, const std::vector<qint64>& idsOrdemProducao);
 
     // The station's datasets of the label read.
     std::optional<LoteEntrada> LeLoteEntrada(double codigoEmpresa, const QString& numeroCaixa);

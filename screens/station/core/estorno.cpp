@@ -35,6 +35,8 @@ ResultadoEstorno resultadoDa(const QString& situacao)
         return ResultadoEstorno::Expedida;
     if (situacao == QLatin1String("RETORNO"))
         return ResultadoEstorno::ComRetorno;
+    if (situacao == QLatin1String("QUARTEIO_CONSUMIDO"))
+        return ResultadoEstorno::QuarteioConsumido;
     return ResultadoEstorno::NaoEncontrada;
 }
 
@@ -104,6 +106,10 @@ QString MensagemEstorno(const DesfechoEstorno& desfecho)
     case ResultadoEstorno::ComRetorno:
         return tr("A caixa %1 tem retorno de matéria-prima nesta ordem: estorne o retorno antes de estornar a "
                   "pesagem. Nenhuma pesagem foi estornada.")
+            .arg(desfecho.numeroCaixa);
+    case ResultadoEstorno::QuarteioConsumido:
+        return tr("A caixa do quarteio gerado pela pesagem da caixa %1 já foi consumida, expedida ou reservada. "
+                  "Nenhuma pesagem foi estornada.")
             .arg(desfecho.numeroCaixa);
     }
     return {};

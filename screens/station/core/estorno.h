@@ -17,6 +17,7 @@ enum class ResultadoEstorno {
     NaoEncontrada,  // a weighing is gone (another station reversed it): nothing reversed
     Expedida,       // a box was shipped or allocated to a sales order since: nothing reversed
     ComRetorno,     // material of a box was returned in the order: nothing reversed
+    QuarteioConsumido,  // the unit of the quarter a weighing made was used since: nothing reversed
 };
 
 struct DesfechoEstorno {

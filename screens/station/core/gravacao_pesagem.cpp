@@ -92,6 +92,28 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         return resultado;
     };
 
+    // The labels of a hook rack read one by one may go to several orders:
+    // the units they consume, then their orders, are locked in ascending id
+    // order before the first unit, never label by label, so two stations
+    // (or a station and a box read alone) never deadlock on them.
+    if (lista) {
+        std::set<qint64> ordens{qint64(caixa.idOrdemProducao)};
+        std::set<qint64> lotes;
+        if (leitor && unidade.id_lote_entrada != 0)
+            lotes.insert(qint64(unidade.id_lote_entrada));
+        for (const EtiquetaGancheira& e : caixa.etiquetasGancheira) {
+            if (e.idEtiqueta < 1 || e.idEtiqueta > unidades)
+                continue;
+            if (e.idOrdemProducao != 0)
+                ordens.insert(qint64(e.idOrdemProducao));
+            if (auto existente = dados_.RegistroQuarteio(e.idRegistroAbate, unidade.tipo_peca, e.banda, e.codbarEtiqueta))
+                lotes.insert(qint64(*existente));
+        }
+        if (ordens.size() > 1)
+            dados_.TravaGrupo(std::vector<qint64>(lotes.begin(), lotes.end()),
+                              std::vector<qint64>(ordens.begin(), ordens.end()));
+    }
+
     for (int i = 1; i <= unidades; ++i) {
         ValoresPrincipalGrava v;
         const EtiquetaGancheira* etiqueta = nullptr;

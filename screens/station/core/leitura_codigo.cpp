@@ -388,7 +388,7 @@ void LeituraCodigo::FluxoEtiquetaEstoque()
 bool LeituraCodigo::RecusaValidade(const LoteEntrada& caixa)
 {
     const auto r = RecusasEstoque::Validade(caixa, Numero(lista_.Linha(QStringLiteral("BLOQUEIA_MATERIA_PRIMA_VENCIDA"))) == 1,
-                                            frame::DataHoraServidor().date(), estado_.vLendoPallet);
+                                            frame::DataHoraServidor(dados_.DB()).date(), estado_.vLendoPallet);
     if (r) {
         AplicaRecusa(*r, posto_, estado_, Condicoes());
         desfecho_ = DesfechoLeitura::Recusada;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace quelt::tools {
+
+struct AuditoriaQueries {
+    static QString Auditoria();
+};
+
+} // namespace quelt::tools
