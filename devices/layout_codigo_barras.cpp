@@ -4,12 +4,12 @@
 
 namespace quelt::devices {
 
-TLayoutCodigoBarras::TLayoutCodigoBarras(double codigoEmpresa)
+TLayoutCodigoBarras::TLayoutCodigoBarras(qint64 codigoEmpresa)
     : TLayoutCodigoBarras(codigoEmpresa, sql::Database::Shared())
 {
 }
 
-TLayoutCodigoBarras::TLayoutCodigoBarras(double codigoEmpresa, sql::Database& database)
+TLayoutCodigoBarras::TLayoutCodigoBarras(qint64 codigoEmpresa, sql::Database& database)
     : Q_ParametoCodigoBarras(database), db_(database), codigoEmpresa_(codigoEmpresa)
 {
     Q_ParametoCodigoBarras.SetSQL(QStringLiteral(
@@ -20,10 +20,10 @@ TLayoutCodigoBarras::TLayoutCodigoBarras(double codigoEmpresa, sql::Database& da
         "   AND (COALESCE(:coluna_relacionada, '') = '' OR I.COLUNA_RELACIONADA = :coluna_relacionada)"));
 }
 
-void TLayoutCodigoBarras::LocalizaParametros(double campo_chave, const QString& coluna_relacionada)
+void TLayoutCodigoBarras::LocalizaParametros(int campo_chave, const QString& coluna_relacionada)
 {
     Q_ParametoCodigoBarras.Close();
-    Q_ParametoCodigoBarras.ParamByName(QStringLiteral("campo_chave")).SetAsFloat(campo_chave);
+    Q_ParametoCodigoBarras.ParamByName(QStringLiteral("campo_chave")).SetAsInteger(campo_chave);
     Q_ParametoCodigoBarras.ParamByName(QStringLiteral("coluna_relacionada")).SetAsString(coluna_relacionada);
     Q_ParametoCodigoBarras.Open();
 }
@@ -46,7 +46,7 @@ bool TLayoutCodigoBarras::ImprimeEmpresa()
     q.SetSQL(QStringLiteral(
         "/*PRG# 4903*/\n"
         "SELECT IMPRIME_EMPRESA FROM QUELT_PCP.PARAMETRO_NUMERO_ETIQUETA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa_);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa_);
     q.Open();
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("IMPRIME_EMPRESA")).AsInteger() == 1;
 }

@@ -296,7 +296,7 @@ void GravaPortaDetectada(const TParametrizacaoPeriferico& parametro, const QStri
     sql::Query q(database);
     q.SetSQL(QStringLiteral(
         "SELECT PKG_PARAMETRO_BALANCA_ITEM.SETAR_PORTA_SERIAL_BALANCA(:p_id_parametro_balanca_item, :p_porta)"));
-    q.ParamByName(QStringLiteral("p_id_parametro_balanca_item")).SetAsFloat(parametro.id_parametro_balanca_item.toDouble());
+    q.ParamByName(QStringLiteral("p_id_parametro_balanca_item")).SetAsInteger(parametro.id_parametro_balanca_item);
     q.ParamByName(QStringLiteral("p_porta")).SetAsString(porta);
     q.ExecSQL();
 }

@@ -89,6 +89,7 @@ public:
     int inteiro(const QString& coluna) const { return int(q_.FieldByName(coluna).AsInteger()); }
     qint16 curto(const QString& coluna) const { return qint16(inteiro(coluna)); }
     double real(const QString& coluna) const { return q_.FieldByName(coluna).AsFloat(); }
+    qint64 id(const QString& coluna) const { return q_.FieldByName(coluna).AsInteger(); }
     // Rounded to a whole number, halves to even.
     double inteiroArredondado(const QString& coluna) const { return std::nearbyint(real(coluna)); }
     bool umLigado(const QString& coluna) const { return inteiro(coluna) == 1; }
@@ -196,8 +197,8 @@ void preenche(TParametrizacaoPeriferico& r, const Linha& l)
     r.balancaIpPorta = l.inteiro("IP_PORTA");
     r.terminalDIF = l.curto("TERMINAL_DIF");
     r.detectar_porta_serial = l.curto("DETECTAR_PORTA_SERIAL");
-    r.id_parametro_balanca_item = l.real("ID_PARAMETRO_BALANCA_ITEM");
-    r.id_parametro_balanca = l.real("ID_PARAMETRO_BALANCA");
+    r.id_parametro_balanca_item = l.id("ID_PARAMETRO_BALANCA_ITEM");
+    r.id_parametro_balanca = l.id("ID_PARAMETRO_BALANCA");
 }
 
 } // namespace
@@ -226,7 +227,7 @@ TControleFluxo ControleFluxoDoTexto(const QString& texto)
     return TControleFluxo::cfNenhum;
 }
 
-void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, qint64 codigoEmpresa,
                                      const QString& nomeEstacao, int itemBalanca, sql::Database& database)
 {
     // Start from the defaults, except the fields a load without a row keeps.
@@ -240,7 +241,7 @@ void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double
     sql::Query q(database);
     q.SetSQL(QString::fromLatin1(kSelectParametros));
     q.ParamByName(QStringLiteral("NOME_ESTACAO")).SetAsString(nomeEstacao);
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(qint64(codigoEmpresa));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa);
     q.ParamByName(QStringLiteral("ITEM_BALANCA")).SetAsInteger(itemBalanca);
     q.Open();
     if (q.IsEmpty())
@@ -249,7 +250,7 @@ void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double
     preenche(registro, Linha(q));
 }
 
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(qint64 codigoEmpresa, const QString& nomeEstacao,
                                                           int itemBalanca, sql::Database& database)
 {
     TParametrizacaoPeriferico registro;
@@ -257,13 +258,13 @@ TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, 
     return registro;
 }
 
-void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, qint64 codigoEmpresa,
                                      const QString& nomeEstacao, int itemBalanca)
 {
     CarregaParametrizacaoPeriferico(registro, codigoEmpresa, nomeEstacao, itemBalanca, sql::Database::Shared());
 }
 
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(qint64 codigoEmpresa, const QString& nomeEstacao,
                                                           int itemBalanca)
 {
     return CarregaParametrizacaoPeriferico(codigoEmpresa, nomeEstacao, itemBalanca, sql::Database::Shared());
