@@ -1,5 +1,6 @@
 #include "labels/gera_etiqueta_testeira.h"
 
+#include <cmath>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QtDebug>
@@ -127,7 +128,7 @@ void TGeraEtiquetaTesteira::abrirConexao()
     db_->AfterConnect = afterConnect_;
     db_->OpenWith(keywords_);
     if (!empresa_.isNull() && empresa_.toDouble() != 0)
-        frame::SetEmpresa(*db_, empresa_.toDouble());
+        frame::SetEmpresa(*db_, std::llround(empresa_.toDouble()));
 }
 
 void TGeraEtiquetaTesteira::ExibirMensagem(const QString& texto, int tamanhoFonte, bool somErro)
@@ -216,7 +217,7 @@ bool TGeraEtiquetaTesteira::ImprimirSegundaVia()
 
 bool TGeraEtiquetaTesteira::ImprimirLayout()
 {
-    const QString id = text::FloatToStr(etiqueta.idLayoutImpressao);
+    const QString id = QString::number(etiqueta.idLayoutImpressao);
     LayoutEtiqueta layout;
     if (!LerLayoutEtiqueta(*db_, etiqueta.idLayoutImpressao, layout)) {
         ExibirMensagem(tr("Verifique a existência do Layout Informado(%1)!").arg(id), 20, true);
