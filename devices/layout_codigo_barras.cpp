@@ -1,6 +1,7 @@
 #include "devices/layout_codigo_barras.h"
 
 #include "devices/codigo_etiqueta.h"
+#include "devices/layout_codigo_barras_queries.h"
 
 namespace quelt::devices {
 
@@ -12,12 +13,7 @@ TLayoutCodigoBarras::TLayoutCodigoBarras(qint64 codigoEmpresa)
 TLayoutCodigoBarras::TLayoutCodigoBarras(qint64 codigoEmpresa, sql::Database& database)
     : Q_ParametoCodigoBarras(database), db_(database), codigoEmpresa_(codigoEmpresa)
 {
-    Q_ParametoCodigoBarras.SetSQL(QStringLiteral(
-        "SELECT I.*\n"
-        "  FROM QUELT_PCP.ITEM_PARAMETRO_CODIGO_BARRAS I\n"
-        "  JOIN QUELT_PCP.PARAMETRO_CODIGO_BARRAS P ON P.ID_PARAMETRO_CODIGO_BARRAS = I.ID_PARAMETRO_CODIGO_BARRAS\n"
-        " WHERE P.CAMPO_CHAVE = :campo_chave\n"
-        "   AND (COALESCE(:coluna_relacionada, '') = '' OR I.COLUNA_RELACIONADA = :coluna_relacionada)"));
+    Q_ParametoCodigoBarras.SetSQL(LayoutCodigoBarrasQueries::ParametrosCodigoBarras());
 }
 
 void TLayoutCodigoBarras::LocalizaParametros(int campo_chave, const QString& coluna_relacionada)
@@ -43,9 +39,7 @@ TLayoutCodigoBarras::Campo TLayoutCodigoBarras::campoDoLayout(int campoChave, co
 bool TLayoutCodigoBarras::ImprimeEmpresa()
 {
     sql::Query q(db_);
-    q.SetSQL(QStringLiteral(
-        "/*PRG# 4903*/\n"
-        "SELECT IMPRIME_EMPRESA FROM QUELT_PCP.PARAMETRO_NUMERO_ETIQUETA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.SetSQL(LayoutCodigoBarrasQueries::ImprimeEmpresa());
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa_);
     q.Open();
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("IMPRIME_EMPRESA")).AsInteger() == 1;

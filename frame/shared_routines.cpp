@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "frame/shared_routines_queries.h"
 #include "platform/core/app_error.h"
 #include "platform/sql/clausula_in.h"
 #include "platform/sql/query.h"
@@ -13,6 +14,8 @@
 
 namespace quelt::frame {
 namespace {
+
+using Q = SharedRoutinesQueries;
 
 // Table and column names are written in the program; refuse anything that
 // is not a plain (optionally schema-qualified) identifier, so that a name
@@ -54,7 +57,7 @@ QVariant firstValue(sql::Query& q)
 QDateTime DataHoraServidor()
 {
     sql::Query q(sql::Database::Shared());
-    q.SetSQL(QStringLiteral("SELECT localtimestamp(0) AS DATA"));
+    q.SetSQL(Q::DataHoraServidor());
     q.Open();
     return q.FieldByName(QStringLiteral("DATA")).AsDateTime();
 }
@@ -62,7 +65,7 @@ QDateTime DataHoraServidor()
 QString UsuarioBanco()
 {
     sql::Query q(sql::Database::Shared());
-    q.SetSQL(QStringLiteral("SELECT session_user AS \"USER\""));
+    q.SetSQL(Q::UsuarioBanco());
     q.Open();
     return q.FieldByName(QStringLiteral("USER")).AsString();
 }
@@ -75,7 +78,7 @@ QVariant EmpresaAtual()
 QVariant EmpresaAtual(sql::Database& db)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("SELECT pkg_quelt.get_empresa() AS EMPRESA"));
+    q.SetSQL(Q::EmpresaAtual());
     q.Open();
     return QVariant(q.FieldByName(QStringLiteral("EMPRESA")).AsInteger());
 }
@@ -83,7 +86,7 @@ QVariant EmpresaAtual(sql::Database& db)
 void SetEmpresa(sql::Database& db, qint64 codigoEmpresa)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("SELECT pkg_quelt.set_empresa(:empresa)"));
+    q.SetSQL(Q::SetEmpresa());
     q.ParamByName(QStringLiteral("empresa")).SetAsInteger(codigoEmpresa);
     q.Open();
     // The company is a package variable of the session: a connection that
@@ -96,8 +99,8 @@ void PreparaSessaoModulo(sql::Database& db)
 {
     // PostgreSQL grants a role by membership: SET ROLE takes no secret, so
     // none is kept by the module.
-    db.ExecuteDirect(QStringLiteral("SET ROLE quelt_user"));
-    db.ExecuteDirect(QStringLiteral("SELECT quelt.set_nls_parameters()"));
+    db.ExecuteDirect(Q::AssumePapelModulo());
+    db.ExecuteDirect(Q::AjustaFormatosSessao());
     SetEmpresa(db, sql::IdFromText(db.ParamValue(QStringLiteral("DEFAULT COMPANY"))).value_or(1));
 }
 
@@ -106,7 +109,7 @@ QString NomeEmpresa(qint64 codigoEmpresa)
     if (codigoEmpresa <= 0)
         return QCoreApplication::translate("SharedRoutines", "<Todas>");
     sql::Query q(sql::Database::Shared());
-    q.SetSQL(QStringLiteral("SELECT RAZAO_SOCIAL NOME FROM QUELT_FIS.EMPRESA WHERE Codigo_Empresa = :empresa"));
+    q.SetSQL(Q::NomeEmpresa());
     q.ParamByName(QStringLiteral("empresa")).SetAsInteger(codigoEmpresa);
     q.Open();
     if (q.IsEmpty())
@@ -118,8 +121,7 @@ QImage LogotipoEmpresa()
 {
     try {
         sql::Query q(sql::Database::Shared());
-        q.SQL() << QStringLiteral("SELECT LOGOTIPO FROM QUELT_FIS.EMPRESA")
-                << QStringLiteral("WHERE CODIGO_EMPRESA = pkg_quelt.get_empresa()");
+        q.SetSQL(Q::LogotipoEmpresa());
         q.Open();
         if (q.IsEmpty() || q.FieldByName(QStringLiteral("LOGOTIPO")).IsNull())
             return {};
@@ -134,10 +136,8 @@ QVariant BuscaValor(const QString& table, const QString& column, const QString& 
                     const QString& extraCondition)
 {
     sql::Query q(sql::Database::Shared());
-    q.SQL() << QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1")
-                   .arg(requireIdentifier(column), requireIdentifier(table), requireIdentifier(keyColumn));
-    if (!extraCondition.isEmpty())
-        q.SQL() << QStringLiteral("AND (%1)").arg(extraCondition);
+    q.SetSQL(Q::BuscaValor(requireIdentifier(column), requireIdentifier(table), requireIdentifier(keyColumn),
+                           extraCondition));
     sql::Param& p = q.ParamByName(QStringLiteral("1"));
     if (key.isNull())
         p.Clear(sql::ParamType::Text);
@@ -150,7 +150,7 @@ QVariant BuscaValor(const QString& table, const QString& column, const QString& 
 QVariant ValorConfiguracao(const QString& column)
 {
     sql::Query q(sql::Database::Shared());
-    q.SetSQL(QStringLiteral("SELECT %1 FROM QUELT.CONFIG_QUELT").arg(requireIdentifier(column)));
+    q.SetSQL(Q::ValorConfiguracao(requireIdentifier(column)));
     q.Open();
     return firstValue(q);
 }
@@ -165,8 +165,7 @@ qint64 ProximoSequencial(sql::Database& db, const QString& sequenceName)
     const QString name = sequenceName.trimmed();
     try {
         sql::Query q(db);
-        // The name is bound and resolved by the server, never pasted.
-        q.SetSQL(QStringLiteral("SELECT nextval(:SEQUENCIA::text::regclass) AS SEQUENCIAL"));
+        q.SetSQL(Q::ProximoSequencial());
         q.ParamByName(QStringLiteral("SEQUENCIA")).SetAsString(name);
         q.Open();
         return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsInteger();
@@ -200,7 +199,7 @@ void SetarDataUtilizacaoLayout(const QString& databaseName, qint64 idLayoutExp)
 void SetarDataUtilizacaoLayout(sql::Database& db, qint64 idLayoutExp)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("SELECT pkg_layout_exp.setar_data_utilizacao(:id_layout_exp)"));
+    q.SetSQL(Q::SetarDataUtilizacaoLayout());
     q.ParamByName(QStringLiteral("id_layout_exp")).SetAsInteger(idLayoutExp);
     q.Open();
 }
@@ -222,8 +221,7 @@ void VinculaTagRFID(sql::Database& db, const QString& tag, qint64 codigoEmpresa,
     qint64 idTag = 0;
     for (;;) {
         sql::Query find(db);
-        find.SetSQL(QStringLiteral(
-            "SELECT ID_TAG_RFID FROM QUELT_PCP.TAG_RFID WHERE RFID = :rfid AND CODIGO_EMPRESA = :empresa"));
+        find.SetSQL(Q::TagRfid());
         find.ParamByName(QStringLiteral("rfid")).SetAsString(tag);
         find.ParamByName(QStringLiteral("empresa")).SetAsInteger(codigoEmpresa);
         find.Open();
@@ -233,10 +231,7 @@ void VinculaTagRFID(sql::Database& db, const QString& tag, qint64 codigoEmpresa,
         }
         const qint64 newId = ProximoSequencial(db, QStringLiteral("quelt_pcp.sq_tag_rfid"));
         sql::Query insert(db);
-        insert.SQL() << QStringLiteral("INSERT INTO QUELT_PCP.TAG_RFID")
-                     << QStringLiteral("  (ID_TAG_RFID, CODIGO_EMPRESA, RFID, IDENTIFICACAO, USUARIO, DATA_OPERACAO)")
-                     << QStringLiteral("VALUES (:id, :empresa, :rfid, :identificacao, session_user, current_date)")
-                     << QStringLiteral("ON CONFLICT (RFID, CODIGO_EMPRESA) DO NOTHING");
+        insert.SetSQL(Q::InsereTagRfid());
         insert.ParamByName(QStringLiteral("id")).SetAsInteger(newId);
         insert.ParamByName(QStringLiteral("empresa")).SetAsInteger(codigoEmpresa);
         insert.ParamByName(QStringLiteral("rfid")).SetAsString(tag);
@@ -247,22 +242,13 @@ void VinculaTagRFID(sql::Database& db, const QString& tag, qint64 codigoEmpresa,
 
     sql::Query update(db);
     if (idRegistroAbate == 0 && idLoteEntrada == 0 && idCarcacaPesagem == 0) {
-        update.SQL() << QStringLiteral("UPDATE QUELT_PCP.TAG_RFID")
-                     << QStringLiteral("   SET ID_REGISTRO_ABATE = NULL, BANDA = NULL,")
-                     << QStringLiteral("       ID_CARCACA_PESAGEM = NULL, ID_LOTE_ENTRADA = NULL")
-                     << QStringLiteral(" WHERE ID_TAG_RFID = :id_tag");
+        update.SetSQL(Q::LiberaTagRfid());
     } else {
-        // The column is one of three fixed names, chosen here.
-        const QString column = idRegistroAbate != 0  ? QStringLiteral("ID_REGISTRO_ABATE")
-                               : idLoteEntrada != 0 ? QStringLiteral("ID_LOTE_ENTRADA")
-                                                    : QStringLiteral("ID_CARCACA_PESAGEM");
+        // A slaughter record first, then a box, then a carcass.
+        update.SetSQL(idRegistroAbate != 0 ? Q::VinculaTagRegistroAbate()
+                      : idLoteEntrada != 0 ? Q::VinculaTagLoteEntrada()
+                                           : Q::VinculaTagCarcacaPesagem());
         const qint64 id = idRegistroAbate != 0 ? idRegistroAbate : idLoteEntrada != 0 ? idLoteEntrada : idCarcacaPesagem;
-        update.SQL() << QStringLiteral("UPDATE QUELT_PCP.TAG_RFID")
-                     << QStringLiteral("   SET DATA_OPERACAO = localtimestamp(0), BANDA = :banda,")
-                     << QStringLiteral("       %1 = :id, USUARIO = session_user").arg(column)
-                     << QStringLiteral(" WHERE ID_TAG_RFID = :id_tag AND %1 IS NULL").arg(column);
-        if (banda > 0)
-            update.SQL() << QStringLiteral("   AND BANDA IS NULL");
         update.ParamByName(QStringLiteral("id")).SetAsInteger(id);
         sql::Param& b = update.ParamByName(QStringLiteral("banda"));
         if (banda > 0)
