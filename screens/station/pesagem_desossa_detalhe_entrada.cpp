@@ -125,7 +125,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     if (e.comLinhas) {
         Label13->setText(e.descricao);
         const station::TarasProduto& taras = e.taras;
-        // 4c. The product's tares, else the company's fixed ones.
+        // The product's tares, else the company's fixed ones.
         if (pnlRecipienteIndustrial->isHidden()) {
             if (!NumEdit1->isHidden())
                 SetTara(NumEdit1, station::TaraDoProduto(taras.taraCarretilha, estado_.tara_fixa,
@@ -140,16 +140,16 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
                                                Gramas::DeQuilos(ValorParametro(QStringLiteral("TARA_GANCHEIRA"))),
                                                Gramas::DeQuilos(edtTaraGancheira->Value())));
         }
-        // 4d.
+        // The net weight with the tares.
         MostraLiquidoComTara();
         Edit2->setText(Label22->text());
-        // 4e. The weighing opens for the product.
+        // The weighing opens for the product.
         const int modo = Modo();
         if (estado_.id_parametro_lote > 0 && (modo == 0 || modo == 1))
             SpeedButton10->setEnabled(true);
         if ((modo == 0 || modo == 1) && SpeedButton10->property("abrir").toBool())
             SpeedButton10Click();
-        // 4f.
+        // Stock control version 2: the entry mode follows the product's flags.
         if (estado_.versaoControleEstoque == 2)
             AplicaModoDasFlags(texto);
     } else {
@@ -159,7 +159,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     if (Edit6->isEnabled())
         VaiParaCampo(Edit6);
 
-    // 6.
+    // The product's trolley and hook-rack tares.
     estado_.tara_carretilha_produto = Gramas::DeQuilos(NumEdit1->Value());
     estado_.tara_gancheira_produto = Gramas::DeQuilos(edtTaraGancheira->Value());
     AtualizaGrids();

@@ -181,10 +181,10 @@ void TF_PesagemDesossaDetalheEstorno::FormShow()
     // Whatever the station's record held is not this dialog's to confirm.
     station::LimparEtiqueta(estacao_.Etiqueta());
     leitura_ = station::LeituraEstorno();
-    // 1.
+    // The terminal's parameters.
     parametroPeriferico = frame::CarregaParametrizacaoPeriferico(station::Numero(frame::EmpresaAtual()),
                                                                  frame::NomeEstacao(), 0);
-    // 2.
+    // Without a serial reader, codes are typed.
     if (!leitorSerial()) {
         SpeedButton3->hide();
         chkLeitor->setEnabled(false);
@@ -207,7 +207,7 @@ void TF_PesagemDesossaDetalheEstorno::FormShow()
         chkLeitor->setChecked(true);
         chkLeitor->setFocus();
     }
-    // 3.
+    // Start clear, in the chosen entry mode.
     limpaDetalhes();
     chkLeitor->isChecked() ? chkLeitorClick() : chkManualClick();
     SpeedButton2->setEnabled(false);
@@ -299,13 +299,13 @@ void TF_PesagemDesossaDetalheEstorno::ComDataPacket1Packet(const QString& str)
 
 void TF_PesagemDesossaDetalheEstorno::processa(const QString& texto)
 {
-    // 1.
+    // Each code starts from a clear label.
     limpaDetalhes();
     station::LimparEtiqueta(estacao_.Etiqueta());
     DadosEntrada = texto.trimmed();
     if (DadosEntrada.isEmpty())
         return;
-    // 3. Some readers pad their codes with nulls.
+    // Some readers pad their codes with nulls.
     const bool serial = ComPort3_->isOpen();
     if (serial)
         ComPort3_->framer().setDiscardNul(true);

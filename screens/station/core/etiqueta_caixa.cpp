@@ -52,7 +52,7 @@ void EtiquetaCaixa::ImprimeEtiquetaLinha(double idOrdemProducao)
 void EtiquetaCaixa::compoe(const QVariant& idLayout, const QVariant& ativo, const QString& semLayout,
                            const QString& nomeInativo, const Vinculos& vinculos)
 {
-    // 1, 2. A configuration problem leaves the box without this label.
+    // A configuration problem leaves the box without this label.
     if (idLayout.isNull() || Numero(idLayout) == 0) {
         avisos_.push_back(aviso(semLayout, true));
         return;
@@ -62,7 +62,7 @@ void EtiquetaCaixa::compoe(const QVariant& idLayout, const QVariant& ativo, cons
         avisos_.push_back(aviso(tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(nomeInativo), true));
         return;
     }
-    // 4-8. Every row of the layout's query, composed before anything is written.
+    // Every row of the layout's query, composed before anything is written.
     labels::LayoutEtiqueta layout;
     if (!labels::LerLayoutEtiqueta(db_, id, layout)) {
         avisos_.push_back(aviso(semLayout, true));

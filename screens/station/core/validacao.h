@@ -61,17 +61,17 @@ struct EtiquetaValidada {
     bool mantemProduto = false;
     std::optional<QString> pesoExibido;  // Edit2 shows the box weight
     std::optional<int> modo;             // the entry mode the order item chooses (second generation)
-    bool direta = false;                 // taken at step 10, without the carcass checks
+    bool direta = false;                 // taken by direct acceptance, without the carcass checks
     double quantidade = 0;               // the pieces the box holds
 };
 
 // What the scan flow's box path checks besides validarEtiqueta's steps.
 // Each hook shows its own refusal and returns true when it refused.
 struct PassosLeituraCaixa {
-    std::function<bool(const QString& numeroCaixa)> gancheira;       // between steps 2 and 3
+    std::function<bool(const QString& numeroCaixa)> gancheira;       // after the piece type is read, before the box number's length is checked
     std::function<bool(const LoteEntrada& caixa)> rastreio;           // right after the "DEV" check
-    std::function<bool(const LoteEntrada& caixa)> antesDaAceitacao;   // a unit not shipped, before step 10
-    bool somMateriaPrimaInativa = false;  // step 13's first refusal plays the error sound
+    std::function<bool(const LoteEntrada& caixa)> antesDaAceitacao;   // a unit not shipped, before direct acceptance
+    bool somMateriaPrimaInativa = false;  // the first refusal for an inactive raw material plays the error sound
 };
 
 // The order a carcass label leads to (ValidaCarcacaOrdem).
