@@ -30,6 +30,8 @@ namespace quelt::screens {
 using station::Gramas;
 using station::Numero;
 using station::ValorNumero;
+using station::ValorId;
+using station::Id;
 using station::ValorTexto;
 
 namespace {
@@ -80,7 +82,7 @@ void TF_PesagemDesossaDetalhe::cmbBalancaClick()
     // The terminal's parameters for the chosen scale item.
     frame::CarregaParametrizacaoPeriferico(parametroPeriferico, Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))),
                                            lista_.NomeTerminal(),
-                                           int(ValorNumero(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))),
+                                           int(ValorId(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))),
                                            dados_->DB());
     // The scale device, unless the terminal has no serial port.
     if (parametroPeriferico.TerminalSemPortaSerial == 0) {

@@ -294,7 +294,7 @@ void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
 
 void TF_PesagemDesossaDetalhe::GravaLog()
 {
-    dadosConfirmacao_->GravaLog(station::ValorNumero(*dados_->Q_Principal, QStringLiteral("ID_PESAGEM_DESOSSA")),
+    dadosConfirmacao_->GravaLog(station::ValorId(*dados_->Q_Principal, QStringLiteral("ID_PESAGEM_DESOSSA")),
                                 QDate::currentDate(), estado_.Usuario_conectado, estado_.Mensagem, OrdemAtual());
 }
 

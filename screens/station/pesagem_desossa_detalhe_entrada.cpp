@@ -26,6 +26,8 @@ using station::Gramas;
 using station::Numero;
 using station::Texto;
 using station::ValorNumero;
+using station::ValorId;
+using station::Id;
 using station::ValorTexto;
 
 station::RegraBuscaProduto TF_PesagemDesossaDetalhe::regraBuscaProduto() const
@@ -171,7 +173,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton1Click()
         return;
     const QVariant escolhido = F_PesquisaGlobal5->Open(
         station::sqlBuscaProdutoPesquisa(regraBuscaProduto(), TabelaAtual(),
-                                         ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO")),
+                                         ValorId(*dados_->Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO")),
                                          Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA")))),
         1, 2, 3, pgWordSearch);
     if (escolhido.isNull())
@@ -197,9 +199,9 @@ void TF_PesagemDesossaDetalhe::Edit4Exit()
     const QString numeroLote = Edit4->text().trimmed();
     if (estado_.versaoControleEstoque != 1 || numeroLote.isEmpty())
         return;
-    const double empresa = Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
+    const qint64 empresa = Id(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
     if (estado_.utiliza_rendimento == 1) {
-        const auto lote = dados_->LoteDaFamilia(empresa, numeroLote, Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))));
+        const auto lote = dados_->LoteDaFamilia(empresa, numeroLote, Id(lista_.Ordem(QStringLiteral("ID_FAMILIA"))));
         AplicaLote(lote);
         if (lote) {
             if (Modo() == 0 || Modo() == 1)

@@ -182,7 +182,7 @@ void TF_PesagemDesossaDetalheEstorno::FormShow()
     station::LimparEtiqueta(estacao_.Etiqueta());
     leitura_ = station::LeituraEstorno();
     // The terminal's parameters.
-    parametroPeriferico = frame::CarregaParametrizacaoPeriferico(station::Numero(frame::EmpresaAtual()),
+    parametroPeriferico = frame::CarregaParametrizacaoPeriferico(station::Id(frame::EmpresaAtual()),
                                                                  frame::NomeEstacao(), 0);
     // Without a serial reader, codes are typed.
     if (!leitorSerial()) {
@@ -312,8 +312,8 @@ void TF_PesagemDesossaDetalheEstorno::processa(const QString& texto)
     station::LeituraEstorno leitura;
     try {
         leitura = station::LeEtiquetaEstorno(*dados_, DadosEntrada,
-                                             station::Numero(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))),
-                                             station::Numero(frame::EmpresaAtual()));
+                                             station::Id(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))),
+                                             station::Id(frame::EmpresaAtual()));
     } catch (...) {
         if (serial) {
             ComPort3_->clearBuffers();
@@ -401,7 +401,7 @@ void TF_PesagemDesossaDetalheEstorno::SpeedButton2Click()
         return;
     // Every box of the rack is looked up before any is reversed.
     station::EtiquetasDaGancheira caixas = station::LeEtiquetasDaGancheira(
-        *dados_, etiqueta_gancheira, station::Numero(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))));
+        *dados_, etiqueta_gancheira, station::Id(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))));
     if (!caixas.completa()) {
         estacao_.TocarSom(1);
         ExibeMensagem(station::MensagemGancheiraIncompleta(), 27);

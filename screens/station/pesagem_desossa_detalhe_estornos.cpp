@@ -78,7 +78,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton11Click()
         return;
     // The order's last weighing (at this production place, when the line uses one).
     station::DadosEstorno dados(dados_->DB());
-    const double idLocal = lista_.UsandoLocalProducao() ? lista_.LocalProducao() : 0;
+    const qint64 idLocal = lista_.UsandoLocalProducao() ? lista_.LocalProducao() : 0;
     const std::optional<station::UltimaPesagem> ultima = dados.UltimoPeso(OrdemAtual(), idLocal);
     std::vector<station::TEtiqueta> etiquetas;
     if (ultima) {

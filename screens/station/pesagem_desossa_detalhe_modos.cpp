@@ -30,6 +30,8 @@ namespace quelt::screens {
 using station::Numero;
 using station::Texto;
 using station::ValorNumero;
+using station::ValorId;
+using station::Id;
 using station::ValorTexto;
 
 void TF_PesagemDesossaDetalhe::PreencheCombo(QComboBox* combo, const sql::Query& q, const QString& chave,
@@ -69,7 +71,7 @@ void TF_PesagemDesossaDetalhe::Setup()
     // the configuration, the company's parameters, the order's lot and the
     // next weighing number.
     station::CarregaEstacao(*dados_, lista_, estado_);
-    const double empresa = Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
+    const qint64 empresa = Id(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
     const qint64 controlaTerminal = qint64(Numero(lista_.Parametro(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"))));
     PreencheCombo(cmbOrdemProducao, *dados_->Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"),
                   QStringLiteral("DESCRICAO_OP"));
@@ -91,7 +93,7 @@ void TF_PesagemDesossaDetalhe::Setup()
                   QStringLiteral("DESCRICAO_BALANCA"));
     AplicaSeletorBalanca();
     frame::CarregaParametrizacaoPeriferico(parametroPeriferico, empresa, lista_.NomeTerminal(),
-                                           int(ValorNumero(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))),
+                                           int(ValorId(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))),
                                            dados_->DB());
 
     // The serial label reader (its port can be set up from the toolbar).
@@ -116,7 +118,7 @@ void TF_PesagemDesossaDetalhe::Setup()
     }
 
     // Storage addresses and the employee's rights.
-    dados_->AbreEnderecamento(Numero(lista_.Linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"))));
+    dados_->AbreEnderecamento(Id(lista_.Linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"))));
     PreencheCombo(DBLookupComboBox4, *dados_->Q_Enderecamento, QStringLiteral("ID_ENDERECO_ALMOXARIFADO"),
                   QStringLiteral("DESCRICAO"));
     funcionario_ = dados_->AbreFuncionario(frame::UsuarioBanco());
@@ -169,7 +171,7 @@ void TF_PesagemDesossaDetalhe::Setup()
     AlternaGancheira(false);
 
     // Species, typing and quality.
-    dados_->AbreEspecie(empresa, frame::UsuarioBanco(), Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))),
+    dados_->AbreEspecie(empresa, frame::UsuarioBanco(), Id(lista_.Ordem(QStringLiteral("ID_FAMILIA"))),
                         Texto(lista_.Ordem(QStringLiteral("ORIGEM"))));
     PreencheCombo(DBLookupComboBox1, *dados_->Q_Especie, QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("DESCRICAO"));
     dados_->AbreTipificacaoEQualidade();
@@ -339,7 +341,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
                     frame::CarregaParametrizacaoPeriferico(
                         parametroPeriferico, Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))),
                         lista_.NomeTerminal(),
-                        int(ValorNumero(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))), dados_->DB());
+                        int(ValorId(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))), dados_->DB());
                     if (parametroPeriferico.TerminalSemPortaSerial == 0) {
                         ConfiguraDecodificador();
                         AbreDispositivoBalanca();
@@ -417,7 +419,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
 
 void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
 {
-    const double ordem = cmbOrdemProducao->currentData().toDouble();
+    const qint64 ordem = std::llround(cmbOrdemProducao->currentData().toDouble());
     if (!dados_->Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem))
         return;
     // The list follows; the totals and the grid show the new order.

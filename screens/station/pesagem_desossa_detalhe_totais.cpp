@@ -18,6 +18,8 @@ namespace quelt::screens {
 using station::Numero;
 using station::Texto;
 using station::ValorNumero;
+using station::ValorId;
+using station::Id;
 using station::ValorTexto;
 
 namespace {

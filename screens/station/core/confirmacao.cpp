@@ -321,7 +321,7 @@ Gramas Confirmacao::PesoMinimo(Gramas pesoBruto, const ContextoConfirmacao& cont
     return Gramas::DeQuilos(contexto.limitePesoMinimo * pesoBruto.quilos() / 100.0);
 }
 
-QString Confirmacao::TextoLogPesoInvalido(double idPesagem, double numero, Gramas peso)
+QString Confirmacao::TextoLogPesoInvalido(qint64 idPesagem, double numero, Gramas peso)
 {
     return (QStringLiteral("PESO INVÁLIDO -") + TextoLogPesagem(idPesagem, numero, peso)).left(250);
 }

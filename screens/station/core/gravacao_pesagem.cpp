@@ -48,6 +48,11 @@ std::optional<double> naoZero(double v)
     return v != 0 ? std::optional<double>(v) : std::nullopt;
 }
 
+std::optional<qint64> naoZero(qint64 v)
+{
+    return v != 0 ? std::optional<qint64>(v) : std::nullopt;
+}
+
 // The piece-type family texts of the yield check (none for other types).
 QString textoFamiliaPeca(int tipoPeca)
 {
@@ -61,7 +66,7 @@ QString textoFamiliaPeca(int tipoPeca)
 
 } // namespace
 
-QString TextoLogPesagem(double idPesagem, double numero, Gramas peso)
+QString TextoLogPesagem(qint64 idPesagem, double numero, Gramas peso)
 {
     return QStringLiteral(" ID_PESAGEM: %1 NÚMERO: %2 PESO: %3 ")
         .arg(text::FloatToStr(idPesagem, FormatoEstacao()), text::FloatToStr(numero, FormatoEstacao()),
@@ -83,8 +88,8 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
     const Gramas media = MediaTruncada(caixa.peso, unidades);
     const bool lista = modo == 3 && caixa.pecasGancheira > 1 && caixa.listaEtiquetasAberta;
     const bool quarteioAutomatico = fatos.quarteioAutomatico == 1;
-    std::set<double> consumidos;  // the units this box has consumed so far
-    double idPesagem = fatos.idPesagemDesossa;
+    std::set<qint64> consumidos;  // the units this box has consumed so far
+    qint64 idPesagem = fatos.idPesagemDesossa;
 
     auto para = [&](FimGravacao fim, Recusa r) {
         resultado.fim = fim;
@@ -248,10 +253,10 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         v.nomeTerminal = estado_.nomeTerminal;
         // A quarter of this carcass side already shipped: the carcass
         // of this unit's own label when the hook rack is read label by label.
-        const double registro = etiqueta ? etiqueta->idRegistroAbate : unidade.id_registro_abate;
+        const qint64 registro = etiqueta ? etiqueta->idRegistroAbate : unidade.id_registro_abate;
         const int banda = etiqueta ? etiqueta->banda : unidade.banda;
         if (registro != 0 && !pallet_) {
-            const double lido = leitor && unidade.loteEntrada ? unidade.loteEntrada->idLoteEntrada : 0;
+            const qint64 lido = leitor && unidade.loteEntrada ? unidade.loteEntrada->idLoteEntrada : 0;
             if (dados_.JaExpedido(registro, banda, unidade.tipo_peca, contexto_.codigoEmpresa, lido)) {
                 std::vector<EfeitoTela> efeitos;
                 if (caixa.digitacaoEtiqueta)

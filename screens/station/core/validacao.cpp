@@ -58,7 +58,7 @@ void AplicaRecusa(const Recusa& recusa, TelaEstacao& tela, EstadoEstacao& estado
 }
 
 Validacao::Validacao(DadosConfirmacao& dados, EstadoEstacao& estado, UnidadeLida& unidade,
-                     const ContextoConfirmacao& contexto, const CondicoesEstacao& condicoes, double idOrdemProducao,
+                     const ContextoConfirmacao& contexto, const CondicoesEstacao& condicoes, qint64 idOrdemProducao,
                      TelaEstacao& tela)
     : dados_(dados),
       estado_(estado),
@@ -153,7 +153,7 @@ bool Validacao::CaixaSemQuarteioAbate(const QString& numeroCaixa)
     return q->IsEmpty();
 }
 
-QString Validacao::DesclassificacaoLoteAbate(double idLoteAbate, double idOrdemProducao)
+QString Validacao::DesclassificacaoLoteAbate(qint64 idLoteAbate, qint64 idOrdemProducao)
 {
     auto q = AbreConsulta(dados_.DB(), V::DesclassificacaoLoteAbate(),
                   {{"ID_LOTE_ABATE", idLoteAbate != 0 ? QVariant(idLoteAbate) : QVariant()},
@@ -204,8 +204,8 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     if (e.dataAbate == 1 || e.ph == 1 || e.tempoMaturacao == 1 || e.exigenciaCronologia == 1) {
         if (unidade_.id_registro_abate == 0 && unidade_.loteEntrada) {
             auto q = AbreConsulta(dados_.DB(), V::RegistroPorCaixa(), {{"NUMERO_CAIXA", unidade_.loteEntrada->numeroCaixa}});
-            unidade_.id_registro_abate = ValorNumero(*q, QStringLiteral("ID_REGISTRO_ABATE"));
-            unidade_.id_carcaca_pesagem = ValorNumero(*q, QStringLiteral("ID_CARCACA_PESAGEM"));
+            unidade_.id_registro_abate = ValorId(*q, QStringLiteral("ID_REGISTRO_ABATE"));
+            unidade_.id_carcaca_pesagem = ValorId(*q, QStringLiteral("ID_CARCACA_PESAGEM"));
         }
         if (unidade_.id_registro_abate == 0) {
             recusa(recusaDialogo(tr("A etiqueta lida não foi gerada pela pesagem de Quarteio!\rNão é possível obter dados "
@@ -224,7 +224,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
         unidade_.id_registro_abate);
     const std::optional<RegistroAbate>& registro = unidade_.registroAbate;
     // The carcass the pH, maturation and anomaly checks are about, found or not.
-    const double idRegistro = registro ? registro->idRegistroAbate : unidade_.id_registro_abate;
+    const qint64 idRegistro = registro ? registro->idRegistroAbate : unidade_.id_registro_abate;
     if (registro) {
         estado_.minimoMesesCronologia = registro->idadeMinima;
         estado_.maximoMesesCronologia = registro->idadeMaxima;
@@ -393,7 +393,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     return false;
 }
 
-std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProduto, double idRegistroAbate)
+std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(qint64 sequencialProduto, qint64 idRegistroAbate)
 {
     // Only when the order requires the slaughter date of the label's lot.
     if (contexto_.loteAbateEtiqueta == 0 || !ExigeMesmaDataAbate())
@@ -416,12 +416,12 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
     auto ordem = AbreConsulta(dados_.DB(), V::OrdemDaCarcaca(),
                       {{"SEQUENCIAL_PRODUTO", sequencialProduto},
                        {"DATA", contexto_.dataProducao},
-                       {"ID_LOTE_ABATE", ValorNumero(*registro, QStringLiteral("ID_LOTE_ABATE"))},
+                       {"ID_LOTE_ABATE", ValorId(*registro, QStringLiteral("ID_LOTE_ABATE"))},
                        {"CONTROLA_PRODUCAO_TERMINAL", contexto_.controlaProducaoTerminal ? 1 : 0},
                        {"TERMINAL", contexto_.nomeTerminalLista}});
     if (!ordem->IsEmpty())
-        return OrdemCarcaca{ValorNumero(*ordem, QStringLiteral("ID_ORDEM_PRODUCAO")),
-                            ValorNumero(*ordem, QStringLiteral("ID_TABELA_PCP")),
+        return OrdemCarcaca{ValorId(*ordem, QStringLiteral("ID_ORDEM_PRODUCAO")),
+                            ValorId(*ordem, QStringLiteral("ID_TABELA_PCP")),
                             ValorTexto(*ordem, QStringLiteral("CODIGO_PRODUTO"))};
     // Told whatever an earlier refusal left in erroUSB: a mark of another
     // label never hides this one's refusal.
@@ -438,7 +438,7 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
     return std::nullopt;
 }
 
-bool Validacao::ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoAbate)
+bool Validacao::ValidaProcedenciaOrdem(qint64 idOrdemProducao, qint64 idDestinoAbate)
 {
     auto permitida = AbreConsulta(dados_.DB(), V::ProcedenciaPermitida(),
                           {{"ID_ORDEM_PRODUCAO", idOrdemProducao}, {"ID_DESTINO_ABATE", idDestinoAbate}});
@@ -551,8 +551,8 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
     if (quarteio->IsEmpty())
         return painel(tr("A Etiqueta lida não foi localizada no sistema!"), 24);
     unidade_.id_lote_entrada = caixa->idLoteEntrada;
-    unidade_.id_endereco_almoxarifado = ValorNumero(*quarteio, QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
-    unidade_.id_carcaca_pesagem = ValorNumero(*quarteio, QStringLiteral("ID_CARCACA_PESAGEM"));
+    unidade_.id_endereco_almoxarifado = ValorId(*quarteio, QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
+    unidade_.id_carcaca_pesagem = ValorId(*quarteio, QStringLiteral("ID_CARCACA_PESAGEM"));
     unidade_.banda = int(ValorNumero(*quarteio, QStringLiteral("BANDA")));
     estado_.sobraProducao = int(ValorNumero(*quarteio, QStringLiteral("SOBRA_PRODUCAO")));
     // The box's weight must be above zero.
