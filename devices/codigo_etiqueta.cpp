@@ -1,5 +1,6 @@
 #include "devices/codigo_etiqueta.h"
 
+#include "platform/sql/value_text.h"
 #include "platform/text/copy_text.h"
 
 namespace quelt::devices {
@@ -40,14 +41,12 @@ TipoEtiqueta TipoDaEtiqueta(const QString& codigo)
     return TipoEtiqueta::Caixa;
 }
 
-std::optional<double> IdPalletDaEtiqueta(const QString& codigo)
+std::optional<qint64> IdPalletDaEtiqueta(const QString& codigo)
 {
     const QString numero = codigo.trimmed().mid(1).trimmed();
     if (!soDigitos(numero))
         return std::nullopt;
-    bool ok = false;
-    const double id = numero.toDouble(&ok);
-    return ok ? std::optional<double>(id) : std::nullopt;
+    return sql::IdFromText(numero);
 }
 
 QString IdGancheiraDaEtiqueta(const QString& codigo)
@@ -63,7 +62,7 @@ std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString& codigo
     if (TipoDaEtiqueta(c) != TipoEtiqueta::LoteAgrupado || id.size() != 9 || produto.size() != 8
         || !soDigitos(id) || !soDigitos(produto))
         return std::nullopt;
-    return EtiquetaLoteAgrupado{c.left(2), id.toDouble(), produto.toDouble()};
+    return EtiquetaLoteAgrupado{c.left(2), id.toLongLong(), produto.toLongLong()};
 }
 
 QString MontaEtiquetaLoteAgrupado(const QString& origem, qint64 id, qint64 codigoProduto)
@@ -80,7 +79,7 @@ EtiquetaRastreabilidade LeEtiquetaRastreabilidade(const QString& codigo)
     const QString id = text::Copia(c, 2, 13);
     r.idValido = id.size() == 13 && soDigitos(id);
     if (r.idValido)
-        r.idRegistroAbate = id.toDouble();
+        r.idRegistroAbate = id.toLongLong();
     if (c.size() >= 15)
         r.banda = bandaDoCaracter(c[14]);
     if (c.size() >= 16 && c[15] >= QLatin1Char('0') && c[15] <= QLatin1Char('9'))

@@ -18,15 +18,15 @@ enum class TipoEtiqueta {
 TipoEtiqueta TipoDaEtiqueta(const QString& codigo);
 
 // Pallet id: the number after the "P"; nothing when it is not a number.
-std::optional<double> IdPalletDaEtiqueta(const QString& codigo);
+std::optional<qint64> IdPalletDaEtiqueta(const QString& codigo);
 
 // Hook-rack id: characters 2 to 16, trimmed.
 QString IdGancheiraDaEtiqueta(const QString& codigo);
 
 struct EtiquetaLoteAgrupado {
     QString origem;        // "OP" production table, "RP" reception
-    double id = 0;         // characters 3 to 11
-    double codigoProduto = 0;  // characters 12 to 19
+    qint64 id = 0;         // characters 3 to 11
+    qint64 codigoProduto = 0;  // characters 12 to 19
 };
 // Fields of a lot-grouped code; nothing when a field is not all digits.
 std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString& codigo);
@@ -34,7 +34,7 @@ std::optional<EtiquetaLoteAgrupado> LeEtiquetaLoteAgrupado(const QString& codigo
 QString MontaEtiquetaLoteAgrupado(const QString& origem, qint64 id, qint64 codigoProduto);
 
 struct EtiquetaRastreabilidade {
-    double idRegistroAbate = 0;  // characters 2 to 14
+    qint64 idRegistroAbate = 0;  // characters 2 to 14
     int banda = 0;               // 1 or 2; 0 when character 15 is no side
     int tipoPeca = -1;           // character 16; -1 when not a digit
     bool tamanhoPadrao = false;  // exactly 16 characters

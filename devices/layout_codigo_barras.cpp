@@ -1,29 +1,25 @@
 #include "devices/layout_codigo_barras.h"
 
 #include "devices/codigo_etiqueta.h"
+#include "devices/layout_codigo_barras_queries.h"
 
 namespace quelt::devices {
 
-TLayoutCodigoBarras::TLayoutCodigoBarras(double codigoEmpresa)
+TLayoutCodigoBarras::TLayoutCodigoBarras(qint64 codigoEmpresa)
     : TLayoutCodigoBarras(codigoEmpresa, sql::Database::Shared())
 {
 }
 
-TLayoutCodigoBarras::TLayoutCodigoBarras(double codigoEmpresa, sql::Database& database)
+TLayoutCodigoBarras::TLayoutCodigoBarras(qint64 codigoEmpresa, sql::Database& database)
     : Q_ParametoCodigoBarras(database), db_(database), codigoEmpresa_(codigoEmpresa)
 {
-    Q_ParametoCodigoBarras.SetSQL(QStringLiteral(
-        "SELECT I.*\n"
-        "  FROM QUELT_PCP.ITEM_PARAMETRO_CODIGO_BARRAS I\n"
-        "  JOIN QUELT_PCP.PARAMETRO_CODIGO_BARRAS P ON P.ID_PARAMETRO_CODIGO_BARRAS = I.ID_PARAMETRO_CODIGO_BARRAS\n"
-        " WHERE P.CAMPO_CHAVE = :campo_chave\n"
-        "   AND (COALESCE(:coluna_relacionada, '') = '' OR I.COLUNA_RELACIONADA = :coluna_relacionada)"));
+    Q_ParametoCodigoBarras.SetSQL(LayoutCodigoBarrasQueries::ParametrosCodigoBarras());
 }
 
-void TLayoutCodigoBarras::LocalizaParametros(double campo_chave, const QString& coluna_relacionada)
+void TLayoutCodigoBarras::LocalizaParametros(int campo_chave, const QString& coluna_relacionada)
 {
     Q_ParametoCodigoBarras.Close();
-    Q_ParametoCodigoBarras.ParamByName(QStringLiteral("campo_chave")).SetAsFloat(campo_chave);
+    Q_ParametoCodigoBarras.ParamByName(QStringLiteral("campo_chave")).SetAsInteger(campo_chave);
     Q_ParametoCodigoBarras.ParamByName(QStringLiteral("coluna_relacionada")).SetAsString(coluna_relacionada);
     Q_ParametoCodigoBarras.Open();
 }
@@ -55,7 +51,7 @@ const TLayoutCodigoBarras::LayoutDoComprimento& TLayoutCodigoBarras::DoComprimen
         "                         ON P.ID_PARAMETRO_CODIGO_BARRAS = I.ID_PARAMETRO_CODIGO_BARRAS\n"
         "                      WHERE P.CAMPO_CHAVE = :CAMPO_CHAVE AND I.COLUNA_RELACIONADA = 'CODIGO_FABRICA'\n"
         "                      LIMIT 1) F ON TRUE"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa_);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa_);
     q.ParamByName(QStringLiteral("CAMPO_CHAVE")).SetAsFloat(comprimento);
     q.Open();
     auto inteiro = [&q](const char* coluna) { return int(q.FieldByName(QLatin1String(coluna)).AsInteger()); };
@@ -69,10 +65,8 @@ const TLayoutCodigoBarras::LayoutDoComprimento& TLayoutCodigoBarras::DoComprimen
 bool TLayoutCodigoBarras::ImprimeEmpresa()
 {
     sql::Query q(db_);
-    q.SetSQL(QStringLiteral(
-        "/*PRG# 4903*/\n"
-        "SELECT IMPRIME_EMPRESA FROM QUELT_PCP.PARAMETRO_NUMERO_ETIQUETA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa_);
+    q.SetSQL(LayoutCodigoBarrasQueries::ImprimeEmpresa());
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa_);
     q.Open();
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("IMPRIME_EMPRESA")).AsInteger() == 1;
 }

@@ -16,12 +16,12 @@ public:
     // codigoEmpresa: the session's company, whose IMPRIME_EMPRESA says
     // whether the factory code belongs to the box number.
     // On the module's shared connection, or on the one given.
-    explicit TLayoutCodigoBarras(double codigoEmpresa);
-    TLayoutCodigoBarras(double codigoEmpresa, sql::Database& database);
+    explicit TLayoutCodigoBarras(qint64 codigoEmpresa);
+    TLayoutCodigoBarras(qint64 codigoEmpresa, sql::Database& database);
 
     // Reopens Q_ParametoCodigoBarras on the layout of that key (the label's
     // length), for one field or, with an empty name, all of them.
-    void LocalizaParametros(double campo_chave, const QString& coluna_relacionada);
+    void LocalizaParametros(int campo_chave, const QString& coluna_relacionada);
 
     // Box number of a box label; empty when its length has no layout.
     QString NumeroCaixaDaEtiqueta(const QString& codigo, bool comCodigoFabrica);
@@ -48,7 +48,7 @@ public:
 
 private:
     sql::Database& db_;
-    double codigoEmpresa_;
+    qint64 codigoEmpresa_;
     std::map<int, LayoutDoComprimento> lidos_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/sql/connection_keywords.h"
 #include "platform/sql/query.h"
+#include "platform/sql/value_text.h"
 
 namespace quelt::frame {
 namespace {
@@ -98,16 +99,14 @@ void TDataModule_Library::Database1AfterConnect(sql::Database& database)
     frame::PreparaSessaoModulo(database);
 }
 
-void TDataModule_Library::SetEmpresa(double codigoEmpresa)
+void TDataModule_Library::SetEmpresa(qint64 codigoEmpresa)
 {
     frame::SetEmpresa(Database1, codigoEmpresa);
 }
 
-double TDataModule_Library::CompanyFromParameter(const QString& value)
+qint64 TDataModule_Library::CompanyFromParameter(const QString& value)
 {
-    bool ok = false;
-    const double n = value.trimmed().toDouble(&ok);
-    return ok ? n : 1;
+    return sql::IdFromText(value).value_or(1);
 }
 
 } // namespace quelt::frame

@@ -61,10 +61,10 @@ public:
     static void Database1AfterConnect(quelt::sql::Database& database);
 
     // Makes a company current for the session.
-    void SetEmpresa(double codigoEmpresa);
+    void SetEmpresa(qint64 codigoEmpresa);
 
     // "DEFAULT COMPANY" -> company number: empty or not a number gives 1.
-    static double CompanyFromParameter(const QString& value);
+    static qint64 CompanyFromParameter(const QString& value);
 };
 
 } // namespace quelt::frame

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include "frame/terminal_parametros_queries.h"
 #include "platform/core/app_error.h"
 #include "platform/sql/query.h"
 #include "platform/ui/dialog_service.h"
@@ -294,9 +295,8 @@ void GravaPortaDetectada(const TParametrizacaoPeriferico& parametro, const QStri
     if (porta.trimmed().isEmpty())
         return;
     sql::Query q(database);
-    q.SetSQL(QStringLiteral(
-        "SELECT PKG_PARAMETRO_BALANCA_ITEM.SETAR_PORTA_SERIAL_BALANCA(:p_id_parametro_balanca_item, :p_porta)"));
-    q.ParamByName(QStringLiteral("p_id_parametro_balanca_item")).SetAsFloat(parametro.id_parametro_balanca_item.toDouble());
+    q.SetSQL(TerminalParametrosQueries::SetarPortaSerialBalanca());
+    q.ParamByName(QStringLiteral("p_id_parametro_balanca_item")).SetAsInteger(parametro.id_parametro_balanca_item);
     q.ParamByName(QStringLiteral("p_porta")).SetAsString(porta);
     q.ExecSQL();
 }

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "frame/error_handling.h"
+#include "frame/f_erro_queries.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
 #include "platform/ui/dialog_service.h"
@@ -225,12 +226,12 @@ QString TF_Erro::operatorMessage(const QString& errorText)
         // The existence test comes first so that a missing function never
         // aborts a transaction in progress.
         sql::Query exists(*db);
-        exists.SetSQL(QStringLiteral("SELECT to_regprocedure('pkg_erro.mensagem_erro(text)') IS NOT NULL AS EXISTE"));
+        exists.SetSQL(FErroQueries::ExisteMensagemErro());
         exists.Open();
         if (!exists.FieldByName(QStringLiteral("EXISTE")).AsBoolean())
             return errorText;
         sql::Query q(*db);
-        q.SetSQL(QStringLiteral("SELECT pkg_erro.mensagem_erro(:1) AS MENSAGEM"));
+        q.SetSQL(FErroQueries::MensagemErro());
         q.ParamByName(QStringLiteral("1")).SetAsString(errorText);
         q.Open();
         const sql::Field& mensagem = q.FieldByName(QStringLiteral("MENSAGEM"));
@@ -262,11 +263,9 @@ void SetExibidorInconsistencias(ExibidorInconsistencias exibidor)
 void TF_Erro::processarInconsistenciasContabeis()
 {
     sql::Database& db = sql::Database::Shared();
-    db.ExecuteDirect(QStringLiteral("SELECT pkg_inconsistencia_contabil.grava_inconsistencia()"));
+    db.ExecuteDirect(FErroQueries::GravaInconsistencias());
     auto clear = [&db] {
-        // One statement string: both run in one transaction.
-        db.ExecuteDirect(QStringLiteral("SELECT pkg_inconsistencia_contabil.zera_inconsistencia(); "
-                                        "DELETE FROM quelt_fis.inconsistencia_contabilizacao"));
+        db.ExecuteDirect(FErroQueries::ZeraInconsistencias());
     };
     try {
         if (const ExibidorInconsistencias& exibe = exibidorInconsistencias())

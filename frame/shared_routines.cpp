@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "frame/shared_routines_queries.h"
 #include "platform/core/app_error.h"
 #include "platform/sql/clausula_in.h"
 #include "platform/sql/query.h"
@@ -13,6 +14,8 @@
 
 namespace quelt::frame {
 namespace {
+
+using Q = SharedRoutinesQueries;
 
 // Table and column names are written in the program; refuse anything that
 // is not a plain (optionally schema-qualified) identifier, so that a name
@@ -59,7 +62,7 @@ QDateTime DataHoraServidor()
 QDateTime DataHoraServidor(sql::Database& db)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("SELECT localtimestamp(0) AS DATA"));
+    q.SetSQL(Q::DataHoraServidor());
     q.Open();
     return q.FieldByName(QStringLiteral("DATA")).AsDateTime();
 }
@@ -67,7 +70,7 @@ QDateTime DataHoraServidor(sql::Database& db)
 QString UsuarioBanco()
 {
     sql::Query q(sql::Database::Shared());
-    q.SetSQL(QStringLiteral("SELECT session_user AS \"USER\""));
+    q.SetSQL(Q::UsuarioBanco());
     q.Open();
     return q.FieldByName(QStringLiteral("USER")).AsString();
 }
@@ -80,41 +83,39 @@ QVariant EmpresaAtual()
 QVariant EmpresaAtual(sql::Database& db)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("SELECT pkg_quelt.get_empresa() AS EMPRESA"));
+    q.SetSQL(Q::EmpresaAtual());
     q.Open();
     return QVariant(q.FieldByName(QStringLiteral("EMPRESA")).AsInteger());
 }
 
-void SetEmpresa(sql::Database& db, double codigoEmpresa)
+void SetEmpresa(sql::Database& db, qint64 codigoEmpresa)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("SELECT pkg_quelt.set_empresa(:empresa)"));
-    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
+    q.SetSQL(Q::SetEmpresa());
+    q.ParamByName(QStringLiteral("empresa")).SetAsInteger(codigoEmpresa);
     q.Open();
     // The company is a package variable of the session: a connection that
     // replaces a lost one gets it again.
     db.KeepSessionSetting(QStringLiteral("pkg_quelt.empresa"),
-                          QString::number(codigoEmpresa, 'g', QLocale::FloatingPointShortest));
+                          QString::number(codigoEmpresa));
 }
 
 void PreparaSessaoModulo(sql::Database& db)
 {
     // PostgreSQL grants a role by membership: SET ROLE takes no secret, so
     // none is kept by the module.
-    db.ExecuteDirect(QStringLiteral("SET ROLE quelt_user"));
-    db.ExecuteDirect(QStringLiteral("SELECT quelt.set_nls_parameters()"));
-    bool ok = false;
-    const double empresa = db.ParamValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
-    SetEmpresa(db, ok ? empresa : 1);
+    db.ExecuteDirect(Q::AssumePapelModulo());
+    db.ExecuteDirect(Q::AjustaFormatosSessao());
+    SetEmpresa(db, sql::IdFromText(db.ParamValue(QStringLiteral("DEFAULT COMPANY"))).value_or(1));
 }
 
-QString NomeEmpresa(double codigoEmpresa)
+QString NomeEmpresa(qint64 codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
         return QCoreApplication::translate("SharedRoutines", "<Todas>");
     sql::Query q(sql::Database::Shared());
-    q.SetSQL(QStringLiteral("SELECT RAZAO_SOCIAL NOME FROM QUELT_FIS.EMPRESA WHERE Codigo_Empresa = :empresa"));
-    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
+    q.SetSQL(Q::NomeEmpresa());
+    q.ParamByName(QStringLiteral("empresa")).SetAsInteger(codigoEmpresa);
     q.Open();
     if (q.IsEmpty())
         return {};
@@ -125,8 +126,7 @@ QImage LogotipoEmpresa()
 {
     try {
         sql::Query q(sql::Database::Shared());
-        q.SQL() << QStringLiteral("SELECT LOGOTIPO FROM QUELT_FIS.EMPRESA")
-                << QStringLiteral("WHERE CODIGO_EMPRESA = pkg_quelt.get_empresa()");
+        q.SetSQL(Q::LogotipoEmpresa());
         q.Open();
         if (q.IsEmpty() || q.FieldByName(QStringLiteral("LOGOTIPO")).IsNull())
             return {};
@@ -141,10 +141,8 @@ QVariant BuscaValor(const QString& table, const QString& column, const QString& 
                     const QString& extraCondition)
 {
     sql::Query q(sql::Database::Shared());
-    q.SQL() << QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1")
-                   .arg(requireIdentifier(column), requireIdentifier(table), requireIdentifier(keyColumn));
-    if (!extraCondition.isEmpty())
-        q.SQL() << QStringLiteral("AND (%1)").arg(extraCondition);
+    q.SetSQL(Q::BuscaValor(requireIdentifier(column), requireIdentifier(table), requireIdentifier(keyColumn),
+                           extraCondition));
     sql::Param& p = q.ParamByName(QStringLiteral("1"));
     if (key.isNull())
         p.Clear(sql::ParamType::Text);
@@ -157,26 +155,25 @@ QVariant BuscaValor(const QString& table, const QString& column, const QString& 
 QVariant ValorConfiguracao(const QString& column)
 {
     sql::Query q(sql::Database::Shared());
-    q.SetSQL(QStringLiteral("SELECT %1 FROM QUELT.CONFIG_QUELT").arg(requireIdentifier(column)));
+    q.SetSQL(Q::ValorConfiguracao(requireIdentifier(column)));
     q.Open();
     return firstValue(q);
 }
 
-double ProximoSequencial(const QString& sequenceName)
+qint64 ProximoSequencial(const QString& sequenceName)
 {
     return ProximoSequencial(sql::Database::Shared(), sequenceName);
 }
 
-double ProximoSequencial(sql::Database& db, const QString& sequenceName)
+qint64 ProximoSequencial(sql::Database& db, const QString& sequenceName)
 {
     const QString name = sequenceName.trimmed();
     try {
         sql::Query q(db);
-        // The name is bound and resolved by the server, never pasted.
-        q.SetSQL(QStringLiteral("SELECT nextval(:SEQUENCIA::text::regclass) AS SEQUENCIAL"));
+        q.SetSQL(Q::ProximoSequencial());
         q.ParamByName(QStringLiteral("SEQUENCIA")).SetAsString(name);
         q.Open();
-        return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
+        return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsInteger();
     } catch (const sql::SqlError& e) {
         // Only a name the server cannot find is reported as a missing
         // sequence; a lost connection, an aborted transaction or a missing
@@ -199,85 +196,72 @@ void InsereClausulaIn(int chave, const QVariant& value)
     sql::InsereClausulaIn(sql::Database::Shared(), chave, value);
 }
 
-void SetarDataUtilizacaoLayout(const QString& databaseName, double idLayoutExp)
+void SetarDataUtilizacaoLayout(const QString& databaseName, qint64 idLayoutExp)
 {
     SetarDataUtilizacaoLayout(sql::Database::ByName(databaseName), idLayoutExp);
 }
 
-void SetarDataUtilizacaoLayout(sql::Database& db, double idLayoutExp)
+void SetarDataUtilizacaoLayout(sql::Database& db, qint64 idLayoutExp)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("SELECT pkg_layout_exp.setar_data_utilizacao(:id_layout_exp)"));
-    q.ParamByName(QStringLiteral("id_layout_exp")).SetAsFloat(idLayoutExp);
+    q.SetSQL(Q::SetarDataUtilizacaoLayout());
+    q.ParamByName(QStringLiteral("id_layout_exp")).SetAsInteger(idLayoutExp);
     q.Open();
 }
 
-void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
-                    double idCarcacaPesagem, double banda)
+void VinculaTagRFID(const QString& tag, qint64 codigoEmpresa, qint64 idRegistroAbate, qint64 idLoteEntrada,
+                    qint64 idCarcacaPesagem, double banda)
 {
     VinculaTagRFID(sql::Database::Shared(), tag, codigoEmpresa, idRegistroAbate, idLoteEntrada, idCarcacaPesagem,
                    banda);
 }
 
-void VinculaTagRFID(sql::Database& db, const QString& tag, double codigoEmpresa, double idRegistroAbate,
-                    double idLoteEntrada, double idCarcacaPesagem, double banda)
+void VinculaTagRFID(sql::Database& db, const QString& tag, qint64 codigoEmpresa, qint64 idRegistroAbate,
+                    qint64 idLoteEntrada, qint64 idCarcacaPesagem, double banda)
 {
     // Find-or-create and the binding are one unit; another terminal that
     // creates the same tag meanwhile wins the unique key, and this one
     // takes its row on the next look.
     sql::Transaction tx(db);
-    double idTag = 0;
+    qint64 idTag = 0;
     for (;;) {
         sql::Query find(db);
-        find.SetSQL(QStringLiteral(
-            "SELECT ID_TAG_RFID FROM QUELT_PCP.TAG_RFID WHERE RFID = :rfid AND CODIGO_EMPRESA = :empresa"));
+        find.SetSQL(Q::TagRfid());
         find.ParamByName(QStringLiteral("rfid")).SetAsString(tag);
-        find.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
+        find.ParamByName(QStringLiteral("empresa")).SetAsInteger(codigoEmpresa);
         find.Open();
         if (!find.IsEmpty()) {
-            idTag = find.FieldByName(QStringLiteral("ID_TAG_RFID")).AsFloat();
+            idTag = find.FieldByName(QStringLiteral("ID_TAG_RFID")).AsInteger();
             break;
         }
-        const double newId = ProximoSequencial(db, QStringLiteral("quelt_pcp.sq_tag_rfid"));
+        const qint64 newId = ProximoSequencial(db, QStringLiteral("quelt_pcp.sq_tag_rfid"));
         sql::Query insert(db);
-        insert.SQL() << QStringLiteral("INSERT INTO QUELT_PCP.TAG_RFID")
-                     << QStringLiteral("  (ID_TAG_RFID, CODIGO_EMPRESA, RFID, IDENTIFICACAO, USUARIO, DATA_OPERACAO)")
-                     << QStringLiteral("VALUES (:id, :empresa, :rfid, :identificacao, session_user, current_date)")
-                     << QStringLiteral("ON CONFLICT (RFID, CODIGO_EMPRESA) DO NOTHING");
-        insert.ParamByName(QStringLiteral("id")).SetAsFloat(newId);
-        insert.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
+        insert.SetSQL(Q::InsereTagRfid());
+        insert.ParamByName(QStringLiteral("id")).SetAsInteger(newId);
+        insert.ParamByName(QStringLiteral("empresa")).SetAsInteger(codigoEmpresa);
         insert.ParamByName(QStringLiteral("rfid")).SetAsString(tag);
         insert.ParamByName(QStringLiteral("identificacao"))
-            .SetAsString(QStringLiteral("TAG") + QString::number(newId, 'f', 0));
+            .SetAsString(QStringLiteral("TAG") + QString::number(newId));
         insert.ExecSQL();
     }
 
     sql::Query update(db);
     if (idRegistroAbate == 0 && idLoteEntrada == 0 && idCarcacaPesagem == 0) {
-        update.SQL() << QStringLiteral("UPDATE QUELT_PCP.TAG_RFID")
-                     << QStringLiteral("   SET ID_REGISTRO_ABATE = NULL, BANDA = NULL,")
-                     << QStringLiteral("       ID_CARCACA_PESAGEM = NULL, ID_LOTE_ENTRADA = NULL")
-                     << QStringLiteral(" WHERE ID_TAG_RFID = :id_tag");
+        update.SetSQL(Q::LiberaTagRfid());
     } else {
-        // The column is one of three fixed names, chosen here.
-        const QString column = idRegistroAbate != 0  ? QStringLiteral("ID_REGISTRO_ABATE")
-                               : idLoteEntrada != 0 ? QStringLiteral("ID_LOTE_ENTRADA")
-                                                    : QStringLiteral("ID_CARCACA_PESAGEM");
-        const double id = idRegistroAbate != 0 ? idRegistroAbate : idLoteEntrada != 0 ? idLoteEntrada : idCarcacaPesagem;
-        update.SQL() << QStringLiteral("UPDATE QUELT_PCP.TAG_RFID")
-                     << QStringLiteral("   SET DATA_OPERACAO = localtimestamp(0), BANDA = :banda,")
-                     << QStringLiteral("       %1 = :id, USUARIO = session_user").arg(column)
-                     << QStringLiteral(" WHERE ID_TAG_RFID = :id_tag AND %1 IS NULL").arg(column);
-        if (banda > 0)
-            update.SQL() << QStringLiteral("   AND BANDA IS NULL");
-        update.ParamByName(QStringLiteral("id")).SetAsFloat(id);
+        // A slaughter record first, then a box, then a carcass.
+        update.SetSQL(idRegistroAbate != 0 ? Q::VinculaTagRegistroAbate()
+                      : idLoteEntrada != 0 ? Q::VinculaTagLoteEntrada()
+                                           : Q::VinculaTagCarcacaPesagem());
+        const qint64 id = idRegistroAbate != 0 ? idRegistroAbate : idLoteEntrada != 0 ? idLoteEntrada : idCarcacaPesagem;
+        update.ParamByName(QStringLiteral("id")).SetAsInteger(id);
         sql::Param& b = update.ParamByName(QStringLiteral("banda"));
         if (banda > 0)
             b.SetAsFloat(banda);
         else
             b.Clear(sql::ParamType::Float);
     }
-    update.ParamByName(QStringLiteral("id_tag")).SetAsFloat(idTag);
+    update.ParamByName(QStringLiteral("id_tag")).SetAsInteger(idTag);
     update.ExecSQL();
     tx.Commit();
 }

@@ -37,7 +37,7 @@ QVariant EmpresaAtual();
 QVariant EmpresaAtual(quelt::sql::Database& db);
 
 // Makes a company the session's current company on a connection.
-void SetEmpresa(quelt::sql::Database& db, double codigoEmpresa);
+void SetEmpresa(quelt::sql::Database& db, qint64 codigoEmpresa);
 
 // What every connection the module opens itself runs first (its
 // AfterConnect): the module's role (SET ROLE quelt_user), the session's
@@ -48,7 +48,7 @@ void PreparaSessaoModulo(quelt::sql::Database& db);
 
 // "<Todas>" for 0 or less, without touching the database; otherwise the
 // company's name upper-cased, empty when the company does not exist.
-QString NomeEmpresa(double codigoEmpresa);
+QString NomeEmpresa(qint64 codigoEmpresa);
 
 // The current company's logo. Never raises: a null image when there is no
 // row, no picture, a picture that cannot be read, or any error.
@@ -71,8 +71,8 @@ QVariant ValorConfiguracao(const QString& column);
 // "Sequence <name> não existe!" (quelt::AppError); every other failure
 // (a lost connection, an aborted transaction, a missing right) reaches the
 // caller unchanged.
-double ProximoSequencial(const QString& sequenceName);
-double ProximoSequencial(quelt::sql::Database& db, const QString& sequenceName);
+qint64 ProximoSequencial(const QString& sequenceName);
+qint64 ProximoSequencial(quelt::sql::Database& db, const QString& sequenceName);
 
 // The list-carrying work table QUELT.CLAUSULA_IN on "Data_Base".
 void LimpaClausulaIn(int chave);
@@ -81,18 +81,18 @@ void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const QVariant& value);
 
 // Stamps the use of a label or export layout, on the database named.
-void SetarDataUtilizacaoLayout(const QString& databaseName, double idLayoutExp);
-void SetarDataUtilizacaoLayout(quelt::sql::Database& db, double idLayoutExp);
+void SetarDataUtilizacaoLayout(const QString& databaseName, qint64 idLayoutExp);
+void SetarDataUtilizacaoLayout(quelt::sql::Database& db, qint64 idLayoutExp);
 
 // Creates the RFID tag when new, then binds it to the first non-zero id
 // (slaughter record, entry lot, carcass weighing) where still free, or
 // releases it when all three ids are 0.
 // One transaction (a savepoint of the caller's when one is open); terminals
 // meeting the same new tag at once create one row.
-void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
-                    double idCarcacaPesagem, double banda);
-void VinculaTagRFID(quelt::sql::Database& db, const QString& tag, double codigoEmpresa, double idRegistroAbate,
-                    double idLoteEntrada, double idCarcacaPesagem, double banda);
+void VinculaTagRFID(const QString& tag, qint64 codigoEmpresa, qint64 idRegistroAbate, qint64 idLoteEntrada,
+                    qint64 idCarcacaPesagem, double banda);
+void VinculaTagRFID(quelt::sql::Database& db, const QString& tag, qint64 codigoEmpresa, qint64 idRegistroAbate,
+                    qint64 idLoteEntrada, qint64 idCarcacaPesagem, double banda);
 
 // Applies SubstituiTexto to every line of the query's statement, in place.
 void SubstituiTextoLista(quelt::sql::Query& query, const QString& search, const QString& replacement);

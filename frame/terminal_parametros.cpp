@@ -5,78 +5,12 @@
 #include <QSysInfo>
 #include <cmath>
 
+#include "frame/terminal_parametros_queries.h"
 #include "platform/files/private_folder.h"
 #include "platform/sql/query.h"
 
 namespace quelt::frame {
 namespace {
-
-// "Item or terminal": the scale item's column when it is not null.
-#define ITEM_OU_TERMINAL(c) "COALESCE(PBI." c ", P." c ")"
-
-const char* const kSelectParametros =
-    "/*ROTINASBALANCA*/\n"
-    "SELECT P.ID_PARAMETRO_BALANCA,\n"
-    "       PBI.ID_PARAMETRO_BALANCA_ITEM,\n"
-    "       " ITEM_OU_TERMINAL("ARMAZENA_BUFFER") " AS ARMAZENA_BUFFER,\n"
-    "       COALESCE(B.NOME_MODELO_BALANCA, P.BALANCA) AS BALANCA,\n"
-    "       COALESCE(B.ROTINA, 'G') AS ROTINA,\n"
-    "       " ITEM_OU_TERMINAL("PORTA") " AS PORTA,\n"
-    "       " ITEM_OU_TERMINAL("SLEEP") " AS SLEEP,\n"
-    "       " ITEM_OU_TERMINAL("CARACTER_ESTAB") " AS CARACTER_ESTAB,\n"
-    "       " ITEM_OU_TERMINAL("CARACTER_ZERADA") " AS CARACTER_ZERADA,\n"
-    "       " ITEM_OU_TERMINAL("MASCARA_STRING_PESO") " AS MASCARA_STRING_PESO,\n"
-    "       " ITEM_OU_TERMINAL("UTILIZA_ESTABILIZACAO_BALANCA") " AS UTILIZA_ESTABILIZACAO_BALANCA,\n"
-    "       P.UTILIZA_ESTABILIZACAO_BALANCAO,\n"
-    "       COALESCE(PBI.TAMANHO_BUFFER, 0) AS TAMANHO_BUFFER,\n"
-    "       " ITEM_OU_TERMINAL("TAMANHO_STRING") " AS TAMANHO_STRING,\n"
-    "       " ITEM_OU_TERMINAL("NUMERO_DECIMAIS") " AS NUMERO_DECIMAIS,\n"
-    "       " ITEM_OU_TERMINAL("INICIO_STRING") " AS INICIO_STRING,\n"
-    "       " ITEM_OU_TERMINAL("FIM_STRING") " AS FIM_STRING,\n"
-    "       " ITEM_OU_TERMINAL("POSICOES_PESO") " AS POSICOES_PESO,\n"
-    "       " ITEM_OU_TERMINAL("POSICOES_ESTAB") " AS POSICOES_ESTAB,\n"
-    "       " ITEM_OU_TERMINAL("QUANTIDADE_VERIFICACAO_PESO") " AS QUANTIDADE_VERIFICACAO_PESO,\n"
-    "       " ITEM_OU_TERMINAL("VARIACAO_VERIFICACAO_PESO") " AS VARIACAO_VERIFICACAO_PESO,\n"
-    "       " ITEM_OU_TERMINAL("BITS_SEGUNDOS") " AS BITS_SEGUNDOS,\n"
-    "       " ITEM_OU_TERMINAL("BITS_DADOS") " AS BITS_DADOS,\n"
-    "       " ITEM_OU_TERMINAL("BITS_PARADA") " AS BITS_PARADA,\n"
-    "       " ITEM_OU_TERMINAL("PARIDADE") " AS PARIDADE,\n"
-    "       " ITEM_OU_TERMINAL("CONTROLE_FLUXO") " AS CONTROLE_FLUXO,\n"
-    "       " ITEM_OU_TERMINAL("INTERVALO_PESO") " AS INTERVALO_PESO,\n"
-    "       P.PORTA_LEITOR, P.TIPO_LEITOR, P.STRING_INICIO_LEITOR, P.STRING_FIM_LEITOR,\n"
-    "       P.BITS_SEGUNDOS_LEITOR, P.BITS_DADOS_LEITOR, P.BITS_PARADA_LEITOR,\n"
-    "       P.PARIDADE_LEITOR, P.CONTROLE_FLUXO_LEITOR, P.ENVIAR_FEEDBACK_LEITOR_SERIAL,\n"
-    "       COALESCE(PBI.FORMA_ENVIO_PESO, B.FORMA_ENVIO_PESO) AS FORMA_ENVIO_PESO,\n"
-    "       COALESCE(PBI.POSICAO_INICIO_SEQ_PESAGEM, B.POSICAO_INICIO_SEQ_PESAGEM) AS POSICAO_INICIO_SEQ_PESAGEM,\n"
-    "       COALESCE(PBI.TAMANHO_SEQ_PESAGEM, B.TAMANHO_SEQ_PESAGEM) AS TAMANHO_SEQ_PESAGEM,\n"
-    "       P.ATIVA_LEITOR_2, P.PORTA_LEITOR_2, P.TIPO_LEITOR_2, P.STRING_INICIO_LEITOR_2,\n"
-    "       P.STRING_FIM_LEITOR_2, P.BITS_SEGUNDOS_LEITOR_2, P.BITS_DADOS_LEITOR_2,\n"
-    "       P.BITS_PARADA_LEITOR_2, P.PARIDADE_LEITOR_2, P.CONTROLE_FLUXO_LEITOR_2,\n"
-    "       P.ENV_FEEDBACK_LEITOR_SERIAL_2,\n"
-    "       P.PORTA_LEITOR_PH, P.TIPO_LEITOR_PH, P.BITS_SEGUNDOS_LEITOR_PH, P.BITS_DADOS_LEITOR_PH,\n"
-    "       P.BITS_PARADA_LEITOR_PH, P.PARIDADE_LEITOR_PH, P.CONTROLE_FLUXO_LEITOR_PH,\n"
-    "       P.UTILIZA_LEITOR_PH, P.STRING_INICIO_LEITOR_PH, P.STRING_FIM_LEITOR_PH,\n"
-    "       P.TAMANHO_MEDICAO_PH, P.POSICAO_INICIO_MEDICAO_PH, P.NUMERO_DECIMAIS_MEDICAO_PH,\n"
-    "       P.USA_SPOOL_IMPRESSAO_ETIQUETA, P.TERMINAL_SEM_PORTA_SERIAL, P.UTILIZA_RFID,\n"
-    "       P.EQUIP_CLAS_CONFIRMACAO_AUTO, P.EQUIP_CLAS_CARC_INI_STR, P.EQUIP_CLAS_CARC_FIM_STR,\n"
-    "       P.EQUIP_CLAS_PORTA, P.EQUIP_CLAS_BITS_SEGUNDOS, P.EQUIP_CLAS_BITS_DADOS,\n"
-    "       P.EQUIP_CLAS_BITS_PARADA, P.EQUIP_CLAS_PARIDADE, P.EQUIP_CLAS_CONTROLE_FLUXO,\n"
-    "       P.EQUIP_CLAS_INICIO_TOUCINHO, P.EQUIP_CLAS_TAMANHO_TOUCINHO,\n"
-    "       P.EQUIP_CLAS_INICIO_LOMBO, P.EQUIP_CLAS_TAMANHO_LOMBO,\n"
-    "       P.EQUIP_CLAS_INICIO_PCM, P.EQUIP_CLAS_TAMANHO_PCM,\n"
-    "       PBI.COMANDO_LEITURA_BALANCA, PBI.PROTOCOLO_CAPTURA_PESO,\n"
-    "       P.TROCAR_PROD_BALANCA_ZERADA, P.PORTA_IMPRESSORA_1, P.PORTA_IMPRESSORA_2,\n"
-    "       PBI.COMUNICACAO, PBI.IP, PBI.IP_PORTA, P.TERMINAL_DIF, PBI.DETECTAR_PORTA_SERIAL\n"
-    "  FROM QUELT_PCP.PARAMETRO_BALANCA P\n"
-    "  LEFT JOIN QUELT_PCP.PARAMETRO_BALANCA_ITEM PBI ON PBI.ID_PARAMETRO_BALANCA = P.ID_PARAMETRO_BALANCA\n"
-    "  LEFT JOIN QUELT_PCP.BALANCA B ON B.ID_BALANCA = PBI.ID_BALANCA\n"
-    " WHERE P.ESTACAO = :NOME_ESTACAO\n"
-    "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "   AND ((:ITEM_BALANCA <> 0 AND PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM_BALANCA)\n"
-    "     OR (:ITEM_BALANCA = 0 AND COALESCE(PBI.PADRAO, 1) = 1))\n"
-    " ORDER BY P.ID_PARAMETRO_BALANCA, PBI.ID_PARAMETRO_BALANCA_ITEM";
-
-#undef ITEM_OU_TERMINAL
 
 // Reads the columns of the current row, nulls as zero or empty text.
 class Linha {
@@ -89,6 +23,7 @@ public:
     int inteiro(const QString& coluna) const { return int(q_.FieldByName(coluna).AsInteger()); }
     qint16 curto(const QString& coluna) const { return qint16(inteiro(coluna)); }
     double real(const QString& coluna) const { return q_.FieldByName(coluna).AsFloat(); }
+    qint64 id(const QString& coluna) const { return q_.FieldByName(coluna).AsInteger(); }
     // Rounded to a whole number, halves to even.
     double inteiroArredondado(const QString& coluna) const { return std::nearbyint(real(coluna)); }
     bool umLigado(const QString& coluna) const { return inteiro(coluna) == 1; }
@@ -196,8 +131,8 @@ void preenche(TParametrizacaoPeriferico& r, const Linha& l)
     r.balancaIpPorta = l.inteiro("IP_PORTA");
     r.terminalDIF = l.curto("TERMINAL_DIF");
     r.detectar_porta_serial = l.curto("DETECTAR_PORTA_SERIAL");
-    r.id_parametro_balanca_item = l.real("ID_PARAMETRO_BALANCA_ITEM");
-    r.id_parametro_balanca = l.real("ID_PARAMETRO_BALANCA");
+    r.id_parametro_balanca_item = l.id("ID_PARAMETRO_BALANCA_ITEM");
+    r.id_parametro_balanca = l.id("ID_PARAMETRO_BALANCA");
 }
 
 } // namespace
@@ -226,7 +161,7 @@ TControleFluxo ControleFluxoDoTexto(const QString& texto)
     return TControleFluxo::cfNenhum;
 }
 
-void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, qint64 codigoEmpresa,
                                      const QString& nomeEstacao, int itemBalanca, sql::Database& database)
 {
     // Start from the defaults, except the fields a load without a row keeps.
@@ -238,9 +173,9 @@ void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double
     registro = inicial;
 
     sql::Query q(database);
-    q.SetSQL(QString::fromLatin1(kSelectParametros));
+    q.SetSQL(TerminalParametrosQueries::Parametros());
     q.ParamByName(QStringLiteral("NOME_ESTACAO")).SetAsString(nomeEstacao);
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(qint64(codigoEmpresa));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa);
     q.ParamByName(QStringLiteral("ITEM_BALANCA")).SetAsInteger(itemBalanca);
     q.Open();
     if (q.IsEmpty())
@@ -249,7 +184,7 @@ void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double
     preenche(registro, Linha(q));
 }
 
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(qint64 codigoEmpresa, const QString& nomeEstacao,
                                                           int itemBalanca, sql::Database& database)
 {
     TParametrizacaoPeriferico registro;
@@ -257,13 +192,13 @@ TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, 
     return registro;
 }
 
-void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, qint64 codigoEmpresa,
                                      const QString& nomeEstacao, int itemBalanca)
 {
     CarregaParametrizacaoPeriferico(registro, codigoEmpresa, nomeEstacao, itemBalanca, sql::Database::Shared());
 }
 
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(qint64 codigoEmpresa, const QString& nomeEstacao,
                                                           int itemBalanca)
 {
     return CarregaParametrizacaoPeriferico(codigoEmpresa, nomeEstacao, itemBalanca, sql::Database::Shared());

@@ -103,8 +103,8 @@ struct TParametrizacaoPeriferico {
     int balancaIpPorta = 0;            // kept by a load that finds no row; ports go up to 65535
     qint16 terminalDIF = 0;
     qint16 detectar_porta_serial = 0;
-    QVariant id_parametro_balanca_item = 0.0;
-    QVariant id_parametro_balanca = 0.0;
+    qint64 id_parametro_balanca_item = 0;
+    qint64 id_parametro_balanca = 0;
 };
 
 // Loads the terminal's parameters into `registro`: the row of the terminal
@@ -112,15 +112,15 @@ struct TParametrizacaoPeriferico {
 // item), else that item. Every field is reset first except the four kept
 // ones; a terminal without a row keeps the starting values.
 // Without a database, on the module's shared connection.
-void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, qint64 codigoEmpresa,
                                      const QString& nomeEstacao, int itemBalanca = 0);
-void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, double codigoEmpresa,
+void CarregaParametrizacaoPeriferico(TParametrizacaoPeriferico& registro, qint64 codigoEmpresa,
                                      const QString& nomeEstacao, int itemBalanca, sql::Database& database);
 
 // The same into a fresh record.
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(qint64 codigoEmpresa, const QString& nomeEstacao,
                                                           int itemBalanca = 0);
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(double codigoEmpresa, const QString& nomeEstacao,
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(qint64 codigoEmpresa, const QString& nomeEstacao,
                                                           int itemBalanca, sql::Database& database);
 
 // The terminal's name, key of its parameter row: the remote-desktop client's

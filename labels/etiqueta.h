@@ -15,7 +15,7 @@ struct TEtiqueta {
     QVariant idMotivoSegundaVia;      // quelt_pcp.segunda_via.id_motivo_segunda_via
     bool imprimeTesteira = false;     // print at all
     int qtdEtiquetas = 0;             // labels to produce; below 1 counts as 1
-    double sequencialProduto = 0;
+    qint64 sequencialProduto = 0;
     QString codigoProduto;
     QString portaImpressora;          // port, device or file, "GENERIC" or "TSPRN"
     int qtdPC = 0;
@@ -35,10 +35,10 @@ struct TEtiqueta {
     QString cracha;
     QVariant idCarcacaPesagem;
     QVariant idLoteEntrada;
-    double idLinhaProducao = 0;       // 0 = none
+    qint64 idLinhaProducao = 0;       // 0 = none
     QVariant codigoEmpresa;           // used when idLinhaProducao is 0
     QVariant idIdioma;
-    double idLayoutImpressao = 0;     // quelt_ven.layout_exp.id_layout_exp
+    qint64 idLayoutImpressao = 0;     // quelt_ven.layout_exp.id_layout_exp
     QString codigoFabricaCodBar;      // factory code of the line, filled when a number is generated
     QVariant codigoCliente;
     QVariant codigoProdutoSimilar;

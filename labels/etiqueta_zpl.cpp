@@ -24,15 +24,15 @@ QString tr(const char* text)
 
 } // namespace
 
-bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta, double idLayout,
+bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta, qint64 idLayout,
                          sql::Database& db, const QString& estacao, const QString& resolucaoDada)
 {
-    const QString id = text::FloatToStr(idLayout);
+    const QString id = QString::number(idLayout);
     const QString resolucao = resolucaoDada.isEmpty() ? ResolucaoImpressoraTerminal(db, estacao) : resolucaoDada;
 
     sql::Query layout(db);
     layout.SetSQL(EtiquetaQueries::LayoutModelo());
-    layout.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsFloat(idLayout);
+    layout.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsInteger(idLayout);
     layout.Open();
     if (layout.IsEmpty())
         throw AppError(tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));

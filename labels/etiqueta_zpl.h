@@ -20,7 +20,7 @@ namespace quelt::labels {
 // (or SqlError) with the text the caller shows, including a resolution other
 // than "1", "2" or "3" and a query that returns no row: nothing printed is
 // never reported as printed. Labels sent for earlier rows stay printed.
-bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta, double idLayout,
+bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList& lista, const QString& porta, qint64 idLayout,
                          sql::Database& db, const QString& estacao, const QString& resolucao = {});
 
 } // namespace quelt::labels

@@ -1,5 +1,6 @@
 #include "labels/gera_etiqueta_testeira.h"
 
+#include <cmath>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QtDebug>
@@ -128,7 +129,7 @@ void TGeraEtiquetaTesteira::abrirConexao()
     db_->AfterConnect = afterConnect_;
     db_->OpenWith(keywords_);
     if (!empresa_.isNull() && empresa_.toDouble() != 0)
-        frame::SetEmpresa(*db_, empresa_.toDouble());
+        frame::SetEmpresa(*db_, std::llround(empresa_.toDouble()));
 }
 
 void TGeraEtiquetaTesteira::ExibirMensagem(const QString& texto, int tamanhoFonte, bool somErro)

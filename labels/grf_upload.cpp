@@ -24,29 +24,29 @@ QString tr(const char* text)
     return QCoreApplication::translate("quelt::labels", text);
 }
 
-QString listaIds(const std::vector<double>& ids)
+QString listaIds(const std::vector<qint64>& ids)
 {
     QStringList parts;
-    for (double id : ids)
-        parts << QString::number(id, 'f', 0);
+    for (qint64 id : ids)
+        parts << QString::number(id);
     return parts.join(QLatin1Char(','));
 }
 
 } // namespace
 
-std::vector<double> PacotesDosLayouts(sql::Database& db, const std::vector<double>& layouts)
+std::vector<qint64> PacotesDosLayouts(sql::Database& db, const std::vector<qint64>& layouts)
 {
     sql::Query q(db);
     q.SetSQL(EtiquetaQueries::PacotesDosLayouts());
     q.ParamByName(QStringLiteral("IDS")).SetAsString(listaIds(layouts));
     q.Open();
-    std::vector<double> ids;
+    std::vector<qint64> ids;
     for (q.First(); !q.Eof(); q.Next())
-        ids.push_back(q.Fields(0).AsFloat());
+        ids.push_back(q.Fields(0).AsInteger());
     return ids;
 }
 
-std::vector<ArquivoGrf> ArquivosDosPacotes(sql::Database& db, const std::vector<double>& pacotes)
+std::vector<ArquivoGrf> ArquivosDosPacotes(sql::Database& db, const std::vector<qint64>& pacotes)
 {
     sql::Query q(db);
     q.SetSQL(EtiquetaQueries::ArquivosDosPacotes());
@@ -54,7 +54,7 @@ std::vector<ArquivoGrf> ArquivosDosPacotes(sql::Database& db, const std::vector<
     q.Open();
     std::vector<ArquivoGrf> arquivos;
     for (q.First(); !q.Eof(); q.Next())
-        arquivos.push_back({q.Fields(0).AsFloat(), q.Fields(1).AsString(), q.Fields(2).AsString(), true, QString()});
+        arquivos.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(), true, QString()});
     return arquivos;
 }
 
@@ -82,7 +82,7 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
             }
             sql::Query conteudo(db);
             conteudo.SetSQL(EtiquetaQueries::ConteudoArquivoGrf());
-            conteudo.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
+            conteudo.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsInteger(a.idArquivosGrf);
             conteudo.Open();
             const QByteArray bytes = conteudo.IsEmpty() ? QByteArray() : conteudo.Fields(0).AsBytes();
             bool aberto = true;
@@ -107,7 +107,7 @@ EnvioGrf EnviarArquivosGrf(sql::Database& db, std::vector<ArquivoGrf>& arquivos,
                 sql::Transaction tx(db);
                 sql::Query log(db);
                 log.SetSQL(EtiquetaQueries::GravaImpressaoGrf());
-                log.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsFloat(a.idArquivosGrf);
+                log.ParamByName(QStringLiteral("ID_ARQUIVOS_GRF")).SetAsInteger(a.idArquivosGrf);
                 log.ParamByName(QStringLiteral("DESCRICAO_PACOTE")).SetAsString(a.descricaoPacote);
                 log.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(a.nomeArquivo);
                 log.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);

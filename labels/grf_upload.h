@@ -14,7 +14,7 @@ namespace quelt::labels {
 
 // A printer graphics file offered for upload, with its selection and status.
 struct ArquivoGrf {
-    double idArquivosGrf = 0;
+    qint64 idArquivosGrf = 0;
     QString nomeArquivo;
     QString descricaoPacote;
     bool selecionado = true;
@@ -22,10 +22,10 @@ struct ArquivoGrf {
 };
 
 // The files of the chosen packages, in package order, selected.
-std::vector<ArquivoGrf> ArquivosDosPacotes(sql::Database& db, const std::vector<double>& pacotes);
+std::vector<ArquivoGrf> ArquivosDosPacotes(sql::Database& db, const std::vector<qint64>& pacotes);
 
 // The packages the layouts use (quelt_ven.layout_exp_grf), once each, in order.
-std::vector<double> PacotesDosLayouts(sql::Database& db, const std::vector<double>& layouts);
+std::vector<qint64> PacotesDosLayouts(sql::Database& db, const std::vector<qint64>& layouts);
 
 struct EnvioGrf {
     int falhas = 0;

@@ -39,10 +39,10 @@ QVariant IdParametroBalanca(sql::Database& db, const QString& estacao)
     return scalar(db, EtiquetaQueries::IdParametroBalanca(), p);
 }
 
-QVariant CodigoEmpresaDaLinha(sql::Database& db, double idLinhaProducao)
+QVariant CodigoEmpresaDaLinha(sql::Database& db, qint64 idLinhaProducao)
 {
     sql::Params p;
-    p.Add(QStringLiteral("ID")).SetAsFloat(idLinhaProducao);
+    p.Add(QStringLiteral("ID")).SetAsInteger(idLinhaProducao);
     return scalar(db, EtiquetaQueries::CodigoEmpresaDaLinha(), p);
 }
 

@@ -19,6 +19,6 @@ QString ResolucaoImpressoraTerminal(sql::Database& db, const QString& estacao);
 // The terminal's id_parametro_balanca (MAQUINA of the label parameters); null when none.
 QVariant IdParametroBalanca(sql::Database& db, const QString& estacao);
 // CODIGO_EMPRESA of a production line; null when there is no such line.
-QVariant CodigoEmpresaDaLinha(sql::Database& db, double idLinhaProducao);
+QVariant CodigoEmpresaDaLinha(sql::Database& db, qint64 idLinhaProducao);
 
 } // namespace quelt::labels

@@ -47,16 +47,16 @@ struct Interrompido {};
 
 } // namespace
 
-bool LerLayoutEtiqueta(sql::Database& db, double idLayout, LayoutEtiqueta& layout)
+bool LerLayoutEtiqueta(sql::Database& db, qint64 idLayout, LayoutEtiqueta& layout)
 {
     sql::Query q(db);
     q.SetSQL(EtiquetaQueries::LayoutComCampos());
-    q.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsFloat(idLayout);
+    q.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsInteger(idLayout);
     q.Open();
     if (q.IsEmpty())
         return false;
     layout = LayoutEtiqueta{};
-    layout.id = q.FieldByName(QStringLiteral("ID_LAYOUT_EXP")).AsFloat();
+    layout.id = q.FieldByName(QStringLiteral("ID_LAYOUT_EXP")).AsInteger();
     layout.descricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
     layout.sql = q.FieldByName(QStringLiteral("SQL")).AsString();
     layout.ativo = q.FieldByName(QStringLiteral("ATIVO")).Value();
@@ -170,7 +170,7 @@ namespace {
 bool imprimirCampos(sql::Database& db, const LayoutEtiqueta& layout, const QString& numeroCaixa, const QString& porta,
                     const VinculadorParametros& vincular, bool& impressaoDll, QString& arquivo)
 {
-    const QString id = text::FloatToStr(layout.id);
+    const QString id = QString::number(layout.id);
     bool renderizado = false;
     LayoutRenderizado r;
     try {

@@ -21,7 +21,7 @@ namespace quelt::labels {
 // A label layout row of quelt_ven.layout_exp with its fields (records and
 // fields in order), read in one statement.
 struct LayoutEtiqueta {
-    double id = 0;
+    qint64 id = 0;
     QString descricao;
     QString sql;
     QVariant ativo;
@@ -29,7 +29,7 @@ struct LayoutEtiqueta {
     std::vector<CampoLayout> campos;
 };
 // Throws SqlError; returns false when there is no such layout.
-bool LerLayoutEtiqueta(sql::Database& db, double idLayout, LayoutEtiqueta& layout);
+bool LerLayoutEtiqueta(sql::Database& db, qint64 idLayout, LayoutEtiqueta& layout);
 
 // Binds one parameter of the data query (by its upper-case name); false
 // when the caller has no value for it (it is then bound as null).

@@ -10,9 +10,9 @@
 
 namespace quelt::labels {
 
-QString FormatarNumeroCaixa(double n, const QString& formato, bool imprimeEmpresa, const QString& codigoFabrica)
+QString FormatarNumeroCaixa(qint64 n, const QString& formato, bool imprimeEmpresa, const QString& codigoFabrica)
 {
-    QString numero = text::FormatFloat(formato.isEmpty() ? QStringLiteral("00000000") : formato, n);
+    QString numero = text::FormatFloat(formato.isEmpty() ? QStringLiteral("00000000") : formato, double(n));
     if (imprimeEmpresa) {
         bool ok = false;
         const double fabrica = codigoFabrica.trimmed().toDouble(&ok);
@@ -23,11 +23,11 @@ QString FormatarNumeroCaixa(double n, const QString& formato, bool imprimeEmpres
     return numero;
 }
 
-ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, double idLinhaProducao)
+ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, qint64 idLinhaProducao)
 {
     sql::Query q(db);
     q.SetSQL(EtiquetaQueries::ParametroNumeroEtiqueta());
-    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(idLinhaProducao);
+    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsInteger(idLinhaProducao);
     q.Open();
     ParametroNumeroEtiqueta p;
     if (!q.IsEmpty()) {
@@ -37,11 +37,11 @@ ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, double idL
     return p;
 }
 
-bool LerCodigoFabrica(sql::Database& db, double idLinhaProducao, QString& codigo)
+bool LerCodigoFabrica(sql::Database& db, qint64 idLinhaProducao, QString& codigo)
 {
     sql::Query q(db);
     q.SetSQL(EtiquetaQueries::CodigoFabricaDaLinha());
-    q.ParamByName(QStringLiteral("ID")).SetAsFloat(idLinhaProducao);
+    q.ParamByName(QStringLiteral("ID")).SetAsInteger(idLinhaProducao);
     q.Open();
     if (q.IsEmpty())
         return false;
@@ -49,10 +49,10 @@ bool LerCodigoFabrica(sql::Database& db, double idLinhaProducao, QString& codigo
     return true;
 }
 
-QString GerarNumeroCaixa(sql::Database& db, double idLinhaProducao, const QString& codigoFabrica)
+QString GerarNumeroCaixa(sql::Database& db, qint64 idLinhaProducao, const QString& codigoFabrica)
 {
     const ParametroNumeroEtiqueta p = LerParametroNumeroEtiqueta(db, idLinhaProducao);
-    const double n = frame::ProximoSequencial(db, QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA"));
+    const qint64 n = frame::ProximoSequencial(db, QStringLiteral("QUELT_PCP.SQ_NUMERO_CAIXA"));
     const QString numero = FormatarNumeroCaixa(n, p.formatoNumeroCaixa, p.imprimeEmpresa, codigoFabrica);
     if (numero.trimmed().isEmpty())
         throw AppError(QCoreApplication::translate("Etiqueta", "O formato do número da caixa (%1) não gerou número.")

@@ -12,7 +12,7 @@ namespace quelt::labels {
 // digits with leading zeros when it has none), followed, when the company
 // prints its factory code, by the line's factory code read as a number with
 // the mask "000". Throws when the factory code is not a number.
-QString FormatarNumeroCaixa(double n, const QString& formatoNumeroCaixa, bool imprimeEmpresa,
+QString FormatarNumeroCaixa(qint64 n, const QString& formatoNumeroCaixa, bool imprimeEmpresa,
                             const QString& codigoFabrica);
 
 // The company's box-number settings for a production line (company of the
@@ -21,14 +21,14 @@ struct ParametroNumeroEtiqueta {
     QString formatoNumeroCaixa;
     bool imprimeEmpresa = false;
 };
-ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, double idLinhaProducao);
+ParametroNumeroEtiqueta LerParametroNumeroEtiqueta(sql::Database& db, qint64 idLinhaProducao);
 
 // CODIGO_FABRICA of a production line; false when there is no such line.
-bool LerCodigoFabrica(sql::Database& db, double idLinhaProducao, QString& codigo);
+bool LerCodigoFabrica(sql::Database& db, qint64 idLinhaProducao, QString& codigo);
 
 // A new box number for a production line: the next value of
 // QUELT_PCP.SQ_NUMERO_CAIXA with the company's settings and the factory
 // code given. Throws when any of it fails; never returns an empty number.
-QString GerarNumeroCaixa(sql::Database& db, double idLinhaProducao, const QString& codigoFabrica);
+QString GerarNumeroCaixa(sql::Database& db, qint64 idLinhaProducao, const QString& codigoFabrica);
 
 } // namespace quelt::labels

@@ -37,7 +37,7 @@ FonteParametrosEtiqueta FonteParametrosEtiqueta::DoBanco(sql::Database& db, cons
     FonteParametrosEtiqueta f;
     f.maquina = [&db, estacao] { return IdParametroBalanca(db, estacao); };
     f.empresaConectada = [&db] { return frame::EmpresaAtual(db); };
-    f.empresaDaLinha = [&db](double linha) { return CodigoEmpresaDaLinha(db, linha); };
+    f.empresaDaLinha = [&db](qint64 linha) { return CodigoEmpresaDaLinha(db, linha); };
     return f;
 }
 
@@ -77,7 +77,7 @@ std::optional<TParametrosEtiqueta> ParametroDaEtiqueta(const QString& nomeSql, c
                       : make(moment(e.dataValidade), tdDataHora);
     if (nome == QLatin1String("DATA_ABATE")) return make(e.dataAbate, tdDataHora);
     // Numbers
-    if (nome == QLatin1String("SEQUENCIAL_PRODUTO")) return make(e.sequencialProduto, tdFloat);
+    if (nome == QLatin1String("SEQUENCIAL_PRODUTO")) return make(double(e.sequencialProduto), tdFloat);
     if (nome == QLatin1String("QUANTIDADE")) return make(e.qtdPC, tdFloat);
     if (nome == QLatin1String("TARA_EMBALAGEM")) return make(e.taraEmbalagem, tdFloat);
     if (nome == QLatin1String("TARA_CAIXA")) return make(e.taraCaixa, tdFloat);

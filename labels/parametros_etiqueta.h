@@ -57,7 +57,7 @@ enum class MotorEtiqueta { Modelo, Campos };
 struct FonteParametrosEtiqueta {
     std::function<QVariant()> maquina;            // MAQUINA
     std::function<QVariant()> empresaConectada;   // EMPRESA_CONECTADA
-    std::function<QVariant(double)> empresaDaLinha;  // CODIGO_EMPRESA of a line
+    std::function<QVariant(qint64)> empresaDaLinha;  // CODIGO_EMPRESA of a line
     // The usual sources on a connection, for the terminal given.
     static FonteParametrosEtiqueta DoBanco(sql::Database& db, const QString& estacao);
 };

@@ -2,13 +2,17 @@
 
 #include "labels/etiqueta_queries.h"
 #include "platform/sql/query.h"
+#include "platform/sql/value_text.h"
+
+#include <cmath>
 
 namespace quelt::labels {
 namespace {
 
-void setFloat(sql::Param& p, const QVariant& v)
+// An id held in a variant (a field's value), bound as a whole number.
+void setId(sql::Param& p, const QVariant& v)
 {
-    v.isNull() ? p.Clear(sql::ParamType::Float) : p.SetAsFloat(v.toDouble());
+    v.isNull() ? p.Clear(sql::ParamType::Integer) : p.SetAsInteger(std::llround(v.toDouble()));
 }
 
 void marcar(sql::Database& db, const QString& numeroCaixa, int valor)
@@ -28,8 +32,8 @@ void RegistrarSegundaVia(sql::Database& db, const QString& numeroCaixa, const QV
     marcar(db, numeroCaixa, 1);
     sql::Query q(db);
     q.SetSQL(EtiquetaQueries::InsereSegundaVia());
-    setFloat(q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")), idLoteEntrada);
-    setFloat(q.ParamByName(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA")), idMotivoSegundaVia);
+    setId(q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")), idLoteEntrada);
+    setId(q.ParamByName(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA")), idMotivoSegundaVia);
     q.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);
     q.ExecSQL();
 }
@@ -38,8 +42,7 @@ void PrepararEtiquetaSegundaVia(sql::Query& q, const QVariant& idLoteEntrada)
 {
     q.Close();
     q.SetSQL(EtiquetaQueries::EtiquetaSegundaVia());
-    sql::Param& id = q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA"));
-    idLoteEntrada.isNull() ? id.Clear(sql::ParamType::Float) : id.SetAsFloat(idLoteEntrada.toDouble());
+    setId(q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")), idLoteEntrada);
     for (const char* peso : {"PESO_BRUTO", "PESO_LIQUIDO", "TARA_TOTAL"})
         q.SetDisplayFormat(QLatin1String(peso), QStringLiteral("##,###,##0.000"));
     q.SetDisplayFormat(QStringLiteral("QUANTIDADE"), QStringLiteral("##,###,##0"));
@@ -53,13 +56,12 @@ bool MotivoSegundaViaInformado(const QString& codigo)
 
 QVariant DescricaoMotivoSegundaVia(sql::Database& db, const QString& codigo)
 {
-    bool ok = false;
-    const double id = codigo.trimmed().toDouble(&ok);
-    if (!ok)
+    const std::optional<qint64> id = sql::IdFromText(codigo);
+    if (!id)
         return {};
     sql::Query q(db);
     q.SetSQL(EtiquetaQueries::DescricaoMotivoSegundaVia());
-    q.ParamByName(QStringLiteral("ID")).SetAsFloat(id);
+    q.ParamByName(QStringLiteral("ID")).SetAsInteger(*id);
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }

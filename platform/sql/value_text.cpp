@@ -207,6 +207,20 @@ qint64 ValueToInteger(const QVariant& value)
     }
 }
 
+std::optional<qint64> IdFromText(const QString& text)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const qint64 id = t.toLongLong(&ok);
+    if (ok)
+        return id;
+    // A whole number written with decimals, as a float column gives it.
+    const double d = t.toDouble(&ok);
+    if (!ok || d != std::trunc(d) || d < -9.2e18 || d > 9.2e18)
+        return std::nullopt;
+    return qint64(d);
+}
+
 QDateTime ValueToDateTime(const QVariant& value)
 {
     if (value.isNull())

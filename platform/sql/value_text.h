@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 #include "platform/sql/types.h"
 
@@ -22,6 +23,9 @@ QVariant ParseServerText(const char* text, int length, FieldKind kind, unsigned 
 QString ValueToString(const QVariant& value, FieldKind kind);
 double ValueToFloat(const QVariant& value);
 qint64 ValueToInteger(const QVariant& value);
+// A database id typed or read as text ("123", " 0042 ", "12.0"); none
+// when the text is not a whole number that fits in 64 bits.
+std::optional<qint64> IdFromText(const QString& text);
 QDateTime ValueToDateTime(const QVariant& value);
 
 // A value as grids show it: numbers and moments through the display mask

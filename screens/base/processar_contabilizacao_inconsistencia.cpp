@@ -79,7 +79,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     layout->addWidget(cxGrid1, 1);
     layout->addWidget(lblTotal);
 
-    sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
+    sEmpresaContabil = NomeEmpresa(std::llround(EmpresaAtual().toDouble()));
     const QString hoje = text::FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataHoraServidor());
     sPeriodoContabil = tr("%1 a %2").arg(hoje, hoje);
     RetranslateUi();

@@ -49,7 +49,7 @@ QPushButton* Botao(QWidget* parent, const QString& name, const QString& caption)
 
 } // namespace
 
-TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(std::vector<double> layouts, QWidget* parent)
+TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(std::vector<qint64> layouts, QWidget* parent)
     : FormBase(parent), layouts_(std::move(layouts))
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetaInternaGRF"));
@@ -111,23 +111,23 @@ void TF_ImpressaoEtiquetaInternaGRF::FormShow()
 {
     sql::Database& db = sql::Database::Shared();
     QStringList ids;
-    for (double id : layouts_)
-        ids << QString::number(id, 'f', 0);
+    for (qint64 id : layouts_)
+        ids << QString::number(id);
 
     sql::Query grf(db);
     grf.SetSQL(EtiquetaQueries::Pacotes());
     grf.Open();
-    const std::vector<double> usados = PacotesDosLayouts(db, layouts_);
+    const std::vector<qint64> usados = PacotesDosLayouts(db, layouts_);
     pacotes_->setRowCount(0);
     for (grf.First(); !grf.Eof(); grf.Next()) {
-        const double id = grf.Fields(0).AsFloat();
+        const qint64 id = grf.Fields(0).AsInteger();
         auto* check = new QStandardItem();
         check->setCheckable(true);
         check->setEditable(false);
         check->setData(id, Qt::UserRole);
         const bool usado = std::find(usados.begin(), usados.end(), id) != usados.end();
         check->setCheckState(usado ? Qt::Checked : Qt::Unchecked);
-        auto* codigo = new QStandardItem(QString::number(id, 'f', 0));
+        auto* codigo = new QStandardItem(QString::number(id));
         codigo->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         pacotes_->appendRow({check, codigo, new QStandardItem(grf.Fields(1).AsString())});
     }
@@ -150,12 +150,12 @@ void TF_ImpressaoEtiquetaInternaGRF::FormShow()
     PageControl1->setCurrentWidget(TabPacotes);
 }
 
-std::vector<std::pair<double, bool>> TF_ImpressaoEtiquetaInternaGRF::Pacotes() const
+std::vector<std::pair<qint64, bool>> TF_ImpressaoEtiquetaInternaGRF::Pacotes() const
 {
-    std::vector<std::pair<double, bool>> lista;
+    std::vector<std::pair<qint64, bool>> lista;
     for (int row = 0; row < pacotes_->rowCount(); ++row) {
         const QStandardItem* check = pacotes_->item(row, 0);
-        lista.emplace_back(check->data(Qt::UserRole).toDouble(), check->checkState() == Qt::Checked);
+        lista.emplace_back(check->data(Qt::UserRole).toLongLong(), check->checkState() == Qt::Checked);
     }
     return lista;
 }
@@ -188,7 +188,7 @@ void TF_ImpressaoEtiquetaInternaGRF::btnConfirmarClick()
         dialogs.error(tr("A porta de impressão não foi selecionada!"));
         return;
     }
-    std::vector<double> escolhidos;
+    std::vector<qint64> escolhidos;
     for (const auto& [id, marcado] : Pacotes())
         if (marcado)
             escolhidos.push_back(id);

@@ -24,7 +24,7 @@ namespace quelt::labels {
 class TF_ImpressaoEtiquetaInternaGRF : public screens::FormBase {
     Q_OBJECT
 public:
-    explicit TF_ImpressaoEtiquetaInternaGRF(std::vector<double> layouts, QWidget* parent = nullptr);
+    explicit TF_ImpressaoEtiquetaInternaGRF(std::vector<qint64> layouts, QWidget* parent = nullptr);
     ~TF_ImpressaoEtiquetaInternaGRF() override;
 
     QToolButton* btnConfirmar = nullptr;  // "&Arquivos"
@@ -48,7 +48,7 @@ public:
     void b_InverterSelecaoClick();
 
     // The packages' ids and whether each is selected, in grid order.
-    std::vector<std::pair<double, bool>> Pacotes() const;
+    std::vector<std::pair<qint64, bool>> Pacotes() const;
 
 protected:
     void FormShow() override;
@@ -56,7 +56,7 @@ protected:
 private:
     void marca(const std::function<bool(bool)>& novo);
 
-    std::vector<double> layouts_;
+    std::vector<qint64> layouts_;
     QStandardItemModel* pacotes_ = nullptr;
     std::unique_ptr<sql::DatasetModel> layoutModel_;
 };

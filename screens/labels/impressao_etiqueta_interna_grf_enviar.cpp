@@ -83,7 +83,7 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::mostraArquivos()
         check->setCheckState(a.selecionado ? Qt::Checked : Qt::Unchecked);
         model_->setItem(row, Selecao, check);
         model_->setItem(row, Arquivo, new QStandardItem(a.nomeArquivo));
-        auto* id = new QStandardItem(QString::number(a.idArquivosGrf, 'f', 0));
+        auto* id = new QStandardItem(QString::number(a.idArquivosGrf));
         id->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         model_->setItem(row, Id, id);
         model_->setItem(row, Pacote, new QStandardItem(a.descricaoPacote));

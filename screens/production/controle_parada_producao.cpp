@@ -202,7 +202,7 @@ void TF_ControleParadaProducao::atualizaLinhaProducao(double novaLinha)
     detector_->Interrompe();
 }
 
-void TF_ControleParadaProducao::setIdTabelaPCP(double idTabelaPCP)
+void TF_ControleParadaProducao::setIdTabelaPCP(qint64 idTabelaPCP)
 {
     vIdTabelaPCP = idTabelaPCP;
 }

@@ -34,7 +34,7 @@ public:
     // the next idle moment.
     virtual void atualizaLinhaProducao(double novaLinha) = 0;
     // The plan the next stop refers to (0: the plan weighed last today).
-    virtual void setIdTabelaPCP(double idTabelaPCP) = 0;
+    virtual void setIdTabelaPCP(qint64 idTabelaPCP) = 0;
     // A stop on the operator's request, from now.
     virtual void ativaParadaProducao() = 0;
 };
@@ -56,18 +56,18 @@ public:
 
     void gerenciarParada(production::TPrograma programa, double linhaProducaoDefault) override;
     void atualizaLinhaProducao(double novaLinha) override;
-    void setIdTabelaPCP(double idTabelaPCP) override;
+    void setIdTabelaPCP(qint64 idTabelaPCP) override;
     void ativaParadaProducao() override;
 
     production::TPrograma programaAtivo = production::TPrograma::EntradaProducao;
     QString nomeTerminal;
-    double vIdLinhaProducaoAtiva = 0;
-    double vIdTabelaPCP = 0;
+    qint64 vIdLinhaProducaoAtiva = 0;
+    qint64 vIdTabelaPCP = 0;
     // Start of the stop being shown.
     QDateTime dataInicial;
     // The choices, 0 = none.
-    double vUltimaCategoriaParadaSelecionada = 0;
-    double vUltimoMotivoParadaSelecioado = 0;
+    qint64 vUltimaCategoriaParadaSelecionada = 0;
+    qint64 vUltimoMotivoParadaSelecioado = 0;
 
     // The stop being shown, if any.
     const std::optional<production::Parada>& ParadaAtual() const { return parada_; }

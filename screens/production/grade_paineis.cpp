@@ -135,7 +135,7 @@ void GradePaineis::SetOpcoes(std::vector<production::OpcaoParada> opcoes)
     scrollToTop();
 }
 
-double GradePaineis::IdEscolhido() const
+qint64 GradePaineis::IdEscolhido() const
 {
     const int posicao = modelo_->Escolhida();
     return posicao >= 0 ? modelo_->Opcoes()[posicao].id : 0;

@@ -62,7 +62,7 @@ public:
     ModeloPaineis& Modelo() { return *modelo_; }
     void SetOpcoes(std::vector<production::OpcaoParada> opcoes);
     // The chosen option's id, 0 when none.
-    double IdEscolhido() const;
+    qint64 IdEscolhido() const;
     // Chooses the option at that position as a click does.
     void Escolhe(int posicao);
     void LimpaEscolha();

@@ -12,9 +12,9 @@ enum class TPrograma { EntradaProducao, SaidaProducao };
 
 // One row of quelt_pcp.controle_parada_producao as the stop screen shows it.
 struct Parada {
-    double idControleParadaProducao = 0;
-    double idLinhaProducao = 0;
-    double idTabelaPcp = 0;
+    qint64 idControleParadaProducao = 0;
+    qint64 idLinhaProducao = 0;
+    qint64 idTabelaPcp = 0;
     QString estacaoTrabalho;
     QDateTime dataHoraInicio;
     QString operador;
@@ -24,15 +24,15 @@ struct Parada {
 
 // The plan a new stop refers to.
 struct PlanoAtivo {
-    double codigoEmpresa = 0;
-    double idLinhaProducao = 0;
-    double idTabelaPcp = 0;
+    qint64 codigoEmpresa = 0;
+    qint64 idLinhaProducao = 0;
+    qint64 idTabelaPcp = 0;
     QString descricaoLinhaProducao;
 };
 
 // A stop category or reason offered to the operator.
 struct OpcaoParada {
-    double id = 0;
+    qint64 id = 0;
     QString descricao;
 };
 

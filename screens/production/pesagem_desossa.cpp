@@ -160,10 +160,10 @@ QDate TF_PesagemDesossa::Data() const
     return AdrockDateTimeEdit1->date();
 }
 
-double TF_PesagemDesossa::LinhaAtual() const
+qint64 TF_PesagemDesossa::LinhaAtual() const
 {
     return Q_Linha->Active() && !Q_Linha->IsEmpty()
-               ? std::as_const(*Q_Linha).FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat()
+               ? std::as_const(*Q_Linha).FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger()
                : 0;
 }
 
@@ -186,14 +186,14 @@ void TF_PesagemDesossa::FormShow()
     DBLookupComboBox2->clear();
     for (Q_Linha->First(); !Q_Linha->Eof(); Q_Linha->Next())
         DBLookupComboBox2->addItem(Q_Linha->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
-                                   Q_Linha->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat());
+                                   Q_Linha->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger());
     Q_Linha->First();
 
     Q_LinhaPadrao->Close();
     Q_LinhaPadrao->ParamByName(QStringLiteral("codigo_empresa")).SetValue(frame::EmpresaAtual());
     Q_LinhaPadrao->Open();
     const double linhaPadrao =
-        Q_LinhaPadrao->IsEmpty() ? 0 : Q_LinhaPadrao->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
+        Q_LinhaPadrao->IsEmpty() ? 0 : Q_LinhaPadrao->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger();
     const int indicePadrao = DBLookupComboBox2->findData(linhaPadrao);
     if (indicePadrao >= 0) {
         DBLookupComboBox2->setCurrentIndex(indicePadrao);
@@ -278,12 +278,12 @@ void TF_PesagemDesossa::LayoutLinha()
     cmbProcessos->setVisible(etapas);
     if (etapas) {
         Q_Processo->Close();
-        Q_Processo->ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(LinhaAtual());
+        Q_Processo->ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsInteger(LinhaAtual());
         Q_Processo->Open();
         cmbProcessos->clear();
         for (Q_Processo->First(); !Q_Processo->Eof(); Q_Processo->Next())
             cmbProcessos->addItem(Q_Processo->FieldByName(QStringLiteral("DESCRICAO_PROCESSO")).AsString(),
-                                  Q_Processo->FieldByName(QStringLiteral("ID_PROCESSO")).AsFloat());
+                                  Q_Processo->FieldByName(QStringLiteral("ID_PROCESSO")).AsInteger());
         Q_Processo->First();
         cmbProcessos->setCurrentIndex(Q_Processo->IsEmpty() ? -1 : 0);
     }
@@ -363,14 +363,14 @@ void TF_PesagemDesossa::Atualiza()
     txtTerminal->setVisible(controlaTerminal != 0);
 
     auto& q = *Q_PesagemDesossa;
-    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(LinhaAtual());
+    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsInteger(LinhaAtual());
     q.ParamByName(QStringLiteral("DATA_DESOSSA")).SetAsDate(AdrockDateTimeEdit1->date());
     q.ParamByName(QStringLiteral("ID_LOCAL_PRODUCAO")).SetAsInteger(LocalProducao);
     q.ParamByName(QStringLiteral("TERMINAL")).SetAsString(NomeTerminal);
     q.ParamByName(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL")).SetAsInteger(controlaTerminal);
     const bool comProcesso = !cmbProcessos->isHidden() && Q_Processo->Active() && !Q_Processo->IsEmpty();
     q.ParamByName(QStringLiteral("ID_PROCESSO"))
-        .SetAsFloat(comProcesso ? Q_Processo->FieldByName(QStringLiteral("ID_PROCESSO")).AsFloat() : 0);
+        .SetAsInteger(comProcesso ? Q_Processo->FieldByName(QStringLiteral("ID_PROCESSO")).AsInteger() : 0);
     const bool filtra = !pnlFiltraSituacao->isHidden();
     q.ParamByName(QStringLiteral("FILTRA_SITUACAO")).SetAsInteger(filtra ? 1 : 0);
     auto situacao = [filtra](QCheckBox* box, const QString& texto) {
@@ -560,7 +560,7 @@ void TF_PesagemDesossa::LinhaAtualMudou()
     DBMemo1->setPlainText(temLinha ? CampoAtual(QStringLiteral("OBSERVACAO_ORDEM_PRODUCAO")) : QString());
 }
 
-bool TF_PesagemDesossa::MoveParaOrdem(double idOrdemProducao)
+bool TF_PesagemDesossa::MoveParaOrdem(qint64 idOrdemProducao)
 {
     auto& q = *Q_PesagemDesossa;
     if (!q.Active() || !q.Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao))
@@ -613,7 +613,7 @@ void TF_PesagemDesossa::abreEstacao()
 
 void TF_PesagemDesossa::btnPararClick()
 {
-    controleParada_->setIdTabelaPCP(CampoAtual(QStringLiteral("ID_TABELA_PCP")).toDouble());
+    controleParada_->setIdTabelaPCP(std::llround(CampoAtual(QStringLiteral("ID_TABELA_PCP")).toDouble()));
     controleParada_->ativaParadaProducao();
 }
 
@@ -622,7 +622,7 @@ void TF_PesagemDesossa::B_EncerraClick()
     if (!Q_PesagemDesossa->Active() || Q_PesagemDesossa->IsEmpty() || cabecalho_)
         return;
     using Q = production::PesagemDesossaQueries;
-    const double ordem = CampoAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble();
+    const qint64 ordem = std::llround(CampoAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble());
     TF_LoginLiberacaoPesagemDesossa login(this);
     ui::DialogService::instance().exec(login);
     if (!login.Conected)
@@ -637,7 +637,7 @@ void TF_PesagemDesossa::B_EncerraClick()
     sql::Transaction tx(liberacao);
     sql::Query atual(liberacao);
     atual.SetSQL(Q::SituacaoOrdem());
-    atual.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+    atual.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(ordem);
     atual.Open();
     const QString situacao = atual.IsEmpty() ? CampoAtual(QStringLiteral("SITUACAO"))
                                              : atual.FieldByName(QStringLiteral("SITUACAO")).AsString();
@@ -653,12 +653,12 @@ void TF_PesagemDesossa::B_EncerraClick()
     gravaLog.ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime::currentDateTime());
     gravaLog.ParamByName(QStringLiteral("DESCRICAO")).SetAsString(descricao);
     gravaLog.ParamByName(QStringLiteral("LIBERACAO")).SetAsString(QStringLiteral("0"));
-    gravaLog.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+    gravaLog.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(ordem);
     gravaLog.Open();
     sql::Query encerra(liberacao);
     encerra.SetSQL(Q::Encerramento());
     encerra.ParamByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("A"));
-    encerra.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+    encerra.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(ordem);
     encerra.ExecSQL();
     tx.Commit();
 }

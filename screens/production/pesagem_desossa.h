@@ -91,7 +91,7 @@ public:
     QDate Data() const;
     // The station moves the list to the order it switches to; false when
     // the order is not in the list.
-    bool MoveParaOrdem(double idOrdemProducao);
+    bool MoveParaOrdem(qint64 idOrdemProducao);
 
     QVariant v_utiliza_rendimento;
     double numero_decimais = 2;
@@ -145,7 +145,7 @@ private:
     void PreencheGrade();
     void AjustaColunas();
     void LinhaAtualMudou();
-    double LinhaAtual() const;
+    qint64 LinhaAtual() const;
     QString CampoAtual(const QString& field) const;
 };
 

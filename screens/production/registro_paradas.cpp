@@ -25,7 +25,7 @@ std::vector<OpcaoParada> opcoes(sql::Query& q, const QString& campoId)
 {
     std::vector<OpcaoParada> lista;
     for (q.First(); !q.Eof(); q.Next())
-        lista.push_back({q.FieldByName(campoId).AsFloat(), q.FieldByName(QStringLiteral("DESCRICAO")).AsString()});
+        lista.push_back({q.FieldByName(campoId).AsInteger(), q.FieldByName(QStringLiteral("DESCRICAO")).AsString()});
     return lista;
 }
 
@@ -62,7 +62,7 @@ sql::Database& RegistroParadas::conexao()
     propria_->SetReconnects(true);
     propria_->OpenWith(compartilhada_.ConnectionParameters());
     if (!empresa_.isNull() && empresa_.toDouble() != 0)
-        frame::SetEmpresa(*propria_, empresa_.toDouble());
+        frame::SetEmpresa(*propria_, std::llround(empresa_.toDouble()));
     return *propria_;
 }
 
@@ -84,9 +84,9 @@ std::optional<Parada> RegistroParadas::ParadaAberta(const QString& estacao)
     if (q.IsEmpty())
         return std::nullopt;
     Parada p;
-    p.idControleParadaProducao = q.FieldByName(QStringLiteral("ID_CONTROLE_PARADA_PRODUCAO")).AsFloat();
-    p.idLinhaProducao = q.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
-    p.idTabelaPcp = q.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsFloat();
+    p.idControleParadaProducao = q.FieldByName(QStringLiteral("ID_CONTROLE_PARADA_PRODUCAO")).AsInteger();
+    p.idLinhaProducao = q.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger();
+    p.idTabelaPcp = q.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsInteger();
     p.estacaoTrabalho = q.FieldByName(QStringLiteral("ESTACAO_TRABALHO")).AsString();
     p.dataHoraInicio = q.FieldByName(QStringLiteral("DATA_HORA_INICIO")).AsDateTime();
     p.operador = q.FieldByName(QStringLiteral("OPERADOR")).AsString();
@@ -103,28 +103,28 @@ void RegistroParadas::AssumeParada(Parada& parada)
     sql::Query q(db);
     q.SetSQL(Q::AtualizaOperador());
     q.ParamByName(QStringLiteral("OPERADOR")).SetAsString(operador);
-    q.ParamByName(QStringLiteral("ID_CONTROLE_PARADA_PRODUCAO")).SetAsFloat(parada.idControleParadaProducao);
+    q.ParamByName(QStringLiteral("ID_CONTROLE_PARADA_PRODUCAO")).SetAsInteger(parada.idControleParadaProducao);
     q.ExecSQL();
     tx.Commit();
     parada.operador = operador;
 }
 
 std::optional<PlanoAtivo> RegistroParadas::PlanoDaParada(TPrograma programa, const QString& terminal,
-                                                         double idLinhaProducao, double idTabelaPcp)
+                                                         qint64 idLinhaProducao, qint64 idTabelaPcp)
 {
     sql::Query q(conexao());
     q.SetSQL(programa == TPrograma::EntradaProducao ? Q::PesquisaOPAtivaEntradaProducao()
                                                     : Q::PesquisaOPAtivaSaidaProducao());
     q.ParamByName(QStringLiteral("NOME_TERMINAL")).SetAsString(terminal);
-    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(idLinhaProducao);
-    q.ParamByName(QStringLiteral("id_tabela_pcp")).SetAsFloat(idTabelaPcp);
+    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsInteger(idLinhaProducao);
+    q.ParamByName(QStringLiteral("id_tabela_pcp")).SetAsInteger(idTabelaPcp);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
     PlanoAtivo plano;
-    plano.codigoEmpresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
-    plano.idLinhaProducao = q.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
-    plano.idTabelaPcp = q.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsFloat();
+    plano.codigoEmpresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+    plano.idLinhaProducao = q.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger();
+    plano.idTabelaPcp = q.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsInteger();
     plano.descricaoLinhaProducao = q.FieldByName(QStringLiteral("DESCRICAO_LINHA_PRODUCAO")).AsString();
     return plano;
 }
@@ -151,9 +151,9 @@ Parada RegistroParadas::InsereParada(TPrograma programa, const QString& estacao,
     p.idControleParadaProducao = frame::ProximoSequencial(db, QStringLiteral("QUELT_PCP.SQ_CONTROLE_PARADA_PRODUCAO"));
     sql::Query q(db);
     q.SetSQL(Q::InsereParada());
-    q.ParamByName(QStringLiteral("ID_CONTROLE_PARADA_PRODUCAO")).SetAsFloat(p.idControleParadaProducao);
-    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(p.idLinhaProducao);
-    q.ParamByName(QStringLiteral("ID_TABELA_PCP")).SetAsFloat(p.idTabelaPcp);
+    q.ParamByName(QStringLiteral("ID_CONTROLE_PARADA_PRODUCAO")).SetAsInteger(p.idControleParadaProducao);
+    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsInteger(p.idLinhaProducao);
+    q.ParamByName(QStringLiteral("ID_TABELA_PCP")).SetAsInteger(p.idTabelaPcp);
     q.ParamByName(QStringLiteral("ESTACAO_TRABALHO")).SetAsString(estacao);
     q.ParamByName(QStringLiteral("DATA_HORA_INICIO")).SetAsDateTime(inicio);
     q.ParamByName(QStringLiteral("OPERADOR")).SetAsString(p.operador);
@@ -163,15 +163,15 @@ Parada RegistroParadas::InsereParada(TPrograma programa, const QString& estacao,
     return p;
 }
 
-RegistroParadas::Encerramento RegistroParadas::EncerraParada(const Parada& parada, double idCategoriaParadaMotivo)
+RegistroParadas::Encerramento RegistroParadas::EncerraParada(const Parada& parada, qint64 idCategoriaParadaMotivo)
 {
     sql::Database& db = conexao();
     sql::Transaction tx(db);
     sql::Query q(db);
     q.SetSQL(Q::EncerraParada());
     q.ParamByName(QStringLiteral("OPERADOR")).SetAsString(parada.operador);
-    q.ParamByName(QStringLiteral("ID_CATEGORIA_PARADA_MOTIVO")).SetAsFloat(idCategoriaParadaMotivo);
-    q.ParamByName(QStringLiteral("ID_CONTROLE_PARADA_PRODUCAO")).SetAsFloat(parada.idControleParadaProducao);
+    q.ParamByName(QStringLiteral("ID_CATEGORIA_PARADA_MOTIVO")).SetAsInteger(idCategoriaParadaMotivo);
+    q.ParamByName(QStringLiteral("ID_CONTROLE_PARADA_PRODUCAO")).SetAsInteger(parada.idControleParadaProducao);
     const int linhas = q.ExecSQL();
     tx.Commit();
     return linhas > 0 ? Encerramento::Encerrada : Encerramento::JaEncerrada;
@@ -185,11 +185,11 @@ std::vector<OpcaoParada> RegistroParadas::Categorias()
     return opcoes(q, QStringLiteral("ID_CATEGORIA_PARADA"));
 }
 
-std::vector<OpcaoParada> RegistroParadas::Motivos(double idCategoriaParada)
+std::vector<OpcaoParada> RegistroParadas::Motivos(qint64 idCategoriaParada)
 {
     sql::Query q(conexao());
     q.SetSQL(Q::CategoriaParadaMotivo());
-    q.ParamByName(QStringLiteral("id_categoria_parada")).SetAsFloat(idCategoriaParada);
+    q.ParamByName(QStringLiteral("id_categoria_parada")).SetAsInteger(idCategoriaParada);
     q.Open();
     return opcoes(q, QStringLiteral("ID_CATEGORIA_PARADA_MOTIVO"));
 }

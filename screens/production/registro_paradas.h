@@ -49,8 +49,8 @@ public:
     // most recently weighed today at the terminal on the line, otherwise
     // that plan when the terminal weighed it on the line; nothing when the
     // plan is closed or there is none.
-    std::optional<PlanoAtivo> PlanoDaParada(TPrograma programa, const QString& terminal, double idLinhaProducao,
-                                            double idTabelaPcp);
+    std::optional<PlanoAtivo> PlanoDaParada(TPrograma programa, const QString& terminal, qint64 idLinhaProducao,
+                                            qint64 idTabelaPcp);
     // Records a new open stop of the terminal for that plan, started at
     // `inicio`, with the session's user as operator.
     Parada InsereParada(TPrograma programa, const QString& estacao, const PlanoAtivo& plano,
@@ -61,10 +61,10 @@ public:
         JaEncerrada,   // someone else ended it first; its reason stays
     };
     // Ends an open stop at the server's time with the reason chosen.
-    Encerramento EncerraParada(const Parada& parada, double idCategoriaParadaMotivo);
+    Encerramento EncerraParada(const Parada& parada, qint64 idCategoriaParadaMotivo);
 
     std::vector<OpcaoParada> Categorias();
-    std::vector<OpcaoParada> Motivos(double idCategoriaParada);
+    std::vector<OpcaoParada> Motivos(qint64 idCategoriaParada);
 
     // The server's clock, to the millisecond.
     QDateTime HoraServidor();

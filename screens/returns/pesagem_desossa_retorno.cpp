@@ -42,6 +42,7 @@ namespace quelt::screens {
 
 using station::Gramas;
 using station::Numero;
+using station::Id;
 using station::Texto;
 
 namespace {
@@ -162,7 +163,7 @@ void TF_PesagemDesossaRetorno::conecta()
     ForcaCaixa(edtManualID, CaixaTexto::Maiuscula);
 }
 
-double TF_PesagemDesossaRetorno::OrdemAtual() const
+qint64 TF_PesagemDesossaRetorno::OrdemAtual() const
 {
     return Numero(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO")));
 }
@@ -653,7 +654,7 @@ void TF_PesagemDesossaRetorno::btnProdutoClick()
     if (!btnProduto->isEnabled() || !F_PesquisaGlobal5)
         return;
     const QVariant escolhido = F_PesquisaGlobal5->Open(
-        returns::RetornoQueries::PesquisaProdutos(Numero(lista_.Ordem(QStringLiteral("ID_TABELA_PCP")))), 1, 2, 3,
+        returns::RetornoQueries::PesquisaProdutos(Id(lista_.Ordem(QStringLiteral("ID_TABELA_PCP")))), 1, 2, 3,
         pgWordSearch);
     if (escolhido.isNull())
         return;
@@ -668,7 +669,7 @@ void TF_PesagemDesossaRetorno::edtProdutoExit()
         lblDescricaoProduto->clear();
         return;
     }
-    const auto produto = Dados().Produto(Numero(lista_.Ordem(QStringLiteral("ID_TABELA_PCP"))), codigo);
+    const auto produto = Dados().Produto(Id(lista_.Ordem(QStringLiteral("ID_TABELA_PCP"))), codigo);
     if (!produto) {
         lblDescricaoProduto->clear();
         ui::DialogService::instance().warning(tr("Produto não Localizado!"));
@@ -688,7 +689,7 @@ void TF_PesagemDesossaRetorno::btnEtiquetaClick()
         ui::DialogService::instance().warning(tr("É Necessário Informar o Produto!"));
         return;
     }
-    const auto produto = Dados().Produto(Numero(lista_.Ordem(QStringLiteral("ID_TABELA_PCP"))), codigo);
+    const auto produto = Dados().Produto(Id(lista_.Ordem(QStringLiteral("ID_TABELA_PCP"))), codigo);
     if (!produto) {
         ui::DialogService::instance().warning(tr("Produto não Localizado!"));
         return;

@@ -120,7 +120,7 @@ public:
     // Net weight of the last scale string.
     station::Gramas PesoLiquido() const { return pesoLiquido_; }
     // The returns grid for the list's current order.
-    double OrdemAtual() const;
+    qint64 OrdemAtual() const;
     // The request/response scale (PRIX): confirmations ask the scale.
     bool ModoPrix() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
     // Hands an operation to the screen's queue (runs now when idle).

@@ -27,6 +27,7 @@ namespace quelt::screens {
 
 using station::Gramas;
 using station::Numero;
+using station::Id;
 using station::Texto;
 
 namespace {
@@ -57,8 +58,8 @@ returns::CaixaRetorno caixaDaGrade(const sql::Query& q)
 returns::LinhaRetorno TF_PesagemDesossaRetorno::linha() const
 {
     returns::LinhaRetorno l;
-    l.idLinhaProducao = Numero(lista_.Linha(QStringLiteral("ID_LINHA_PRODUCAO")));
-    l.codigoEmpresa = Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
+    l.idLinhaProducao = Id(lista_.Linha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    l.codigoEmpresa = Id(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
     l.codigoFabrica = Texto(lista_.Linha(QStringLiteral("CODIGO_FABRICA")));
     l.tipoMovimento = Texto(lista_.Linha(QStringLiteral("TP_MOV_ENTRADA_RETORNO_DES")));
     l.especieMovimento = Texto(lista_.Linha(QStringLiteral("ESPECIE_RELACIONADA")));

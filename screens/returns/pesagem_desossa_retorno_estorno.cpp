@@ -31,6 +31,7 @@
 namespace quelt::screens {
 
 using station::Numero;
+using station::Id;
 using station::Texto;
 using station::Valor;
 
@@ -284,7 +285,7 @@ void TF_PesagemDesossaRetornoEstorno::ComDataPacketLeitorPacket(const QString& p
 QString TF_PesagemDesossaRetornoEstorno::carrega(const QString& etiqueta)
 {
     Q_DadosEtiqueta->Close();
-    Q_DadosEtiqueta->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(retorno_.Dados().OrdemDosRetornos());
+    Q_DadosEtiqueta->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(retorno_.Dados().OrdemDosRetornos());
     Q_DadosEtiqueta->Open();
     Q_DadosEtiqueta->First();
     const bool achou = !Q_DadosEtiqueta->IsEmpty() &&
@@ -351,9 +352,9 @@ void TF_PesagemDesossaRetornoEstorno::SpeedButton2Click()
                 resultado = returns::ResultadoEstorno::Cancelado;
             else
                 resultado = returns::EstornaRetorno(retorno_.Dados().DB(),
-                                                    Numero(retorno_.Lista().Linha(QStringLiteral("CODIGO_EMPRESA"))),
-                                                    Numero(Valor(q, QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO"))),
-                                                    Numero(Valor(q, QStringLiteral("ID_LOTE_ENTRADA_RETORNO"))));
+                                                    Id(retorno_.Lista().Linha(QStringLiteral("CODIGO_EMPRESA"))),
+                                                    Id(Valor(q, QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO"))),
+                                                    Id(Valor(q, QStringLiteral("ID_LOTE_ENTRADA_RETORNO"))));
             if (resultado == returns::ResultadoEstorno::Estornado) {
                 mensagem(tr("Estorno realizado com sucesso!"));
                 retorno_.Dados().AbreRetornos(retorno_.Dados().OrdemDosRetornos());

@@ -32,7 +32,7 @@ QVariant ContextoListaPesagem::ParametroBalanca(const QString& campo) const
     return Valor(lista_.ParametroBalanca(), campo);
 }
 
-double ContextoListaPesagem::IdProcesso() const
+qint64 ContextoListaPesagem::IdProcesso() const
 {
     return ValorNumero(lista_.Processo(), QStringLiteral("ID_PROCESSO"));
 }
@@ -72,17 +72,17 @@ bool ContextoListaPesagem::ParametroBalancaCarregado() const
     return lista_.parametro_balanca;
 }
 
-bool ContextoListaPesagem::MoveParaOrdem(double idOrdemProducao)
+bool ContextoListaPesagem::MoveParaOrdem(qint64 idOrdemProducao)
 {
     return lista_.MoveParaOrdem(idOrdemProducao);
 }
 
-void ContextoListaPesagem::InformaTabelaParada(double idTabelaPcp)
+void ContextoListaPesagem::InformaTabelaParada(qint64 idTabelaPcp)
 {
     lista_.F_ControleParadaProducao().setIdTabelaPCP(idTabelaPcp);
 }
 
-void ContextoListaPesagem::AtivaParada(double idTabelaPcp)
+void ContextoListaPesagem::AtivaParada(qint64 idTabelaPcp)
 {
     lista_.F_ControleParadaProducao().setIdTabelaPCP(idTabelaPcp);
     lista_.F_ControleParadaProducao().ativaParadaProducao();

@@ -20,7 +20,7 @@ public:
     QVariant Ordem(const QString& campo) const override;
     QVariant Parametro(const QString& campo) const override;
     QVariant ParametroBalanca(const QString& campo) const override;
-    double IdProcesso() const override;
+    qint64 IdProcesso() const override;
     QDate Data() const override;
     QString NomeTerminal() const override;
     QString AliasTerminal() const override;
@@ -28,9 +28,9 @@ public:
     bool UsandoLocalProducao() const override;
     double NumeroDecimais() const override;
     bool ParametroBalancaCarregado() const override;
-    bool MoveParaOrdem(double idOrdemProducao) override;
-    void InformaTabelaParada(double idTabelaPcp) override;
-    void AtivaParada(double idTabelaPcp) override;
+    bool MoveParaOrdem(qint64 idOrdemProducao) override;
+    void InformaTabelaParada(qint64 idTabelaPcp) override;
+    void AtivaParada(qint64 idTabelaPcp) override;
 
 private:
     screens::TF_PesagemDesossa& lista_;

@@ -16,18 +16,18 @@ namespace quelt::screens {
 
 // One label read for a hook rack (a row of qEtq).
 struct EtiquetaLida {
-    double ID_REGISTRO_ABATE = 0;
+    qint64 ID_REGISTRO_ABATE = 0;
     int ID_ETIQUETA = 0;            // its place in the list, from 1
-    double ID_ESPECIE = 0;
-    double ID_TIPIFICACAO = 0;
-    double ID_QUALIDADE = 0;
+    qint64 ID_ESPECIE = 0;
+    qint64 ID_TIPIFICACAO = 0;
+    qint64 ID_QUALIDADE = 0;
     QString CODBAR_ETIQUETA;        // 40 characters at most
     int BANDA = 0;
     int TIPO_PECA = 0;
-    double ID_CARCACA_PESAGEM = 0;
-    double ID_ENDERECO_ALMOXARIFADO = 0;
-    double SEQUENCIAL_PRODUTO = 0;
-    double ID_ORDEM_PRODUCAO = 0;
+    qint64 ID_CARCACA_PESAGEM = 0;
+    qint64 ID_ENDERECO_ALMOXARIFADO = 0;
+    qint64 SEQUENCIAL_PRODUTO = 0;
+    qint64 ID_ORDEM_PRODUCAO = 0;
 };
 
 // "Etiquetas Lidas": the always-on-top list the station shows while the

@@ -182,14 +182,14 @@ station::Taras TF_PesagemDesossaDetalhe::TarasAtuais() const
     return {gramas(NumEdit1), gramas(edtTaraGancheira), estado_.vTaraTotalRecipiente, gramas(edtTaraBalancim)};
 }
 
-double TF_PesagemDesossaDetalhe::OrdemAtual() const
+qint64 TF_PesagemDesossaDetalhe::OrdemAtual() const
 {
-    return station::ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"));
+    return station::ValorId(*dados_->Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"));
 }
 
-double TF_PesagemDesossaDetalhe::TabelaAtual() const
+qint64 TF_PesagemDesossaDetalhe::TabelaAtual() const
 {
-    return station::ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"));
+    return station::ValorId(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"));
 }
 
 QString TF_PesagemDesossaDetalhe::PortaImpressora() const
@@ -219,7 +219,7 @@ station::InstantaneoPesagem TF_PesagemDesossaDetalhe::Instantaneo() const
     i.taraCarretilhaProduto = estado_.tara_carretilha_produto;
     i.taraGancheiraProduto = estado_.tara_gancheira_produto;
     if (!pnlRecipienteIndustrial->isHidden()) {
-        i.idRecipienteIndustrial = cmbRecipienteIndustrial->currentData(Qt::UserRole + 1).toDouble();
+        i.idRecipienteIndustrial = std::llround(cmbRecipienteIndustrial->currentData(Qt::UserRole + 1).toDouble());
         i.pesoRecipiente = i.taras.recipiente - estado_.vTaraTotalVara;
         i.varas = int(edtVaras->Value());
         i.taraTotalVara = estado_.vTaraTotalVara;
@@ -227,10 +227,10 @@ station::InstantaneoPesagem TF_PesagemDesossaDetalhe::Instantaneo() const
     i.unidade = estado_.unidade;
     i.etiqueta = Edit6->text();
     i.idParametroLote = estado_.id_parametro_lote;
-    i.idEspecie = DBLookupComboBox1->currentData().toDouble();
-    i.idTipificacao = DBLookupComboBox2->currentData().toDouble();
-    i.idQualidade = DBLookupComboBox3->currentData().toDouble();
-    i.idEnderecoAlmoxarifado = DBLookupComboBox4->currentData().toDouble();
+    i.idEspecie = std::llround(DBLookupComboBox1->currentData().toDouble());
+    i.idTipificacao = std::llround(DBLookupComboBox2->currentData().toDouble());
+    i.idQualidade = std::llround(DBLookupComboBox3->currentData().toDouble());
+    i.idEnderecoAlmoxarifado = std::llround(DBLookupComboBox4->currentData().toDouble());
     i.numeroCarcaca = estado_.numero_carcaca;
     i.novaPesagem = estado_.pesagem.Nova_Pesagem;
     i.descricaoProduto = Label13->text();
@@ -459,7 +459,7 @@ void TF_PesagemDesossaDetalhe::b_ImpressoraClick()
 void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
 {
     // The layouts in use now: units weighed since setup bring theirs.
-    const double layoutLinha = station::Numero(lista_.Linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")));
+    const qint64 layoutLinha = station::Id(lista_.Linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")));
     layoutsEmUso_ = dados_->LayoutsEmUso(OrdemAtual(), estado_.FpLayout, layoutLinha);
     labels::TF_ImpressaoEtiquetaInternaGRF grf(layoutsEmUso_, this);
     ui::DialogService::instance().exec(grf);

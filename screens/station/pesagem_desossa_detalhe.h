@@ -218,7 +218,7 @@ public:
     void MostraOrdem() override;
     void MudaModo(int modo) override;
     void DefinePecas(int pecas) override;
-    void FixaClassificacao(double especie, double tipificacao, double qualidade) override;
+    void FixaClassificacao(qint64 especie, qint64 tipificacao, qint64 qualidade) override;
     void ZeraTarasDoGrupo() override;
     void MostraPainelUnidade(bool visivel) override;
     void LiberaPesagem() override;
@@ -282,8 +282,8 @@ public:
 
     // The weighing grid, the order and the totals shown.
     station::Totais TotaisAtuais() const { return totais_; }
-    double OrdemAtual() const;
-    double TabelaAtual() const;
+    qint64 OrdemAtual() const;
+    qint64 TabelaAtual() const;
 
     // The printer chosen for labels.
     QString PortaImpressora() const;
@@ -401,7 +401,7 @@ private:
     TMediaPlayer* PlayerOK = nullptr;
     TMediaPlayer* PlayerErro = nullptr;
     QTimer Timer1;
-    std::vector<double> layoutsEmUso_;
+    std::vector<qint64> layoutsEmUso_;
     text::FormatSettings formatoAnterior_;
     bool gancheiraEmCurso_ = false;   // the hook-rack option handler is running
     bool confirmando_ = false;        // B_ConfirmaClick is running

@@ -30,6 +30,8 @@ namespace quelt::screens {
 using station::Gramas;
 using station::Numero;
 using station::ValorNumero;
+using station::ValorId;
+using station::Id;
 using station::ValorTexto;
 
 namespace {
@@ -75,14 +77,14 @@ void TF_PesagemDesossaDetalhe::cmbBalancaClick()
 {
     if (cmbBalanca->currentIndex() >= 0)
         dados_->qryBalanca->SetRecNo(cmbBalanca->currentIndex());
-    // 1. Strings of the scale used until now are not decoded for this one.
+    // Strings of the scale used until now are not decoded for this one.
     espera_->Descarta();
-    // 2.
+    // The terminal's parameters for the chosen scale item.
     frame::CarregaParametrizacaoPeriferico(parametroPeriferico, Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))),
                                            lista_.NomeTerminal(),
-                                           int(ValorNumero(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))),
+                                           int(ValorId(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))),
                                            dados_->DB());
-    // 3.
+    // The scale device, unless the terminal has no serial port.
     if (parametroPeriferico.TerminalSemPortaSerial == 0) {
         ConfiguraDecodificador();
         AbreDispositivoBalanca();
@@ -211,7 +213,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
 {
     if (!SpeedButton10->isEnabled())
         return;
-    // 1. A closed order cannot be weighed.
+    // A closed order cannot be weighed.
     if (estado_.verifica_forma_entrada && estado_.utiliza_controle_producao != 1 &&
         station::Texto(lista_.Ordem(QStringLiteral("SITUACAO"))) == QLatin1String("A")) {
         ui::DialogService::instance().warning(tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "));
@@ -221,11 +223,11 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
     }
     const int modo = Modo();
     if (SpeedButton10->property("abrir").toBool() && station::ModoBalanca(modo)) {
-        // 2. Open.
+        // Open.
         AbreLeitura();
         return;
     }
-    // 3. Close.
+    // Close.
     FechaLeitura();
     const bool gancheira = station::ModoBalanca(modo) || (modo == 1 && funcionario_.permiteManual == 1);
     cbGancheira->setEnabled(gancheira);

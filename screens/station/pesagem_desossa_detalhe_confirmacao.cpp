@@ -115,7 +115,7 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
 {
     const bool requisicao = parametroPeriferico.protocoloBalancaPrix == 1;
     const bool doPacote = sender != nullptr && sender == balancas_->Atual();
-    // 1. The request/response scale: a press asks the scale; its answer confirms.
+    // The request/response scale: a press asks the scale; its answer confirms.
     if (requisicao && !doPacote) {
         estado_.v_erro = false;
         if (SpeedButton10->property("abrir").toBool()) {
@@ -157,7 +157,7 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
     confirmacao.ConfirmaPalletAgrupadoPorLote = [this](const QString& etiqueta, station::Gramas peso) {
         leitura_->ConfirmaPalletAgrupadoPorLote(etiqueta, peso);
     };
-    // 23. The button stays usable only where the Parts keep it so; the
+    // The button stays usable only where the Parts keep it so; the
     // guard above is what keeps a second write out.
     const bool manterConfirma = B_Confirma->isEnabled();
     B_Confirma->setEnabled(manterConfirma && (ChkPesagemManual->isChecked() || requisicao));
@@ -222,7 +222,7 @@ void TF_PesagemDesossaDetalhe::ConfirmaCaixa(QObject* sender)
 
 void TF_PesagemDesossaDetalhe::FechamentoEscrita()
 {
-    // 25.
+    // Manual weighing with a USB reader: the code is typed in the box.
     if (ChkPesagemManual->isChecked() && estado_.leitor_usb) {
         Edit6->setEnabled(true);
         Edit6->setFocus();
@@ -240,7 +240,7 @@ void TF_PesagemDesossaDetalhe::FechamentoEscrita()
 
 void TF_PesagemDesossaDetalhe::CaudaConfirmacao(const station::InstantaneoPesagem& caixa)
 {
-    // 27.
+    // The confirmation sound; the weight to record starts empty.
     TocarSom(0);
     estado_.pesagem.Peso_Gravar = station::Gramas();
     const int modo = Modo();
@@ -261,7 +261,7 @@ void TF_PesagemDesossaDetalhe::CaudaConfirmacao(const station::InstantaneoPesage
 
 void TF_PesagemDesossaDetalhe::FimComum()
 {
-    // 28.
+    // After a failure a Prix scale waits for its next reading.
     if (parametroPeriferico.protocoloBalancaPrix == 1 && (estado_.v_erro || estado_.erroUSB) && !esperaBalanca_.isActive())
         EsperaBalanca(true);
     if (station::ModoLeitor(Modo()) && parametroPeriferico.TipoLeitor == QLatin1String("L")) {
@@ -299,7 +299,7 @@ void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
 
 void TF_PesagemDesossaDetalhe::GravaLog()
 {
-    dadosConfirmacao_->GravaLog(station::ValorNumero(*dados_->Q_Principal, QStringLiteral("ID_PESAGEM_DESOSSA")),
+    dadosConfirmacao_->GravaLog(station::ValorId(*dados_->Q_Principal, QStringLiteral("ID_PESAGEM_DESOSSA")),
                                 QDate::currentDate(), estado_.Usuario_conectado, estado_.Mensagem, OrdemAtual());
 }
 

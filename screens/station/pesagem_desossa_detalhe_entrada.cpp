@@ -26,6 +26,8 @@ using station::Gramas;
 using station::Numero;
 using station::Texto;
 using station::ValorNumero;
+using station::ValorId;
+using station::Id;
 using station::ValorTexto;
 
 station::RegraBuscaProduto TF_PesagemDesossaDetalhe::regraBuscaProduto() const
@@ -125,7 +127,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     if (e.comLinhas) {
         Label13->setText(e.descricao);
         const station::TarasProduto& taras = e.taras;
-        // 4c. The product's tares, else the company's fixed ones.
+        // The product's tares, else the company's fixed ones.
         if (pnlRecipienteIndustrial->isHidden()) {
             if (!NumEdit1->isHidden())
                 SetTara(NumEdit1, station::TaraDoProduto(taras.taraCarretilha, estado_.tara_fixa,
@@ -140,16 +142,16 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
                                                Gramas::DeQuilos(ValorParametro(QStringLiteral("TARA_GANCHEIRA"))),
                                                Gramas::DeQuilos(edtTaraGancheira->Value())));
         }
-        // 4d.
+        // The net weight with the tares.
         MostraLiquidoComTara();
         Edit2->setText(Label22->text());
-        // 4e. The weighing opens for the product.
+        // The weighing opens for the product.
         const int modo = Modo();
         if (estado_.id_parametro_lote > 0 && (modo == 0 || modo == 1))
             SpeedButton10->setEnabled(true);
         if ((modo == 0 || modo == 1) && SpeedButton10->property("abrir").toBool())
             SpeedButton10Click();
-        // 4f.
+        // Stock control version 2: the entry mode follows the product's flags.
         if (estado_.versaoControleEstoque == 2)
             AplicaModoDasFlags(texto);
     } else {
@@ -159,7 +161,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     if (Edit6->isEnabled())
         VaiParaCampo(Edit6);
 
-    // 6.
+    // The product's trolley and hook-rack tares.
     estado_.tara_carretilha_produto = Gramas::DeQuilos(NumEdit1->Value());
     estado_.tara_gancheira_produto = Gramas::DeQuilos(edtTaraGancheira->Value());
     AtualizaGrids();
@@ -171,7 +173,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton1Click()
         return;
     const QVariant escolhido = F_PesquisaGlobal5->Open(
         station::sqlBuscaProdutoPesquisa(regraBuscaProduto(), TabelaAtual(),
-                                         ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO")),
+                                         ValorId(*dados_->Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO")),
                                          Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA")))),
         1, 2, 3, pgWordSearch);
     if (escolhido.isNull())
@@ -197,9 +199,9 @@ void TF_PesagemDesossaDetalhe::Edit4Exit()
     const QString numeroLote = Edit4->text().trimmed();
     if (estado_.versaoControleEstoque != 1 || numeroLote.isEmpty())
         return;
-    const double empresa = Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
+    const qint64 empresa = Id(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
     if (estado_.utiliza_rendimento == 1) {
-        const auto lote = dados_->LoteDaFamilia(empresa, numeroLote, Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))));
+        const auto lote = dados_->LoteDaFamilia(empresa, numeroLote, Id(lista_.Ordem(QStringLiteral("ID_FAMILIA"))));
         AplicaLote(lote);
         if (lote) {
             if (Modo() == 0 || Modo() == 1)

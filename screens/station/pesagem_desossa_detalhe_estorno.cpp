@@ -181,10 +181,10 @@ void TF_PesagemDesossaDetalheEstorno::FormShow()
     // Whatever the station's record held is not this dialog's to confirm.
     station::LimparEtiqueta(estacao_.Etiqueta());
     leitura_ = station::LeituraEstorno();
-    // 1.
-    parametroPeriferico = frame::CarregaParametrizacaoPeriferico(station::Numero(frame::EmpresaAtual()),
+    // The terminal's parameters.
+    parametroPeriferico = frame::CarregaParametrizacaoPeriferico(station::Id(frame::EmpresaAtual()),
                                                                  frame::NomeEstacao(), 0);
-    // 2.
+    // Without a serial reader, codes are typed.
     if (!leitorSerial()) {
         SpeedButton3->hide();
         chkLeitor->setEnabled(false);
@@ -207,7 +207,7 @@ void TF_PesagemDesossaDetalheEstorno::FormShow()
         chkLeitor->setChecked(true);
         chkLeitor->setFocus();
     }
-    // 3.
+    // Start clear, in the chosen entry mode.
     limpaDetalhes();
     chkLeitor->isChecked() ? chkLeitorClick() : chkManualClick();
     SpeedButton2->setEnabled(false);
@@ -299,21 +299,21 @@ void TF_PesagemDesossaDetalheEstorno::ComDataPacket1Packet(const QString& str)
 
 void TF_PesagemDesossaDetalheEstorno::processa(const QString& texto)
 {
-    // 1.
+    // Each code starts from a clear label.
     limpaDetalhes();
     station::LimparEtiqueta(estacao_.Etiqueta());
     DadosEntrada = texto.trimmed();
     if (DadosEntrada.isEmpty())
         return;
-    // 3. Some readers pad their codes with nulls.
+    // Some readers pad their codes with nulls.
     const bool serial = ComPort3_->isOpen();
     if (serial)
         ComPort3_->framer().setDiscardNul(true);
     station::LeituraEstorno leitura;
     try {
         leitura = station::LeEtiquetaEstorno(*dados_, DadosEntrada,
-                                             station::Numero(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))),
-                                             station::Numero(frame::EmpresaAtual()));
+                                             station::Id(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))),
+                                             station::Id(frame::EmpresaAtual()));
     } catch (...) {
         if (serial) {
             ComPort3_->clearBuffers();
@@ -401,7 +401,7 @@ void TF_PesagemDesossaDetalheEstorno::SpeedButton2Click()
         return;
     // Every box of the rack is looked up before any is reversed.
     station::EtiquetasDaGancheira caixas = station::LeEtiquetasDaGancheira(
-        *dados_, etiqueta_gancheira, station::Numero(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))));
+        *dados_, etiqueta_gancheira, station::Id(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))));
     if (!caixas.completa()) {
         estacao_.TocarSom(1);
         ExibeMensagem(station::MensagemGancheiraIncompleta(), 27);

@@ -69,22 +69,22 @@ station::DesfechoEstorno TF_PesagemDesossaDetalhe::estornarEtiquetas(const std::
 
 void TF_PesagemDesossaDetalhe::SpeedButton11Click()
 {
-    // 1. The weighing is closed first.
+    // The weighing is closed first.
     SetBalancaLigada(false);
     SetBotaoLeitura(false);
     SpeedButton10Click();
-    // 2.
+    // The operator confirms.
     auto& dialogos = ui::DialogService::instance();
     if (dialogos.question(tr("Deseja estornar a ultima pesagem?")) != ui::DialogButton::Yes)
         return;
-    // 3.
+    // The order's last weighing (at this production place, when the line uses one).
     station::DadosEstorno dados(dados_->DB());
-    const double idLocal = lista_.UsandoLocalProducao() ? lista_.LocalProducao() : 0;
+    const qint64 idLocal = lista_.UsandoLocalProducao() ? lista_.LocalProducao() : 0;
     const std::optional<station::UltimaPesagem> ultima = dados.UltimoPeso(OrdemAtual(), idLocal);
     std::vector<station::TEtiqueta> etiquetas;
     if (ultima) {
         if (const std::optional<QString> gancheira = dados.VerificaEtqGancheira(ultima->etiquetaRastreabilidade)) {
-            // 4. The whole hook rack: each box with its own weighing, all
+            // The whole hook rack: each box with its own weighing, all
             // of them found before any is reversed.
             if (dialogos.question(tr("Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta "
                                      "gancheira.\rDeseja continuar?")
@@ -98,7 +98,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton11Click()
             }
             etiquetas = std::move(caixas.etiquetas);
         } else if (std::optional<station::TEtiqueta> e = dados.EtiquetaDaPesagem(ultima->idPesagemDesossa)) {
-            // 5. The weighing with the box it consumed, live or not.
+            // The weighing with the box it consumed, live or not.
             etiquetas.push_back(*e);
         }
     }

@@ -176,9 +176,9 @@ void TF_PesagemDesossaDetalhe::DefinePecas(int pecas)
     SpinGancheira->setValue(pecas);
 }
 
-void TF_PesagemDesossaDetalhe::FixaClassificacao(double especie, double tipificacao, double qualidade)
+void TF_PesagemDesossaDetalhe::FixaClassificacao(qint64 especie, qint64 tipificacao, qint64 qualidade)
 {
-    auto escolhe = [](QComboBox* c, double id) {
+    auto escolhe = [](QComboBox* c, qint64 id) {
         const int i = c->findData(id);
         if (i >= 0)
             c->setCurrentIndex(i);

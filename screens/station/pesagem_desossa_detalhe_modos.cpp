@@ -30,6 +30,8 @@ namespace quelt::screens {
 using station::Numero;
 using station::Texto;
 using station::ValorNumero;
+using station::ValorId;
+using station::Id;
 using station::ValorTexto;
 
 void TF_PesagemDesossaDetalhe::PreencheCombo(QComboBox* combo, const sql::Query& q, const QString& chave,
@@ -58,43 +60,43 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
 void TF_PesagemDesossaDetalhe::Setup()
 {
-    // 1. A maximised screen; nothing read yet.
+    // A maximised screen; nothing read yet.
     setWindowState(windowState() | Qt::WindowMaximized);
     estado_.vTaraCarretilha = station::Gramas();
     estado_.utiliza_rfid = false;
     btnOp->hide();
 
-    // 2. What the station works with (shared with the screenless station):
+    // What the station works with (shared with the screenless station):
     // the line's started orders of the day positioned on the list's order,
     // the configuration, the company's parameters, the order's lot and the
     // next weighing number.
     station::CarregaEstacao(*dados_, lista_, estado_);
-    const double empresa = Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
+    const qint64 empresa = Id(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
     const qint64 controlaTerminal = qint64(Numero(lista_.Parametro(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"))));
     PreencheCombo(cmbOrdemProducao, *dados_->Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"),
                   QStringLiteral("DESCRICAO_OP"));
 
-    // 3. The terminal, when orders are tied to terminals.
+    // The terminal, when orders are tied to terminals.
     lblTerminal->setVisible(controlaTerminal != 0);
     txtTerminal->setVisible(controlaTerminal != 0);
     txtTerminal->setText(lista_.AliasTerminal());
 
-    // 4.
+    // What a previous product showed is cleared.
     Label28->hide();
     Timer1.stop();
     Panel_Etiqueta->hide();
     estado_.vTaraBalancim = station::Gramas();
 
-    // 6. The terminal's scale items, the default first.
+    // The terminal's scale items, the default first.
     dados_->AbreBalancas(empresa, lista_.NomeTerminal());
     PreencheCombo(cmbBalanca, *dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"),
                   QStringLiteral("DESCRICAO_BALANCA"));
     AplicaSeletorBalanca();
     frame::CarregaParametrizacaoPeriferico(parametroPeriferico, empresa, lista_.NomeTerminal(),
-                                           int(ValorNumero(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))),
+                                           int(ValorId(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))),
                                            dados_->DB());
 
-    // 7. The serial label reader (its port can be set up from the toolbar).
+    // The serial label reader (its port can be set up from the toolbar).
     B_ConfLeitor->setVisible(parametroPeriferico.TipoLeitor == QLatin1String("S"));
     if (parametroPeriferico.TerminalSemPortaSerial == 0 && parametroPeriferico.TipoLeitor == QLatin1String("S")) {
         if (!ComPortLeitor) {
@@ -107,7 +109,7 @@ void TF_PesagemDesossaDetalhe::Setup()
         frame::AbreLeitor(ComPortLeitor.get(), parametroPeriferico);
     }
 
-    // 8. One device per distinct scale port, built once.
+    // One device per distinct scale port, built once.
     if (!balancas_->Construida()) {
         const auto portas = dados_->PortasBalanca(empresa, lista_.NomeTerminal());
         if (portas.empty())
@@ -115,21 +117,21 @@ void TF_PesagemDesossaDetalhe::Setup()
         balancas_->Constroi(portas);
     }
 
-    // 10. Storage addresses and the employee's rights.
-    dados_->AbreEnderecamento(Numero(lista_.Linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"))));
+    // Storage addresses and the employee's rights.
+    dados_->AbreEnderecamento(Id(lista_.Linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"))));
     PreencheCombo(DBLookupComboBox4, *dados_->Q_Enderecamento, QStringLiteral("ID_ENDERECO_ALMOXARIFADO"),
                   QStringLiteral("DESCRICAO"));
     funcionario_ = dados_->AbreFuncionario(frame::UsuarioBanco());
 
-    // 11. The default mode.
+    // The default mode.
     cxRadioGroup1->SetItemIndex(station::ModoPadrao(lista_.Linha(QStringLiteral("FORMA_ENTRADA_PADRAO")),
                                                     !lista_.Ordem(QStringLiteral("DATA_ABATE")).isNull()));
 
-    // 12.
+    // The first printer.
     if (impressora_->ComboBox1->count() > 0)
         impressora_->ComboBox1->setCurrentIndex(0);
 
-    // 13. Manual mode only for employees allowed to weigh by hand.
+    // Manual mode only for employees allowed to weigh by hand.
     if (funcionario_.ModoManualPermitido()) {
         cxRadioGroup1->SetItemEnabled(1, true);
     } else {
@@ -138,19 +140,19 @@ void TF_PesagemDesossaDetalhe::Setup()
         cxRadioGroup1->SetItemEnabled(1, false);
     }
 
-    // 14. Automatic confirmation.
+    // Automatic confirmation.
     const bool automatica = funcionario_.PesagemAutomaticaVisivel(parametroPeriferico.protocoloBalancaPrix);
     CheckBox1->setVisible(automatica);
     CheckBox1->setChecked(automatica);
 
-    // 15.
+    // The hook rack's limit, the line's storage address and the connected user.
     SpinGancheira->setMaximum(std::max(1, int(ValorNumero(*dados_->Q_Parametros, QStringLiteral("PECAS_MAXIMA_GANCHEIRA")))));
     DBLookupComboBox4->setCurrentIndex(
         DBLookupComboBox4->findData(Numero(lista_.Linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")))));
     estado_.Usuario_conectado = frame::UsuarioBanco();
     SpeedButton10->setEnabled(false);
 
-    // 16. Tares.
+    // Tares.
     if (pnlRecipienteIndustrial->isHidden()) {
         NumEdit1->SetValue(3.3);
         edtTaraGancheira->SetValue(0);
@@ -161,15 +163,15 @@ void TF_PesagemDesossaDetalhe::Setup()
     Label22->setText(Label19->text());
     B_Confirma->setEnabled(false);
 
-    // 17. The scale switch's file and the next weighing number.
+    // The scale switch's file and the next weighing number.
     estado_.arquivo_balanca = Texto(frame::ValorConfiguracao(QStringLiteral("ARQUIVO_BALANCA_DESOSSA")));
     Edit1->setText(QString::number(qint64(estado_.numero_carcaca)));
 
-    // 18.
+    // Hook racks off.
     AlternaGancheira(false);
 
-    // 19. Species, typing and quality.
-    dados_->AbreEspecie(empresa, frame::UsuarioBanco(), Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))),
+    // Species, typing and quality.
+    dados_->AbreEspecie(empresa, frame::UsuarioBanco(), Id(lista_.Ordem(QStringLiteral("ID_FAMILIA"))),
                         Texto(lista_.Ordem(QStringLiteral("ORIGEM"))));
     PreencheCombo(DBLookupComboBox1, *dados_->Q_Especie, QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("DESCRICAO"));
     dados_->AbreTipificacaoEQualidade();
@@ -178,14 +180,14 @@ void TF_PesagemDesossaDetalhe::Setup()
     PreencheCombo(DBLookupComboBox3, *dados_->Q_QualidadeCarcaca, QStringLiteral("ID_QUALIDADE_CARCACA"),
                   QStringLiteral("DESCRICAO"));
 
-    // 20. The sound players beep when their file is missing (TMediaPlayer).
+    // The sound players beep when their file is missing (TMediaPlayer).
 
-    // 21. The order's weighings.
+    // The order's weighings.
     AbrePrincipal();
     for (QComboBox* c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3})
         c->setEnabled(true);
 
-    // 22. Lots.
+    // Lots.
     const bool rendimento = estado_.utiliza_rendimento == 1;
     Edit4->setEnabled(rendimento);
     SpeedButton12->setEnabled(rendimento);
@@ -197,18 +199,18 @@ void TF_PesagemDesossaDetalhe::Setup()
         Label16->setText(Texto(lista_.Ordem(QStringLiteral("DESCRICAO_LOTE"))));
     }
 
-    // 23. The label printer last used at this station.
+    // The label printer last used at this station.
     const QString porta = labels::LerChaveIni(labels::ArquivoPortImpressoraIni(), objectName(),
                                               QStringLiteral("PORTIMPRESSORA"), impressora_->ComboBox1->currentText());
     if (!porta.isEmpty())
         impressora_->ComboBox1->setCurrentText(porta);
 
-    // 24.
+    // Grids refreshed, in the chosen entry mode.
     AtualizaGrids();
     AlternaGancheira(false);
     cxRadioGroup1Click();
 
-    // 25. Second generation: the product comes from the label unless the
+    // Second generation: the product comes from the label unless the
     // order may take other products.
     const bool podeTrocarProduto =
         Texto(lista_.Ordem(QStringLiteral("OPERACAO"))) == QLatin1String("R") ||
@@ -224,37 +226,37 @@ void TF_PesagemDesossaDetalhe::Setup()
         ProdutoSomenteLeitura(false);
     }
 
-    // 26.
+    // The grid's label column is named after the operation.
     pnlMensagem->hide();
     modeloGrid->setHeaderData(8, Qt::Horizontal, Texto(lista_.Ordem(QStringLiteral("OPERACAO"))) == QLatin1String("R")
                                                      ? tr("Etiqueta Reprocesso")
                                                      : tr("Etiqueta Rastreabilidade"));
 
-    // 27. The list's order.
+    // The list's order.
     dados_->Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), Numero(lista_.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))));
     txtOrdemProducao->setText(ValorTexto(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP")));
     cmbOrdemProducao->setCurrentIndex(cmbOrdemProducao->findData(OrdemAtual()));
     estado_.nomeTerminal = frame::NomeEstacao();
     AtualizaGrids();
 
-    // 28.
+    // The buttons the line's and the company's settings allow.
     const bool retorno = Numero(lista_.Linha(QStringLiteral("UTILIZA_RETORNO_MATERIA_PRIMA"))) == 1;
     btnRetornarMateriaPrima->setVisible(retorno);
     btnRetornarMateriaPrima->setEnabled(retorno);
     pnlParar->setVisible(Numero(lista_.Parametro(QStringLiteral("UTILIZA_CONTROLE_PARADAS"))) == 1);
     pnlDadosEspecie->setVisible(Texto(lista_.Ordem(QStringLiteral("ORIGEM"))) != QLatin1String("I"));
 
-    // 29. Tare panels for the product entered (none yet).
+    // Tare panels for the product entered (none yet).
     habilitaPaineisTara(Edit3->text());
     edtTaraGancheiraExit();
     setTaraRecipiente();
 
-    // 30, 31. The destination's label layout and the graphics the layouts use.
+    // The destination's label layout and the graphics the layouts use.
     estado_.FpLayout = dados_->DestinoLayout(OrdemAtual());
     layoutsEmUso_ = dados_->LayoutsEmUso(OrdemAtual(), estado_.FpLayout,
                                          Numero(lista_.Linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"))));
 
-    // 32. The tare labels show the tares in force.
+    // The tare labels show the tares in force.
     cbGancheiraClick();
     AtualizaEstadoDispositivos();
 
@@ -289,12 +291,12 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
 {
     const int modo = Modo();
 
-    // 1. The scale selector and the scale it shows.
+    // The scale selector and the scale it shows.
     AplicaSeletorBalanca();
     if (!cmbBalanca->isHidden())
         cmbBalancaClick();
 
-    // 2. Manual weighing check box.
+    // Manual weighing check box.
     if (funcionario_.permiteManual == 1) {
         switch (station::ChkPesagemManualNoModo(modo, funcionario_, estado_.versaoControleEstoque)) {
         case station::ManualNoModo::Mostra: ChkPesagemManual->show(); break;
@@ -309,11 +311,11 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
         }
     }
 
-    // 3. The configuration the mode needs.
+    // The configuration the mode needs.
     if (const auto falta = station::VerificaConfiguracao(modo, parametroPeriferico, lista_.NomeTerminal())) {
         ui::DialogService::instance().error(*falta);
     } else {
-        // 4. Common settings.
+        // Common settings.
         Panel_Etiqueta->hide();
         CheckBox2->setChecked(false);
         estado_.verifica_forma_entrada = modo != 1;
@@ -326,7 +328,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
             cbGancheiraClick();
         }
 
-        // 5. Per mode.
+        // Per mode.
         if (modo != 2) {
             Panel_Enderecamento->setVisible(modo == 0 || modo == 1);
             if ((modo == 0 || modo == 1) && parametroPeriferico.TipoLeitor == QLatin1String("S") && ComPortLeitor &&
@@ -342,7 +344,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
                     frame::CarregaParametrizacaoPeriferico(
                         parametroPeriferico, Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))),
                         lista_.NomeTerminal(),
-                        int(ValorNumero(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))), dados_->DB());
+                        int(ValorId(*dados_->qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))), dados_->DB());
                     if (parametroPeriferico.TerminalSemPortaSerial == 0) {
                         ConfiguraDecodificador();
                         AbreDispositivoBalanca();
@@ -411,7 +413,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
         estado_.pesagem.ArmaAposTrocaDeModo(balanca);
     }
 
-    // 6. Tare panels for the product entered.
+    // Tare panels for the product entered.
     habilitaPaineisTara(Edit3->text());
     edtTaraGancheiraExit();
     setTaraRecipiente();
@@ -420,16 +422,16 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
 
 void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
 {
-    const double ordem = cmbOrdemProducao->currentData().toDouble();
+    const qint64 ordem = std::llround(cmbOrdemProducao->currentData().toDouble());
     if (!dados_->Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem))
         return;
-    // 1. The list follows; the totals and the grid show the new order.
+    // The list follows; the totals and the grid show the new order.
     if (lista_.MoveParaOrdem(ordem))
         AtualizaGrids();
-    // 2.
+    // The order's next carcass number.
     estado_.numero_carcaca = dados_->NumeroPesagem(ordem);
     Edit1->setText(QString::number(qint64(estado_.numero_carcaca)));
-    // 3.
+    // Stock control version 2: the product comes from the label alone, unless the order reprocesses, moves by rail or the company reclassifies.
     if (estado_.versaoControleEstoque == 2) {
         const bool somenteEtiqueta = Texto(lista_.Ordem(QStringLiteral("OPERACAO"))) != QLatin1String("R") &&
                                      Texto(lista_.Ordem(QStringLiteral("FORMA_MOVIMENTACAO"))) != QLatin1String("S") &&
@@ -444,7 +446,7 @@ void TF_PesagemDesossaDetalhe::cmbOrdemProducaoClick()
     } else {
         Edit3->clear();
     }
-    // 4.
+    // The order's movement form, when it has one.
     const QString forma = Texto(lista_.Ordem(QStringLiteral("FORMA_MOVIMENTACAO")));
     if (!forma.isEmpty())
         estado_.vFormaMovimentacao = forma;

@@ -21,6 +21,8 @@ namespace quelt::screens {
 using station::Gramas;
 using station::Numero;
 using station::ValorNumero;
+using station::ValorId;
+using station::Id;
 using station::ValorTexto;
 
 namespace {
@@ -64,7 +66,7 @@ void TF_PesagemDesossaDetalhe::MostraLiquidoComTara()
 
 double TF_PesagemDesossaDetalhe::ValorParametro(const QString& coluna)
 {
-    return dados_->ValorParametro(Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))), coluna);
+    return dados_->ValorParametro(Id(lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))), coluna);
 }
 
 void TF_PesagemDesossaDetalhe::habilitaPaineisTara(const QString& vCodigoProduto)
@@ -120,7 +122,7 @@ void TF_PesagemDesossaDetalhe::RecipienteUltimaPesagem()
     if (pnlRecipienteIndustrial->isHidden())
         return;
     const auto ultima =
-        dados_->RecipienteUltimaPesagem(Numero(lista_.Linha(QStringLiteral("ID_LINHA_PRODUCAO"))), Edit3->text().trimmed());
+        dados_->RecipienteUltimaPesagem(Id(lista_.Linha(QStringLiteral("ID_LINHA_PRODUCAO"))), Edit3->text().trimmed());
     if (ultima && !ultima->idRecipienteIndustrial.isNull()) {
         edtVaras->SetValue(ultima->qtdeVara);
         const int indice = cmbRecipienteIndustrial->findData(ultima->idRecipienteIndustrial, kIdRecipiente);
@@ -141,7 +143,7 @@ void TF_PesagemDesossaDetalhe::CarregaTaraFixa()
         return;
     }
     estado_.tara_fixa = false;
-    const auto fixa = dados_->TaraFixa(Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))));
+    const auto fixa = dados_->TaraFixa(Id(lista_.Linha(QStringLiteral("CODIGO_EMPRESA"))));
     if (fixa) {
         if (fixa->taraFixaDesossa == 1) {
             SetTara(NumEdit1, fixa->taraCarretilha);
@@ -303,7 +305,7 @@ bool TF_PesagemDesossaDetalhe::ExisteOrdemAtivaProduto()
     const auto codigo = station::CodigoProdutoNumerico(Edit3->text());
     if (!codigo)
         return false;
-    return dados_->ExisteOrdemAtivaProduto(Numero(lista_.Linha(QStringLiteral("ID_LINHA_PRODUCAO"))),
+    return dados_->ExisteOrdemAtivaProduto(Id(lista_.Linha(QStringLiteral("ID_LINHA_PRODUCAO"))),
                                            lista_.Ordem(QStringLiteral("DATA")).toDate(), *codigo,
                                            estado_.utiliza_controle_producao);
 }

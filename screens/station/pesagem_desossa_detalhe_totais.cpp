@@ -18,6 +18,8 @@ namespace quelt::screens {
 using station::Numero;
 using station::Texto;
 using station::ValorNumero;
+using station::ValorId;
+using station::Id;
 using station::ValorTexto;
 
 namespace {
@@ -36,7 +38,7 @@ void mostra(const PainelTotal& p, const station::GrupoTotal& g)
 
 void TF_PesagemDesossaDetalhe::AtualizaGrids()
 {
-    // 1. The totals of the current order's plan.
+    // The totals of the current order's plan.
     const QString produtoOrdem = ValorTexto(*dados_->Q_OrdemProducao, QStringLiteral("CODIGO_PRODUTO"));
     station::FiltroTotais filtro;
     filtro.codigoProduto = Edit3->text().trimmed().isEmpty() ? produtoOrdem : Edit3->text().trimmed();
@@ -47,10 +49,10 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
     totais_ = dados_->AbreTotais(TabelaAtual(), lista_.Data(), filtro.origem, filtro);
     lista_.InformaTabelaParada(TabelaAtual());
 
-    // 2, 3.
+    // The order's totals.
     MostraTotais();
 
-    // 4.
+    // The order's weighings and its plan number.
     AbrePrincipal();
     txtOrdemProducao->setText(ValorTexto(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP")));
 }

@@ -25,7 +25,7 @@ TEST(CodigoEtiqueta, KindFromTheFirstCharacters)
 
 TEST(CodigoEtiqueta, PalletAndHookRackIds)
 {
-    EXPECT_EQ(IdPalletDaEtiqueta(QStringLiteral(" P000123 ")), std::optional<double>(123));
+    EXPECT_EQ(IdPalletDaEtiqueta(QStringLiteral(" P000123 ")), std::optional<qint64>(123));
     EXPECT_EQ(IdPalletDaEtiqueta(QStringLiteral("P12A")), std::nullopt);
     EXPECT_EQ(IdPalletDaEtiqueta(QStringLiteral("P")), std::nullopt);
     EXPECT_EQ(IdGancheiraDaEtiqueta(QStringLiteral("G   000000042   XYZ")), QStringLiteral("000000042"));

@@ -213,7 +213,7 @@ protected:
         db.exec(QStringLiteral("INSERT INTO quelt_pcp.parametro_balanca_item (id_parametro_balanca_item, porta) "
                                "VALUES (10, 'OLD')"));
         parametro.detectar_porta_serial = 1;
-        parametro.id_parametro_balanca_item = 10.0;
+        parametro.id_parametro_balanca_item = 10;
     }
     QString storedPort()
     {

@@ -40,8 +40,8 @@ TEST_F(TerminalParametros, DefaultItemWithFallbacksToTheTerminal)
 {
     const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("TERM01"), 0, db.db());
     ASSERT_TRUE(p.Parametrizado);
-    EXPECT_EQ(p.id_parametro_balanca_item.toDouble(), 11);
-    EXPECT_EQ(p.id_parametro_balanca.toDouble(), 1);
+    EXPECT_EQ(p.id_parametro_balanca_item, 11);
+    EXPECT_EQ(p.id_parametro_balanca, 1);
     EXPECT_EQ(p.PortaComunicacao, QStringLiteral("TTYS5"));  // terminal's, upper-cased
     EXPECT_EQ(p.TamanhoString, 8);                            // item's
     EXPECT_EQ(p.NumeroDecimais, 3);                           // terminal's
@@ -76,7 +76,7 @@ TEST_F(TerminalParametros, ChosenItemWithItsScaleModel)
 {
     const TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("TERM01"), 10, db.db());
     ASSERT_TRUE(p.Parametrizado);
-    EXPECT_EQ(p.id_parametro_balanca_item.toDouble(), 10);
+    EXPECT_EQ(p.id_parametro_balanca_item, 10);
     EXPECT_EQ(p.PortaComunicacao, QStringLiteral("TTYACM0"));
     EXPECT_EQ(p.TamanhoString, 6);  // null in the item: the terminal's
     EXPECT_EQ(p.SerialBalanca.Paridade, TParidadePeriferico::ppMarca);
@@ -99,7 +99,7 @@ TEST_F(TerminalParametros, TerminalWithoutItems)
     EXPECT_EQ(p.PortaComunicacao, QStringLiteral("COM3"));
     EXPECT_EQ(p.Balanca, QStringLiteral("BALANÇA B"));
     EXPECT_EQ(p.TipoRotinaBalanca, QStringLiteral("G"));
-    EXPECT_EQ(p.id_parametro_balanca_item.toDouble(), 0);
+    EXPECT_EQ(p.id_parametro_balanca_item, 0);
     EXPECT_EQ(p.SerialBalanca.Paridade, TParidadePeriferico::ppEspaco);
 }
 
@@ -113,7 +113,7 @@ TEST_F(TerminalParametros, NoRowKeepsStartingValuesAndTheKeptFields)
     EXPECT_EQ(p.UtilizaEstabilizacaoBalanca, 1);
     EXPECT_EQ(p.UtilizaEstabilizacaoBalancao, 1);
     EXPECT_EQ(p.TamanhoString, 0);
-    EXPECT_EQ(p.id_parametro_balanca_item.toDouble(), 0);
+    EXPECT_EQ(p.id_parametro_balanca_item, 0);
     // Kept from the previous load.
     EXPECT_EQ(p.balancaComunicacao, QStringLiteral("I"));
     EXPECT_EQ(p.balancaIP, QStringLiteral("127.0.0.1"));

@@ -223,7 +223,7 @@ QString dialogoEstorno()
         QVariant Ordem(const QString&) const override { return {}; }
         QVariant Parametro(const QString&) const override { return {}; }
         QVariant ParametroBalanca(const QString&) const override { return {}; }
-        double IdProcesso() const override { return 0; }
+        qint64 IdProcesso() const override { return 0; }
         QDate Data() const override { return {}; }
         QString NomeTerminal() const override { return {}; }
         QString AliasTerminal() const override { return {}; }
@@ -231,9 +231,9 @@ QString dialogoEstorno()
         bool UsandoLocalProducao() const override { return false; }
         double NumeroDecimais() const override { return 3; }
         bool ParametroBalancaCarregado() const override { return false; }
-        bool MoveParaOrdem(double) override { return false; }
-        void InformaTabelaParada(double) override {}
-        void AtivaParada(double) override {}
+        bool MoveParaOrdem(qint64) override { return false; }
+        void InformaTabelaParada(qint64) override {}
+        void AtivaParada(qint64) override {}
     } lista;
     sql::Database db{QStringLiteral("Data_Base")};
     screens::TF_PesagemDesossaDetalheEstorno dialogo(estacao, lista);

@@ -20,7 +20,7 @@ using namespace quelt::labels;
 
 namespace {
 
-using Pacotes = std::vector<std::pair<double, bool>>;
+using Pacotes = std::vector<std::pair<qint64, bool>>;
 
 // Packages 1 and 2 have files, 3 has none; layout 30 uses 1, layout 31 uses
 // 1 and 3. The port file lives in the current folder, a folder of the test's own.

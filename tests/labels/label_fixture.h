@@ -40,7 +40,7 @@ protected:
         std::lock_guard lock(mutex);
         return messages;
     }
-    int stamps(double id)
+    int stamps(qint64 id)
     {
         return scalar(QStringLiteral("select count(*) from public.stamp_log where id_layout_exp = %1").arg(id)).toInt();
     }

@@ -177,7 +177,7 @@ TEST(LayoutSelect, UnknownOrHostileColumnNamesAreErrorsAndStatementShape)
 TEST(BoxNumber, MasksAndFactoryCode)
 {
     struct Case {
-        double n;
+        qint64 n;
         const char* formato;
         bool empresa;
         const char* fabrica;

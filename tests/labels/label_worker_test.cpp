@@ -35,7 +35,7 @@ protected:
         TGeraEtiquetaTesteira::DefinirPausaEntreEtiquetas(800);
         LabelTest::TearDown();
     }
-    TEtiqueta request(double layout, const QString& porta, const QString& numero, int quantidade = 1)
+    TEtiqueta request(qint64 layout, const QString& porta, const QString& numero, int quantidade = 1)
     {
         TEtiqueta e;
         e.idLayoutImpressao = layout;
@@ -266,7 +266,7 @@ TEST_F(WorkerTest, GraphicsUploadRecordsEachSentFileAndRetriesOnlyFailures)
         "insert into quelt_pcp.arquivos_grf values ('~DGLOGO,4,1,FF'::bytea, 10, 1, 'LOGO.GRF'),"
         " ('~DGSIF,4,1,00'::bytea, 11, 1, 'SIF.GRF');"
         "insert into quelt_ven.layout_exp_grf values (30, 1), (31, 1), (31, 2);"));
-    EXPECT_EQ(PacotesDosLayouts(db(), {30, 31}), (std::vector<double>{1, 2}));
+    EXPECT_EQ(PacotesDosLayouts(db(), {30, 31}), (std::vector<qint64>{1, 2}));
     std::vector<ArquivoGrf> files = ArquivosDosPacotes(db(), {1, 2});
     ASSERT_EQ(files.size(), 2u);
 

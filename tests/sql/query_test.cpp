@@ -1,5 +1,7 @@
 #include "tests/sql/sql_fixture.h"
 
+#include "platform/sql/value_text.h"
+
 using namespace quelt::sql;
 
 TEST_F(SqlTest, TextRoundTripsUnchanged)
@@ -62,6 +64,43 @@ TEST_F(SqlTest, TextKeyComparesWithNumericColumn)
     q.ParamByName(QStringLiteral("1")).SetAsString(QStringLiteral("7"));
     q.Open();
     EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("Frigo"));
+}
+
+// Ids are held as qint64 and bound as int8; the ERP's key columns are
+// numeric. An id past what a 32-bit int or a float's 53 bits hold finds its
+// row, comes back whole, and round-trips through a function of numeric.
+TEST_F(SqlTest, IntegerIdComparesWithNumericKeyColumn)
+{
+    const qint64 ids[] = {7, 3000000000LL, 9007199254740993LL};
+    for (qint64 id : ids) {
+        SCOPED_TRACE(id);
+        Query insert(db());
+        insert.SetSQL(QStringLiteral("insert into quelt_fis.empresa (codigo_empresa, razao_social) values (:ID, 'Frigo')"));
+        insert.ParamByName(QStringLiteral("ID")).SetAsInteger(id);
+        insert.ExecSQL();
+        Query q(db());
+        q.SetSQL(QStringLiteral(
+            "select codigo_empresa, codigo_empresa::text as texto from quelt_fis.empresa where codigo_empresa = :ID"));
+        q.ParamByName(QStringLiteral("ID")).SetAsInteger(id);
+        q.Open();
+        ASSERT_FALSE(q.IsEmpty());
+        EXPECT_EQ(q.Fields(1).AsString(), QString::number(id));
+        if (id < (qint64(1) << 53))
+            EXPECT_EQ(q.Fields(0).AsInteger(), id);
+    }
+}
+
+TEST(IdFromText, WholeNumbersOnly)
+{
+    struct Case {
+        const char* texto;
+        std::optional<qint64> id;
+    } cases[] = {
+        {"123", 123}, {" 0042 ", 42}, {"12.0", 12}, {"9007199254740993", 9007199254740993LL},
+        {"12.5", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}, {"99999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IdFromText(QString::fromLatin1(c.texto)), c.id) << c.texto;
 }
 
 TEST_F(SqlTest, DoubledColonReachesServerAsAssignment)

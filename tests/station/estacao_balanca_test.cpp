@@ -264,7 +264,7 @@ INSERT INTO quelt_pcp.parametro_balanca_item (id_parametro_balanca_item, id_para
 VALUES (31, 1, 1, 0, 'X', '/A/PRIMEIRA', 3), (32, 1, 1, 0, 'S', '/ZZ/ULTIMA', 9);
 )");
     auto& e = abre();
-    EXPECT_EQ(e.parametroPeriferico.id_parametro_balanca_item.toDouble(), 11);
+    EXPECT_EQ(e.parametroPeriferico.id_parametro_balanca_item, 11);
     EXPECT_EQ(e.parametroPeriferico.PosicoesInicioPeso, 3);
     EXPECT_EQ(e.Balancas().Tamanho(), 2u);
     NumEditZero(e);

@@ -202,10 +202,10 @@ TEST_F(EstacaoTest, TheScaleSelectorIsDisabledWithOneItemAndLists)
 class Parada : public ControleParadaProducao {
 public:
     QList<double> ativadas;
-    double tabela = 0;
+    qint64 tabela = 0;
     void gerenciarParada(production::TPrograma, double) override {}
     void atualizaLinhaProducao(double) override {}
-    void setIdTabelaPCP(double id) override { tabela = id; }
+    void setIdTabelaPCP(qint64 id) override { tabela = id; }
     void ativaParadaProducao() override
     {
         ativadas << tabela;
@@ -363,14 +363,14 @@ INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, nu
                                        id_lote_entrada)
 VALUES (1, 1, 1, 20, 1001, 9001);
 )");
-    std::vector<std::pair<double, bool>> pacotes;
+    std::vector<std::pair<qint64, bool>> pacotes;
     dialogs.thenShownScreen([&](QDialog& tela) {
         auto& grf = dynamic_cast<labels::TF_ImpressaoEtiquetaInternaGRF&>(tela);
         pacotes = grf.Pacotes();
         grf.B_Sair->click();
     });
     e.B_CarregarGRF->click();
-    EXPECT_EQ(pacotes, (std::vector<std::pair<double, bool>>{{5, true}, {6, false}}));
+    EXPECT_EQ(pacotes, (std::vector<std::pair<qint64, bool>>{{5, true}, {6, false}}));
 }
 
 // Two lists open at once: each list's "I&niciar" opens the station on the

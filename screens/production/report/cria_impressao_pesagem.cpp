@@ -22,7 +22,7 @@ ContextoListaPesagem contextoDaLista(const screens::TF_PesagemDesossa* lista)
         const int coluna = ordens.FieldIndex(campo);
         return !ordens.Active() || ordens.RecNo() < 0 || coluna < 0 ? QVariant() : ordens.ValueAt(ordens.RecNo(), coluna);
     };
-    contexto.codigoEmpresa = valor(QStringLiteral("CODIGO_EMPRESA")).toDouble();
+    contexto.codigoEmpresa = std::llround(valor(QStringLiteral("CODIGO_EMPRESA")).toDouble());
     contexto.ordemProducao = valor(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble();
     contexto.dataDesossa = lista->Data();
     return contexto;

@@ -112,8 +112,8 @@ bool RelatorioPesagemDesossa::Abre(const ParametrosRelatorioPesagem& parametros)
     parametros_ = parametros;
     sql::Query& q = parametros.tipo == TipoRelatorioPesagem::Analitico ? Q_Relatorio : Q_RelatorioSintetico;
     q.Close();
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(parametros.codigoEmpresa);
-    q.ParamByName(QStringLiteral("ORDEM_PRODUCAO")).SetAsFloat(parametros.ordemProducao);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(parametros.codigoEmpresa);
+    q.ParamByName(QStringLiteral("ORDEM_PRODUCAO")).SetAsInteger(parametros.ordemProducao);
     q.ParamByName(QStringLiteral("DATA_DESOSSA")).SetAsDate(parametros.dataDesossa);
     q.ParamByName(QStringLiteral("QUEBRA_QUALIDADE")).SetAsInteger(parametros.quebraQualidade ? 1 : 0);
     q.Open();

@@ -16,8 +16,8 @@ enum class TipoRelatorioPesagem { Analitico = 0, Sintetico = 1 };
 // click: the current order's company and id, the list's date, and the
 // screen's choices.
 struct ParametrosRelatorioPesagem {
-    double codigoEmpresa = 0;
-    double ordemProducao = 0;
+    qint64 codigoEmpresa = 0;
+    qint64 ordemProducao = 0;
     QDate dataDesossa;
     bool quebraQualidade = true;
     TipoRelatorioPesagem tipo = TipoRelatorioPesagem::Analitico;

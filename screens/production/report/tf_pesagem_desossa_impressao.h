@@ -16,8 +16,8 @@ namespace quelt::production {
 // What the report reads from the production entry list when a button is
 // pressed: the current order's company and id, and the list's date.
 struct ContextoListaPesagem {
-    double codigoEmpresa = 0;
-    double ordemProducao = 0;
+    qint64 codigoEmpresa = 0;
+    qint64 ordemProducao = 0;
     QDate dataDesossa;
 };
 

@@ -29,26 +29,26 @@ DadosRetorno::DadosRetorno(sql::Database& db) : db_(&db)
 
 DadosRetorno::~DadosRetorno() = default;
 
-void DadosRetorno::AbreRetornos(double idOrdemProducao)
+void DadosRetorno::AbreRetornos(qint64 idOrdemProducao)
 {
     Q_PesagemRetorno->Close();
-    Q_PesagemRetorno->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    Q_PesagemRetorno->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
     Q_PesagemRetorno->Open();
     ordemDosRetornos_ = idOrdemProducao;
 }
 
-std::optional<CaixaLida> DadosRetorno::LeCaixa(const QString& numeroCaixa, double idOrdemProducao) const
+std::optional<CaixaLida> DadosRetorno::LeCaixa(const QString& numeroCaixa, qint64 idOrdemProducao) const
 {
     auto q = abre(*db_, RetornoQueries::DadosEtiqueta());
     q->ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsString(numeroCaixa);
-    q->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    q->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
     q->Open();
     if (q->IsEmpty())
         return std::nullopt;
     auto campo = [&q](const char* nome) { return q->FieldByName(QLatin1String(nome)).Value(); };
     CaixaLida c;
-    c.idLoteEntrada = campo("ID_LOTE_ENTRADA").toDouble();
-    c.sequencialProduto = campo("SEQUENCIAL_PRODUTO").toDouble();
+    c.idLoteEntrada = std::llround(campo("ID_LOTE_ENTRADA").toDouble());
+    c.sequencialProduto = std::llround(campo("SEQUENCIAL_PRODUTO").toDouble());
     c.codigoProduto = campo("CODIGO_PRODUTO").toString().trimmed();
     c.descricao = campo("DESCRICAO").toString();
     c.idItemRecepcaoProduto = campo("ID_ITEM_RECEPCAO_PRODUTO");
@@ -60,14 +60,14 @@ std::optional<CaixaLida> DadosRetorno::LeCaixa(const QString& numeroCaixa, doubl
     c.dataProducao = campo("DATA_PRODUCAO");
     c.dataValidade = campo("DATA_VALIDADE");
     c.pesoDesossa = station::Gramas::DeQuilos(campo("PESO_DESOSSA").toDouble());
-    c.idTabelaPcpProducao = campo("ID_TABELA_PCP_PRODUCAO").toDouble();
+    c.idTabelaPcpProducao = std::llround(campo("ID_TABELA_PCP_PRODUCAO").toDouble());
     return c;
 }
 
-bool DadosRetorno::OrdemAtiva(double idTabelaPcp) const
+bool DadosRetorno::OrdemAtiva(qint64 idTabelaPcp) const
 {
     auto q = abre(*db_, RetornoQueries::OrdemAtiva());
-    q->ParamByName(QStringLiteral("ID_TABELA_PCP")).SetAsFloat(idTabelaPcp);
+    q->ParamByName(QStringLiteral("ID_TABELA_PCP")).SetAsInteger(idTabelaPcp);
     q->Open();
     return !q->IsEmpty();
 }
@@ -83,18 +83,18 @@ std::optional<int> DadosRetorno::QtdDigitosNumeroCaixa(int comprimento) const
     return q->FieldByName(QStringLiteral("QTD_DIGITOS")).AsInteger();
 }
 
-std::optional<ProdutoDaTabela> DadosRetorno::Produto(double idTabelaPcp, const QString& codigo) const
+std::optional<ProdutoDaTabela> DadosRetorno::Produto(qint64 idTabelaPcp, const QString& codigo) const
 {
     auto q = abre(*db_, RetornoQueries::ProdutoDaTabela());
-    q->ParamByName(QStringLiteral("ID_TABELA_PCP")).SetAsFloat(idTabelaPcp);
+    q->ParamByName(QStringLiteral("ID_TABELA_PCP")).SetAsInteger(idTabelaPcp);
     q->ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsString(codigo);
     q->Open();
     if (q->IsEmpty())
         return std::nullopt;
     return ProdutoDaTabela{q->FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(),
                            q->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
-                           q->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(),
-                           q->FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).AsFloat()};
+                           q->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsInteger(),
+                           q->FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).AsInteger()};
 }
 
 bool DadosRetorno::PermiteSegundaVia(const QString& usuario) const

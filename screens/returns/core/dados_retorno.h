@@ -17,8 +17,8 @@ namespace quelt::returns {
 struct ProdutoDaTabela {
     QString codigo;
     QString descricao;
-    double sequencialProduto = 0;
-    double idOrdemProducao = 0;
+    qint64 sequencialProduto = 0;
+    qint64 idOrdemProducao = 0;
 };
 
 // Whether the product's boxes get a production label
@@ -37,23 +37,23 @@ public:
 
     // The grid: the order's returns, newest first.
     std::unique_ptr<sql::Query> Q_PesagemRetorno;
-    void AbreRetornos(double idOrdemProducao);
-    double OrdemDosRetornos() const { return ordemDosRetornos_; }
+    void AbreRetornos(qint64 idOrdemProducao);
+    qint64 OrdemDosRetornos() const { return ordemDosRetornos_; }
 
     // The box of that number weighed in the order (its newest unit).
-    std::optional<CaixaLida> LeCaixa(const QString& numeroCaixa, double idOrdemProducao) const;
+    std::optional<CaixaLida> LeCaixa(const QString& numeroCaixa, qint64 idOrdemProducao) const;
     // The plan is running (started or stopped, not ended).
-    bool OrdemAtiva(double idTabelaPcp) const;
+    bool OrdemAtiva(qint64 idTabelaPcp) const;
     // QTD_DIGITOS of the box number in the barcode layout of that length.
     std::optional<int> QtdDigitosNumeroCaixa(int comprimento) const;
-    std::optional<ProdutoDaTabela> Produto(double idTabelaPcp, const QString& codigo) const;
+    std::optional<ProdutoDaTabela> Produto(qint64 idTabelaPcp, const QString& codigo) const;
     // The employee (a database user name) may print second copies.
     bool PermiteSegundaVia(const QString& usuario) const;
     bool ImprimeEtiquetaProducao(const QString& codigoProduto) const;
 
 private:
     sql::Database* db_;
-    double ordemDosRetornos_ = 0;
+    qint64 ordemDosRetornos_ = 0;
 };
 
 } // namespace quelt::returns

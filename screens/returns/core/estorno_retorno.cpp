@@ -11,22 +11,22 @@
 namespace quelt::returns {
 namespace {
 
-int exclui(sql::Database& db, const QString& sql, double idEntradaDesossaRetorno, double idLoteEntrada)
+int exclui(sql::Database& db, const QString& sql, qint64 idEntradaDesossaRetorno, qint64 idLoteEntrada)
 {
     sql::Query q(db);
     q.SetSQL(sql);
     if (sql::Param* p = q.FindParam(QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO")))
-        p->SetAsFloat(idEntradaDesossaRetorno);
-    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsFloat(idLoteEntrada);
+        p->SetAsInteger(idEntradaDesossaRetorno);
+    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsInteger(idLoteEntrada);
     return q.ExecSQL();
 }
 
 // Why the unit could not be deleted, read after the rollback.
-ResultadoEstorno motivo(sql::Database& db, double idLoteEntrada)
+ResultadoEstorno motivo(sql::Database& db, qint64 idLoteEntrada)
 {
     sql::Query q(db);
     q.SetSQL(RetornoQueries::SituacaoLote());
-    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsFloat(idLoteEntrada);
+    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsInteger(idLoteEntrada);
     q.Open();
     if (q.IsEmpty())
         return ResultadoEstorno::NaoEncontrado;
@@ -39,8 +39,8 @@ ResultadoEstorno motivo(sql::Database& db, double idLoteEntrada)
 
 } // namespace
 
-ResultadoEstorno EstornaRetorno(sql::Database& db, double codigoEmpresa, double idEntradaDesossaRetorno,
-                                double idLoteEntradaRetorno)
+ResultadoEstorno EstornaRetorno(sql::Database& db, qint64 codigoEmpresa, qint64 idEntradaDesossaRetorno,
+                                qint64 idLoteEntradaRetorno)
 {
     {
         sql::Transaction tx(db);

@@ -21,8 +21,8 @@ enum class ResultadoEstorno {
 // carry their own conditions, so a unit shipped, consumed or put away by
 // another station after the operator chose it is never deleted; either
 // both rows go or neither. Database errors are raised (nothing deleted).
-ResultadoEstorno EstornaRetorno(sql::Database& db, double codigoEmpresa, double idEntradaDesossaRetorno,
-                                double idLoteEntradaRetorno);
+ResultadoEstorno EstornaRetorno(sql::Database& db, qint64 codigoEmpresa, qint64 idEntradaDesossaRetorno,
+                                qint64 idLoteEntradaRetorno);
 
 // The operator's text for a reversal that did not happen (empty for Estornado).
 QString MensagemEstorno(ResultadoEstorno resultado);

@@ -11,7 +11,7 @@ labels::TEtiqueta EtiquetaDoRetorno(const CaixaRetorno& caixa, const DestinoEtiq
     e.qtdEtiquetas = 1;
     e.numeroCaixa = caixa.numeroCaixa.trimmed();
     e.portaImpressora = destino.portaImpressora.trimmed();
-    e.idLayoutImpressao = caixa.idLayoutExp.toDouble();
+    e.idLayoutImpressao = std::llround(caixa.idLayoutExp.toDouble());
     e.idIdioma = caixa.idIdioma.isNull() ? caixa.idIdiomaPcp : caixa.idIdioma;
     e.idLoteEntrada = caixa.idLoteEntrada;
     e.idLinhaProducao = 0;

@@ -48,30 +48,30 @@ QString mensagemPesoExcedido(Gramas pesoDesossa, Gramas retorno)
         .arg(pesoEtiqueta(pesoDesossa), pesoEtiqueta(retorno));
 }
 
-bool travaCaixaLida(sql::Database& db, double idLoteEntrada)
+bool travaCaixaLida(sql::Database& db, qint64 idLoteEntrada)
 {
     sql::Query q(db);
     q.SetSQL(RetornoQueries::TravaCaixaLida());
-    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsFloat(idLoteEntrada);
+    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsInteger(idLoteEntrada);
     q.Open();
     return !q.IsEmpty();
 }
 
-bool caixaConsumidaNaOrdem(sql::Database& db, double idLoteEntrada, double idOrdemProducao)
+bool caixaConsumidaNaOrdem(sql::Database& db, qint64 idLoteEntrada, qint64 idOrdemProducao)
 {
     sql::Query q(db);
     q.SetSQL(RetornoQueries::CaixaConsumidaNaOrdem());
-    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsFloat(idLoteEntrada);
-    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsInteger(idLoteEntrada);
+    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
     q.Open();
     return !q.IsEmpty();
 }
 
-Gramas pesoRetornado(sql::Database& db, double idLoteEntrada)
+Gramas pesoRetornado(sql::Database& db, qint64 idLoteEntrada)
 {
     sql::Query q(db);
     q.SetSQL(RetornoQueries::ValidaPesoRestante());
-    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsFloat(idLoteEntrada);
+    q.ParamByName(QStringLiteral("ID_LOTE_ENTRADA")).SetAsInteger(idLoteEntrada);
     q.Open();
     return Gramas::DeQuilos(q.FieldByName(QStringLiteral("PESO_RETORNADO")).AsFloat());
 }
@@ -82,11 +82,11 @@ void insereLote(sql::Database& db, const PedidoRetorno& p, const ResultadoRetorn
     sql::Query q(db);
     q.SetSQL(RetornoQueries::GravaDados());
     auto param = [&q](const char* nome) -> sql::Param& { return q.ParamByName(QLatin1String(nome)); };
-    param("ID_LOTE_ENTRADA").SetAsFloat(r.idLoteEntrada);
+    param("ID_LOTE_ENTRADA").SetAsInteger(r.idLoteEntrada);
     param("NUMERO_CAIXA").SetAsString(r.numeroCaixa);
-    param("ID_LOTE_ENTRADA_LIDO").SetAsFloat(caixa.idLoteEntrada);
+    param("ID_LOTE_ENTRADA_LIDO").SetAsInteger(caixa.idLoteEntrada);
     param("ID_ITEM_RECEPCAO_PRODUTO").SetValue(caixa.idItemRecepcaoProduto);
-    param("ID_TABELA_PCP").SetAsFloat(caixa.idTabelaPcpProducao);
+    param("ID_TABELA_PCP").SetAsInteger(caixa.idTabelaPcpProducao);
     param("PESO").SetAsString(p.liquido.Texto());
     param("QUANTIDADE").SetAsInteger(p.pecas);
     param("TARA_TOTAL").SetAsString(p.tara.Texto());
@@ -106,12 +106,12 @@ void insereRetorno(sql::Database& db, const PedidoRetorno& p, const ResultadoRet
     sql::Query q(db);
     q.SetSQL(RetornoQueries::InsereRetorno());
     auto param = [&q](const char* nome) -> sql::Param& { return q.ParamByName(QLatin1String(nome)); };
-    param("ID_ENTRADA_DESOSSA_RETORNO").SetAsFloat(r.idEntradaDesossaRetorno);
-    param("ID_ORDEM_PRODUCAO").SetAsFloat(p.idOrdemProducao);
-    param("ID_LOTE_ENTRADA_LIDO").SetAsFloat(caixa.idLoteEntrada);
+    param("ID_ENTRADA_DESOSSA_RETORNO").SetAsInteger(r.idEntradaDesossaRetorno);
+    param("ID_ORDEM_PRODUCAO").SetAsInteger(p.idOrdemProducao);
+    param("ID_LOTE_ENTRADA_LIDO").SetAsInteger(caixa.idLoteEntrada);
     param("PESO_RETORNO").SetAsString(p.liquido.Texto());
     param("QTDE_PECAS_RETORNO").SetAsInteger(p.pecas);
-    param("ID_LOTE_ENTRADA_RETORNO").SetAsFloat(r.idLoteEntrada);
+    param("ID_LOTE_ENTRADA_RETORNO").SetAsInteger(r.idLoteEntrada);
     param("ID_ITEM_RECEPCAO_PRODUTO").SetValue(caixa.idItemRecepcaoProduto);
     q.ExecSQL();
 }

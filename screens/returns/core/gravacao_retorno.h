@@ -16,8 +16,8 @@ namespace quelt::returns {
 // The box whose label was read: the stock unit weighed in the order that
 // the returned material came from.
 struct CaixaLida {
-    double idLoteEntrada = 0;
-    double sequencialProduto = 0;
+    qint64 idLoteEntrada = 0;
+    qint64 sequencialProduto = 0;
     QString codigoProduto;
     QString descricao;
     QVariant idItemRecepcaoProduto;
@@ -29,13 +29,13 @@ struct CaixaLida {
     QVariant dataProducao;
     QVariant dataValidade;
     station::Gramas pesoDesossa;
-    double idTabelaPcpProducao = 0;
+    qint64 idTabelaPcpProducao = 0;
 };
 
 // What the order's production line gives a return.
 struct LinhaRetorno {
-    double idLinhaProducao = 0;
-    double codigoEmpresa = 0;
+    qint64 idLinhaProducao = 0;
+    qint64 codigoEmpresa = 0;
     QString codigoFabrica;
     QString tipoMovimento;    // TP_MOV_ENTRADA_RETORNO_DES
     QString especieMovimento; // ESPECIE_RELACIONADA of that movement type
@@ -51,7 +51,7 @@ struct PedidoRetorno {
     station::Gramas liquido;
     int pecas = 1;
     std::optional<CaixaLida> caixa;
-    double idOrdemProducao = 0;
+    qint64 idOrdemProducao = 0;
     LinhaRetorno linha;
     QString nomeTerminal;
 };
@@ -79,8 +79,8 @@ struct ResultadoRetorno {
     Estado estado = Estado::Recusado;
     Recusa recusa = Recusa::Nenhuma;
     QString mensagem; // what the operator reads when not recorded
-    double idLoteEntrada = 0;
-    double idEntradaDesossaRetorno = 0;
+    qint64 idLoteEntrada = 0;
+    qint64 idEntradaDesossaRetorno = 0;
     QString numeroCaixa;
     bool imprimeEtiqueta = false; // the product's boxes get a production label
 };

@@ -172,7 +172,7 @@ SELECT F.PERMITE_IMPRESSAO_2_VIA
  WHERE UPPER(F.USERNAME) = UPPER(:USUARIO))");
 }
 
-QString RetornoQueries::PesquisaProdutos(double idTabelaPcp)
+QString RetornoQueries::PesquisaProdutos(qint64 idTabelaPcp)
 {
     return station::EscreveNumeros(QStringLiteral(R"(/*PESQUISAPRODUTOSRETORNO*/
 SELECT DISTINCT PR.CODIGO_PRODUTO AS "Código", PR.DESCRICAO AS "Descrição"
@@ -183,7 +183,7 @@ SELECT DISTINCT PR.CODIGO_PRODUTO AS "Código", PR.DESCRICAO AS "Descrição"
                                    {{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp}});
 }
 
-QString RetornoQueries::PesquisaEtiquetas(double idOrdemProducao, double sequencialProduto)
+QString RetornoQueries::PesquisaEtiquetas(qint64 idOrdemProducao, qint64 sequencialProduto)
 {
     return station::EscreveNumeros(QStringLiteral(R"(/*PESQUISAETIQUETASRETORNO*/
 SELECT LE.NUMERO_CAIXA AS "Serial", LE.DATA_PRODUCAO AS "Data Produção", LE.DATA_VALIDADE AS "Data Validade",

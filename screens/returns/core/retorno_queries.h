@@ -33,8 +33,8 @@ struct RetornoQueries {
 
     // Lookups (statements without binds: only numbers read from the
     // database are written into them).
-    static QString PesquisaProdutos(double idTabelaPcp);
-    static QString PesquisaEtiquetas(double idOrdemProducao, double sequencialProduto);
+    static QString PesquisaProdutos(qint64 idTabelaPcp);
+    static QString PesquisaEtiquetas(qint64 idOrdemProducao, qint64 sequencialProduto);
 
     // The reversal: the returns of the order with the state of the unit
     // each created, and the two deletes.

@@ -125,8 +125,8 @@ QString EscreveNumeros(QString texto, const std::vector<std::pair<QString, doubl
     return texto;
 }
 
-QString sqlBuscaProdutoPesquisa(const RegraBuscaProduto& regra, double idTabelaPcp, double sequencialProduto,
-                                double idFamilia)
+QString sqlBuscaProdutoPesquisa(const RegraBuscaProduto& regra, qint64 idTabelaPcp, qint64 sequencialProduto,
+                                qint64 idFamilia)
 {
     return EscreveNumeros(sqlBuscaProduto(true, regra), {{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp},
                                                          {QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto},

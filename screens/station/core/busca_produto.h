@@ -35,7 +35,7 @@ QString sqlBuscaProduto(bool filtroPesquisa, const RegraBuscaProduto& regra);
 // written out in place of the binds. Only numbers read from the database
 // are written so, never text an operator or a device gave.
 QString EscreveNumeros(QString texto, const std::vector<std::pair<QString, double>>& numeros);
-QString sqlBuscaProdutoPesquisa(const RegraBuscaProduto& regra, double idTabelaPcp, double sequencialProduto,
-                                double idFamilia);
+QString sqlBuscaProdutoPesquisa(const RegraBuscaProduto& regra, qint64 idTabelaPcp, qint64 sequencialProduto,
+                                qint64 idFamilia);
 
 } // namespace quelt::station

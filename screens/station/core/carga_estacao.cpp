@@ -11,12 +11,12 @@ namespace quelt::station {
 
 void CarregaEstacao(DadosEstacao& dados, ContextoLista& lista, EstadoEstacao& estado)
 {
-    const double empresa = Numero(lista.Linha(QStringLiteral("CODIGO_EMPRESA")));
+    const qint64 empresa = Id(lista.Linha(QStringLiteral("CODIGO_EMPRESA")));
     const qint64 controlaTerminal = qint64(Numero(lista.Parametro(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"))));
     const bool etapas = Numero(lista.Linha(QStringLiteral("POSSUI_ETAPAS_PRODUCAO"))) == 1;
-    dados.AbreOrdemProducao(Numero(lista.Linha(QStringLiteral("ID_LINHA_PRODUCAO"))), lista.Data(), lista.NomeTerminal(),
+    dados.AbreOrdemProducao(Id(lista.Linha(QStringLiteral("ID_LINHA_PRODUCAO"))), lista.Data(), lista.NomeTerminal(),
                             controlaTerminal, etapas ? lista.IdProcesso() : 0);
-    const double ordem = Numero(lista.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    const qint64 ordem = Id(lista.Ordem(QStringLiteral("ID_ORDEM_PRODUCAO")));
     dados.Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
 
     estado.ValidandoPallet = false;
@@ -39,7 +39,7 @@ void CarregaEstacao(DadosEstacao& dados, ContextoLista& lista, EstadoEstacao& es
     estado.numero_carcaca = dados.NumeroPesagem(ordem);
     const QString numeroLote = Texto(lista.Ordem(QStringLiteral("NUMERO_LOTE")));
     if (!numeroLote.isEmpty() && numeroLote != QLatin1String("0"))
-        estado.id_parametro_lote = Numero(lista.Ordem(QStringLiteral("ID_PARAMETRO_LOTE")));
+        estado.id_parametro_lote = Id(lista.Ordem(QStringLiteral("ID_PARAMETRO_LOTE")));
     estado.habilitadoUE = dados.HabilitadoUE(empresa);
     estado.nomeTerminal = lista.NomeTerminal();
 }

@@ -80,28 +80,28 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
                                                   contexto_.idTabelaPcpLista, contexto_.idFamilia);
     Validacao validacao(dados_, estado_, unidade, contexto_, condicoes, caixa.idOrdemProducao, tela_);
 
-    // 2.
+    // The product must be one the box's reception brought.
     if (!validacao.ValidaProdutoRecepcao(fatos)) {
         saida.resultado = ResultadoConfirmacao::Recusada;
         return saida;
     }
-    // 3.
+    // Recording is allowed from here on.
     estado_.PermiteGravar = true;
-    // 4.
+    // The product must belong to the order's family.
     if (!validacao.ValidaFamiliaProduto(caixa.codigoProduto, fatos)) {
         AplicaMarcas(usb, estado_, condicoes);
         saida.resultado = ResultadoConfirmacao::Recusada;
         return saida;
     }
-    // 5. The order still open.
+    // The order still open.
     if (contexto_.idTabelaPcpLista != 0 && fatos.situacaoTabela == QLatin1String("C"))
         return recusa(dialogo(tr("Operação não Permitida! Ordem de Produção já conclúida! "), 27, true, marcas));
-    // 6. The label is read first.
+    // The label is read first.
     if ((caixa.etiquetaPodeFocar || !estado_.leitor_usb) && caixa.etiqueta.trimmed().isEmpty() &&
         caixa.painelEtiquetaVisivel)
         return recusa(dialogo(tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "),
                               27, true, marcas));
-    // 7. A hanging-rail pallet.
+    // A hanging-rail pallet.
     if (estado_.vLendoPalletTendal) {
         if (ConfirmaPalletTendal)
             ConfirmaPalletTendal(caixa.etiqueta, caixa.peso);
@@ -117,30 +117,30 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
                                   .arg(caixa.etiquetasGancheira.size())
                                   .arg(caixa.pecasGancheira),
                               20, true, usb));
-    // 8. A traceability label in the reader-and-scale mode.
+    // A traceability label in the reader-and-scale mode.
     if (!estado_.LeuEtiquetaRastreabilidade && !estado_.LeuProdutoCompostoBalanca &&
         !estado_.vLendoPalletAgrupadoPorLote && modo == 3 && contexto_.utilizaQuebraFrioDesossa == 0)
         return recusa(dialogo(tr("É necessário informar o codigo de barras de rastreabilidade para a forma entrada "
                                  "Leitor/Balança!"),
                               27, true, usb));
-    // 9.
+    // A third party's label with a composite product needs the reader-and-scale mode.
     if (estado_.LeuProdutoCompostoBalanca && modo != 3)
         return recusa(dialogo(tr("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro "
                                  "com produto composto!"),
                               27, true, marcas));
-    // 10.
+    // A product is required.
     if (caixa.codigoProduto.trimmed().isEmpty())
         return recusa(dialogo(tr("É necessário informar o produto!"), 27, true, usb));
-    // 11.
+    // Nothing happens while confirming is disabled.
     if (!caixa.confirmaHabilitado) {
         saida.resultado = ResultadoConfirmacao::Ignorada;
         return saida;
     }
-    // 12.
+    // The entry mode must be one of the four.
     if (modo < 0 || modo > 3)
         return recusa(dialogo(tr("Informe a \"Forma de Entrada\" para continuar !"), 20, true,
                               MarcasFalha{true, false, false, false}));
-    // 13.
+    // The destination's requirements for the side read.
     if (leitor) {
         if (!validacao.ValidaExigenciasDestino(QString::number(unidade.banda))) {
             estado_.v_erro = true;
@@ -153,11 +153,11 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
             return saida;
         }
     }
-    // 14, 15.
+    // A new message, and the box weight typed when it is valid.
     estado_.Mensagem.clear();
     const Gramas pesoCaixa = caixa.pesoDigitadoValido ? caixa.peso : Gramas();
     const int unidades = caixa.unidades;
-    // 16. The pieces left to weigh.
+    // The pieces left to weigh.
     const bool industrializado = contexto_.origem == QLatin1String("I");
     if (((unidades > caixa.qtdeRestanteProduto && !industrializado) || (caixa.restantes <= 0 && industrializado)) &&
         (contexto_.exigeProdutoMateriaPrimaOP == 1 || estado_.versaoControleEstoque == 2)) {
@@ -170,18 +170,18 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         return recusa(dialogo(tr("Operação não Permitida! Quantidade de peças esgotada! "), 27, false,
                               MarcasFalha{true, false, true, false}, efeitos));
     }
-    // 17. A pallet grouped by lot.
+    // A pallet grouped by lot.
     if (estado_.vLendoPalletAgrupadoPorLote) {
         if (ConfirmaPalletAgrupadoPorLote)
             ConfirmaPalletAgrupadoPorLote(caixa.etiqueta, pesoCaixa);
         saida.resultado = ResultadoConfirmacao::Pallet;
         return saida;
     }
-    // 18.
+    // The average weight of a unit; the scale's pair of readings starts again when no scale file is used.
     const Gramas media = MediaTruncada(pesoCaixa, unidades);
     if (contexto_.parametroBalanca && estado_.arquivo_balanca.isEmpty())
         estado_.pesagem.par.Reseta();
-    // 19. Yield control: a lot the user may use.
+    // Yield control: a lot the user may use.
     if (estado_.utiliza_rendimento == 1 && contexto_.origem != QLatin1String("T")) {
         const QString log = TextoLogPesagem(0, estado_.numero_carcaca, media);
         auto semLote = [&](const QString& texto, int tamanho) {
@@ -201,11 +201,11 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         if (modo != 2 && unidade.loteEntrada)
             unidade.loteEntrada = dados_.LeLoteEntrada(contexto_.codigoEmpresa, unidade.loteEntrada->numeroCaixa);
     }
-    // 20. The product's reference weight and its limits.
+    // The product's reference weight and its limits.
     estado_.PesoMedioProduto = fatos.pesoBruto;
     estado_.PesoMinimo = PesoMinimo(fatos.pesoBruto, contexto_);
     estado_.PesoMinimoBalanca = estado_.PesoMinimo;
-    // 21. The weight range, for a weight read from the scale.
+    // The weight range, for a weight read from the scale.
     const std::optional<QString> foraDaFaixa = TextoForaDaFaixa(media, fatos.pesoBruto, contexto_);
     if (ModoBalanca(modo) && !(caixa.gancheira && caixa.pecasGancheira != 1) && foraDaFaixa) {
         tela_.Aplica(EfeitoTela::FechaPesagem);
@@ -216,14 +216,14 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     } else {
         estado_.PermiteGravar = true;
     }
-    // 22. Go or no-go.
+    // Go or no-go.
     if (!(caixa.novaPesagem || caixa.pesagemManual) || !estado_.PermiteGravar || media <= Gramas(0)) {
         estado_.numero_carcaca = dados_.NumeroPesagem(caixa.idOrdemProducao);
         saida.resultado = ResultadoConfirmacao::NaoGravada;
         return saida;
     }
 
-    // 23-25. The write phase: every unit, then the labels, then the commit.
+    // The write phase: every unit, then the labels, then the commit.
     estado_.pesagem.InicioConfirmacao(pesoCaixa);
     FimEscrita fim;
     bool commitEmCurso = false;
@@ -243,7 +243,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
                 dados_.AtualizaOrdemProducao(caixa.idOrdemProducao);
                 marcouOrdem = true;
             }
-            // 24. The labels, composed in full before any byte goes out.
+            // The labels, composed in full before any byte goes out.
             EtiquetaCaixa etiqueta(dados_.DB(), contexto_);
             if (fatos.imprimeEtiquetaDestino == 1)
                 etiqueta.ImprimeEtiquetaDestino(fatos, unidade.registroAbate);
@@ -302,7 +302,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     case FimEscrita::Tipo::Erro:
         break;
     }
-    // 26. The failure box; the owner of a hook rack's or pallet's
+    // The failure box; the owner of a hook rack's or pallet's
     // transaction learns from the marks that this unit failed. A lost
     // session is told by the module's own message instead, never reworded
     // as a cancelled process.
@@ -324,7 +324,7 @@ Gramas Confirmacao::PesoMinimo(Gramas pesoBruto, const ContextoConfirmacao& cont
     return Gramas::DeQuilos(contexto.limitePesoMinimo * pesoBruto.quilos() / 100.0);
 }
 
-QString Confirmacao::TextoLogPesoInvalido(double idPesagem, double numero, Gramas peso)
+QString Confirmacao::TextoLogPesoInvalido(qint64 idPesagem, double numero, Gramas peso)
 {
     return (QStringLiteral("PESO INVÁLIDO -") + TextoLogPesagem(idPesagem, numero, peso)).left(250);
 }

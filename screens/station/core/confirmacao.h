@@ -30,7 +30,7 @@ enum class ResultadoConfirmacao {
 
 struct SaidaConfirmacao {
     ResultadoConfirmacao resultado = ResultadoConfirmacao::NaoGravada;
-    std::vector<double> idsPesagem;  // the weighings written (or tried, when the commit failed)
+    std::vector<qint64> idsPesagem;  // the weighings written (or tried, when the commit failed)
     double ultimoNumero = 0;         // NUMERO of the last weighing written
     int etiquetas = 0;               // labels written to the printer
     QStringList linhasEtiquetas;     // Gravada: the lines written to the printer for this box (none when deferred)
@@ -91,7 +91,7 @@ public:
     // The least weight of one unit of that product.
     static Gramas PesoMinimo(Gramas pesoBruto, const ContextoConfirmacao& contexto);
     // The weighing log row's text for a weight refused as out of range.
-    static QString TextoLogPesoInvalido(double idPesagem, double numero, Gramas peso);
+    static QString TextoLogPesoInvalido(qint64 idPesagem, double numero, Gramas peso);
 
 private:
     DadosConfirmacao& dados_;

@@ -13,21 +13,21 @@ ContextoConfirmacao LeContextoConfirmacao(const ContextoLista& lista, const Dado
     auto parametro = [&](const char* campo) { return Valor(*dados.Q_Parametros, QLatin1String(campo)); };
 
     ContextoConfirmacao c;
-    c.idOrdemLista = Numero(ordem("ID_ORDEM_PRODUCAO"));
-    c.idTabelaPcpLista = Numero(ordem("ID_TABELA_PCP"));
+    c.idOrdemLista = Id(ordem("ID_ORDEM_PRODUCAO"));
+    c.idTabelaPcpLista = Id(ordem("ID_TABELA_PCP"));
     c.origem = Texto(ordem("ORIGEM"));
     c.operacao = Texto(ordem("OPERACAO"));
     c.formaMovimentacaoOrdem = Texto(ordem("FORMA_MOVIMENTACAO"));
-    c.idFamilia = Numero(ordem("ID_FAMILIA"));
+    c.idFamilia = Id(ordem("ID_FAMILIA"));
     c.descFamilia = Texto(ordem("DESC_FAMILIA"));
     const QDate dataAbate = Data(ordem("DATA_ABATE"));
     c.dataAbateOrdem = dataAbate.isValid() ? QVariant(dataAbate) : QVariant();
     c.loteAbateEtiqueta = int(Numero(ordem("LOTE_ABATE_ETIQUETA")));
 
-    c.idLinhaProducao = Numero(linha("ID_LINHA_PRODUCAO"));
-    c.codigoEmpresa = Numero(linha("CODIGO_EMPRESA"));
-    c.codigoAlmoxarifadoProducao = Numero(linha("CODIGO_ALMOXARIFADO_PRODUCAO"));
-    c.idEnderecoAlmoxarifadoLinha = Numero(linha("ID_ENDERECO_ALMOXARIFADO"));
+    c.idLinhaProducao = Id(linha("ID_LINHA_PRODUCAO"));
+    c.codigoEmpresa = Id(linha("CODIGO_EMPRESA"));
+    c.codigoAlmoxarifadoProducao = Id(linha("CODIGO_ALMOXARIFADO_PRODUCAO"));
+    c.idEnderecoAlmoxarifadoLinha = Id(linha("ID_ENDERECO_ALMOXARIFADO"));
     c.localizaOpSaidProdCodbarra = int(Numero(linha("LOCALIZA_OP_SAID_PROD_CODBARRA")));
     c.idLayoutLinha = linha("ID_LAYOUT_ETQ_ENTRADA_DESOSSA");
     c.etiquetaAtivaLinha = linha("ETIQUETA_ATIVA");

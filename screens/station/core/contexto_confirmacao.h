@@ -14,21 +14,21 @@ class DadosEstacao;
 // fields are in EstadoEstacao, the box in InstantaneoPesagem).
 struct ContextoConfirmacao {
     // The list's order row.
-    double idOrdemLista = 0;
-    double idTabelaPcpLista = 0;
+    qint64 idOrdemLista = 0;
+    qint64 idTabelaPcpLista = 0;
     QString origem;
     QString operacao;
     QString formaMovimentacaoOrdem;
-    double idFamilia = 0;
+    qint64 idFamilia = 0;
     QString descFamilia;
     QVariant dataAbateOrdem;       // QDate or null
     int loteAbateEtiqueta = 0;
 
     // The list's line.
-    double idLinhaProducao = 0;
-    double codigoEmpresa = 0;
-    double codigoAlmoxarifadoProducao = 0;
-    double idEnderecoAlmoxarifadoLinha = 0;
+    qint64 idLinhaProducao = 0;
+    qint64 codigoEmpresa = 0;
+    qint64 codigoAlmoxarifadoProducao = 0;
+    qint64 idEnderecoAlmoxarifadoLinha = 0;
     int localizaOpSaidProdCodbarra = 0;
     QVariant idLayoutLinha;        // ID_LAYOUT_ETQ_ENTRADA_DESOSSA; null when none
     QVariant etiquetaAtivaLinha;   // the line layout's ATIVO

@@ -19,7 +19,7 @@ public:
     virtual QVariant Parametro(const QString& campo) const = 0;
     virtual QVariant ParametroBalanca(const QString& campo) const = 0;
     // The list's current process (0 when none is chosen).
-    virtual double IdProcesso() const = 0;
+    virtual qint64 IdProcesso() const = 0;
     virtual QDate Data() const = 0;
     virtual QString NomeTerminal() const = 0;
     virtual QString AliasTerminal() const = 0;
@@ -33,11 +33,11 @@ public:
 
     // Makes the order the list's current row; false when the list does not
     // hold it.
-    virtual bool MoveParaOrdem(double idOrdemProducao) = 0;
+    virtual bool MoveParaOrdem(qint64 idOrdemProducao) = 0;
     // Tells the production stop control which plan is being weighed.
-    virtual void InformaTabelaParada(double idTabelaPcp) = 0;
+    virtual void InformaTabelaParada(qint64 idTabelaPcp) = 0;
     // The operator signals a production stop of that plan.
-    virtual void AtivaParada(double idTabelaPcp) = 0;
+    virtual void AtivaParada(qint64 idTabelaPcp) = 0;
 };
 
 } // namespace quelt::station

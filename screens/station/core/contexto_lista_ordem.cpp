@@ -7,7 +7,7 @@
 
 namespace quelt::station {
 
-ContextoListaOrdem::ContextoListaOrdem(sql::Database& db, double idOrdemProducao, QString nomeTerminal)
+ContextoListaOrdem::ContextoListaOrdem(sql::Database& db, qint64 idOrdemProducao, QString nomeTerminal)
     : db_(db),
       nomeTerminal_(std::move(nomeTerminal)),
       ordem_(std::make_unique<sql::Query>(db)),
@@ -18,23 +18,23 @@ ContextoListaOrdem::ContextoListaOrdem(sql::Database& db, double idOrdemProducao
     linha_->SetSQL(ConfirmacaoQueries::LinhaLista());
     parametros_->SetSQL(ConfirmacaoQueries::ParametrosLista());
     if (!MoveParaOrdem(idOrdemProducao))
-        throw sql::SqlError(QStringLiteral("Ordem de produção %1 não existe").arg(idOrdemProducao, 0, 'f', 0));
+        throw sql::SqlError(QStringLiteral("Ordem de produção %1 não existe").arg(idOrdemProducao));
 }
 
 ContextoListaOrdem::~ContextoListaOrdem() = default;
 
-bool ContextoListaOrdem::MoveParaOrdem(double idOrdemProducao)
+bool ContextoListaOrdem::MoveParaOrdem(qint64 idOrdemProducao)
 {
     ordem_->Close();
-    ordem_->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    ordem_->ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
     ordem_->Open();
     if (ordem_->IsEmpty())
         return false;
     linha_->Close();
-    linha_->ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(ValorNumero(*ordem_, QStringLiteral("ID_LINHA_PRODUCAO")));
+    linha_->ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsInteger(ValorId(*ordem_, QStringLiteral("ID_LINHA_PRODUCAO")));
     linha_->Open();
     parametros_->Close();
-    parametros_->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(ValorNumero(*linha_, QStringLiteral("CODIGO_EMPRESA")));
+    parametros_->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(ValorId(*linha_, QStringLiteral("CODIGO_EMPRESA")));
     parametros_->Open();
     return true;
 }

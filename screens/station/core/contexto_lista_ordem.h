@@ -20,14 +20,14 @@ namespace quelt::station {
 class ContextoListaOrdem : public ContextoLista {
 public:
     // Throws SqlError when the order does not exist.
-    ContextoListaOrdem(sql::Database& db, double idOrdemProducao, QString nomeTerminal);
+    ContextoListaOrdem(sql::Database& db, qint64 idOrdemProducao, QString nomeTerminal);
     ~ContextoListaOrdem() override;
 
     QVariant Linha(const QString& campo) const override;
     QVariant Ordem(const QString& campo) const override;
     QVariant Parametro(const QString& campo) const override;
     QVariant ParametroBalanca(const QString& campo) const override;
-    double IdProcesso() const override { return 0; }
+    qint64 IdProcesso() const override { return 0; }
     QDate Data() const override;
     QString NomeTerminal() const override { return nomeTerminal_; }
     QString AliasTerminal() const override { return nomeTerminal_; }
@@ -35,9 +35,9 @@ public:
     bool UsandoLocalProducao() const override { return false; }
     double NumeroDecimais() const override { return 3; }
     bool ParametroBalancaCarregado() const override { return false; }
-    bool MoveParaOrdem(double idOrdemProducao) override;
-    void InformaTabelaParada(double) override {}
-    void AtivaParada(double) override {}
+    bool MoveParaOrdem(qint64 idOrdemProducao) override;
+    void InformaTabelaParada(qint64) override {}
+    void AtivaParada(qint64) override {}
 
 private:
     sql::Database& db_;

@@ -32,6 +32,12 @@ public:
         v ? p.SetAsFloat(*v) : p.Clear(sql::ParamType::Float);
     }
     void numero(const char* nome, double v) { q_.ParamByName(QLatin1String(nome)).SetAsFloat(v); }
+    void id(const char* nome, std::optional<qint64> v)
+    {
+        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        v ? p.SetAsInteger(*v) : p.Clear(sql::ParamType::Integer);
+    }
+    void id(const char* nome, qint64 v) { q_.ParamByName(QLatin1String(nome)).SetAsInteger(v); }
     void peso(const char* nome, std::optional<Gramas> g)
     {
         sql::Param& p = q_.ParamByName(QLatin1String(nome));
@@ -56,6 +62,11 @@ private:
 std::optional<double> naoZero(double v)
 {
     return v != 0 ? std::optional<double>(v) : std::nullopt;
+}
+
+std::optional<qint64> naoZero(qint64 v)
+{
+    return v != 0 ? std::optional<qint64>(v) : std::nullopt;
 }
 
 QVariant dataDe(const QVariant& v)
@@ -83,7 +94,7 @@ DadosConfirmacao::DadosConfirmacao(sql::Database& db)
 
 DadosConfirmacao::~DadosConfirmacao() = default;
 
-devices::TLayoutCodigoBarras& DadosConfirmacao::LayoutsCodigoBarras(double codigoEmpresa)
+devices::TLayoutCodigoBarras& DadosConfirmacao::LayoutsCodigoBarras(qint64 codigoEmpresa)
 {
     if (!manterLayouts_ || !layouts_ || empresaLayouts_ != codigoEmpresa) {
         layouts_ = std::make_unique<devices::TLayoutCodigoBarras>(codigoEmpresa, *db_);
@@ -98,30 +109,30 @@ void DadosConfirmacao::MantemLayoutsDoGrupo(bool manter)
     layouts_.reset();
 }
 
-FatosConfirmacao DadosConfirmacao::LeFatos(const QString& codigoProduto, double idOrdemProducao, double idTabelaPcp,
-                                           double idTabelaPcpLista, double idFamilia)
+FatosConfirmacao DadosConfirmacao::LeFatos(const QString& codigoProduto, qint64 idOrdemProducao, qint64 idTabelaPcp,
+                                           qint64 idTabelaPcpLista, qint64 idFamilia)
 {
     sql::Query& q = *fatos_;
     q.Close();
     Vinculo v(q);
     v.texto("CODIGO_PRODUTO", codigoProduto.trimmed());
-    v.numero("ID_ORDEM_PRODUCAO", idOrdemProducao);
-    v.numero("ID_TABELA_PCP", idTabelaPcp);
-    v.numero("ID_TABELA_PCP_LISTA", idTabelaPcpLista);
-    v.numero("ID_FAMILIA", idFamilia);
+    v.id("ID_ORDEM_PRODUCAO", idOrdemProducao);
+    v.id("ID_TABELA_PCP", idTabelaPcp);
+    v.id("ID_TABELA_PCP_LISTA", idTabelaPcpLista);
+    v.id("ID_FAMILIA", idFamilia);
     q.Open();
     FatosConfirmacao f;
     f.recepcoes = ValorTexto(q, QStringLiteral("RECEPCOES"));
     f.produtoRecepcionado = ValorNumero(q, QStringLiteral("PRODUTO_RECEPCIONADO")) == 1;
     f.situacaoTabela = ValorTexto(q, QStringLiteral("SITUACAO_TABELA"));
     f.produtoEncontrado = !Valor(q, QStringLiteral("SEQUENCIAL_PRODUTO")).isNull();
-    f.sequencialProduto = ValorNumero(q, QStringLiteral("SEQUENCIAL_PRODUTO"));
+    f.sequencialProduto = ValorId(q, QStringLiteral("SEQUENCIAL_PRODUTO"));
     f.pesoBruto = Gramas::DeQuilos(ValorNumero(q, QStringLiteral("PESO_BRUTO")));
     f.diasValidade = int(ValorNumero(q, QStringLiteral("DIAS_VALIDADE")));
     f.itemSobra = ValorNumero(q, QStringLiteral("ITEM_SOBRA")) == 1;
     f.naFamilia = ValorNumero(q, QStringLiteral("NA_FAMILIA")) == 1;
     f.quarteioAutomatico = int(ValorNumero(q, QStringLiteral("QUARTEIO_AUTOMATICO")));
-    f.idPesagemDesossa = ValorNumero(q, QStringLiteral("ID_PESAGEM_DESOSSA"));
+    f.idPesagemDesossa = ValorId(q, QStringLiteral("ID_PESAGEM_DESOSSA"));
     f.imprimeEtiquetaDestino = int(ValorNumero(q, QStringLiteral("IMPRIME_ETIQUETA")));
     f.layoutDestino = Valor(q, QStringLiteral("LAYOUT_DESTINO"));
     f.ativoDestino = Valor(q, QStringLiteral("ATIVO_DESTINO"));
@@ -129,7 +140,7 @@ FatosConfirmacao DadosConfirmacao::LeFatos(const QString& codigoProduto, double 
     return f;
 }
 
-std::optional<double> DadosConfirmacao::RegistroQuarteio(double idRegistroAbate, int tipoPeca, int banda,
+std::optional<qint64> DadosConfirmacao::RegistroQuarteio(qint64 idRegistroAbate, int tipoPeca, int banda,
                                                          const QString& numeroCaixa)
 {
     // Neither half can match without a carcass or a box number: no query.
@@ -138,28 +149,28 @@ std::optional<double> DadosConfirmacao::RegistroQuarteio(double idRegistroAbate,
     sql::Query q(*db_);
     q.SetSQL(Q::RegistroQuarteio());
     Vinculo v(q);
-    v.numero("ID_REGISTRO_ABATE", naoZero(idRegistroAbate));
+    v.id("ID_REGISTRO_ABATE", naoZero(idRegistroAbate));
     v.numero("TIPO_PECA", double(tipoPeca));
     v.numero("BANDA", double(banda));
     v.texto("NUMERO_CAIXA", numeroCaixa.trimmed());
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
-    return ValorNumero(q, QStringLiteral("ID_LOTE_ENTRADA"));
+    return ValorId(q, QStringLiteral("ID_LOTE_ENTRADA"));
 }
 
-NovoQuarteio DadosConfirmacao::LeNovoQuarteio(double sequencialProduto, int pecas, double idLinhaProducao)
+NovoQuarteio DadosConfirmacao::LeNovoQuarteio(qint64 sequencialProduto, int pecas, qint64 idLinhaProducao)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::NovoQuarteio());
     Vinculo v(q);
-    v.numero("SEQUENCIAL_PRODUTO", sequencialProduto);
+    v.id("SEQUENCIAL_PRODUTO", sequencialProduto);
     v.numero("QUANTIDADE_PECAS", double(pecas));
-    v.numero("ID_LINHA_PRODUCAO", idLinhaProducao);
+    v.id("ID_LINHA_PRODUCAO", idLinhaProducao);
     q.Open();
     NovoQuarteio n;
-    n.idQuarteio = ValorNumero(q, QStringLiteral("ID_QUARTEIO"));
-    n.idLoteEntrada = ValorNumero(q, QStringLiteral("ID_LOTE_ENTRADA"));
+    n.idQuarteio = ValorId(q, QStringLiteral("ID_QUARTEIO"));
+    n.idLoteEntrada = ValorId(q, QStringLiteral("ID_LOTE_ENTRADA"));
     n.taraEmbalagem = ValorNumero(q, QStringLiteral("TARA_EMBALAGEM"));
     n.taraTotal = Valor(q, QStringLiteral("TARA_TOTAL"));
     n.pesoEmbalagem = ValorNumero(q, QStringLiteral("PESO_EMBALAGEM"));
@@ -169,16 +180,16 @@ NovoQuarteio DadosConfirmacao::LeNovoQuarteio(double sequencialProduto, int peca
     return n;
 }
 
-bool DadosConfirmacao::LotePermitido(double codigoEmpresa, double idEspecieGado, double idParametroLote,
-                                     double idFamilia, int utilizaRendimento)
+bool DadosConfirmacao::LotePermitido(qint64 codigoEmpresa, qint64 idEspecieGado, qint64 idParametroLote,
+                                     qint64 idFamilia, int utilizaRendimento)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::Lote());
     Vinculo v(q);
-    v.numero("CODIGO_EMPRESA", codigoEmpresa);
-    v.numero("ID_ESPECIE_GADO", idEspecieGado);
-    v.numero("ID_PARAMETRO_LOTE", idParametroLote);
-    v.numero("ID_FAMILIA", idFamilia);
+    v.id("CODIGO_EMPRESA", codigoEmpresa);
+    v.id("ID_ESPECIE_GADO", idEspecieGado);
+    v.id("ID_PARAMETRO_LOTE", idParametroLote);
+    v.id("ID_FAMILIA", idFamilia);
     v.inteiro("UTILIZA_RENDIMENTO", utilizaRendimento);
     q.Open();
     return !q.IsEmpty();
@@ -195,33 +206,33 @@ bool DadosConfirmacao::ProdutoDaFamiliaRendimento(const QString& codigoProduto, 
     return !q.IsEmpty();
 }
 
-bool DadosConfirmacao::ProdutoDaFamilia(double idFamilia, const QString& codigoProduto)
+bool DadosConfirmacao::ProdutoDaFamilia(qint64 idFamilia, const QString& codigoProduto)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::Familia());
     Vinculo v(q);
-    v.numero("ID_FAMILIA", idFamilia);
+    v.id("ID_FAMILIA", idFamilia);
     v.texto("CODIGO_PRODUTO", codigoProduto.trimmed());
     q.Open();
     return !q.IsEmpty();
 }
 
-bool DadosConfirmacao::JaExpedido(double idRegistroAbate, int banda, int tipoPeca, double codigoEmpresa,
-                                  double idLoteEntrada)
+bool DadosConfirmacao::JaExpedido(qint64 idRegistroAbate, int banda, int tipoPeca, qint64 codigoEmpresa,
+                                  qint64 idLoteEntrada)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::JaExpedido());
     Vinculo v(q);
-    v.numero("ID_REGISTRO_ABATE", idRegistroAbate);
+    v.id("ID_REGISTRO_ABATE", idRegistroAbate);
     v.numero("BANDA", double(banda));
     v.numero("TIPO_PECA", double(tipoPeca));
-    v.numero("CODIGO_EMPRESA", codigoEmpresa);
-    v.numero("ID_LOTE_ENTRADA", idLoteEntrada);
+    v.id("CODIGO_EMPRESA", codigoEmpresa);
+    v.id("ID_LOTE_ENTRADA", idLoteEntrada);
     q.Open();
     return !q.IsEmpty();
 }
 
-double DadosConfirmacao::ProximoIdPesagem()
+qint64 DadosConfirmacao::ProximoIdPesagem()
 {
     sql::Query q(*db_);
     q.SetSQL(Q::ProximoIdPesagem());
@@ -229,47 +240,47 @@ double DadosConfirmacao::ProximoIdPesagem()
     return ValorNumero(q, QStringLiteral("SEQUENCIAL"));
 }
 
-double DadosConfirmacao::NumeroPesagem(double idOrdemProducao)
+double DadosConfirmacao::NumeroPesagem(qint64 idOrdemProducao)
 {
     sql::Query q(*db_);
     q.SetSQL(EstacaoQueries::NumeroPesagem());
-    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
     q.Open();
     const QVariant numero = Valor(q, QStringLiteral("NUMERO"));
     return numero.isNull() ? 1 : Numero(numero) + 1;
 }
 
-double DadosConfirmacao::PrincipalGrava(const ValoresPrincipalGrava& x)
+qint64 DadosConfirmacao::PrincipalGrava(const ValoresPrincipalGrava& x)
 {
     sql::Query& q = *principalGrava_;
     q.Close();
     Vinculo v(q);
-    v.numero("ID_PESAGEM_DESOSSA", x.idPesagemDesossa);
-    v.numero("ID_ORDEM_PRODUCAO", x.idOrdemProducao);
-    v.numero("SEQUENCIAL_PRODUTO", x.sequencialProduto);
+    v.id("ID_PESAGEM_DESOSSA", x.idPesagemDesossa);
+    v.id("ID_ORDEM_PRODUCAO", x.idOrdemProducao);
+    v.id("SEQUENCIAL_PRODUTO", x.sequencialProduto);
     v.peso("PESO", x.peso);
     v.texto("USUARIO", x.usuario);
     v.texto("FORMA_ENTRADA", x.formaEntrada);
     v.texto("NOME_TERMINAL", x.nomeTerminal);
     v.inteiro("APLICA_INICIO_DIA", x.aplicaInicioDia ? 1 : 0);
     v.texto("HORA_INICIO_DIA", x.horaInicioDia);
-    v.numero("ID_PARAMETRO_LOTE", x.idParametroLote);
-    v.numero("ID_LOCAL_PRODUCAO", x.idLocalProducao);
-    v.numero("ID_LOTE_ENTRADA", x.idLoteEntrada);
+    v.id("ID_PARAMETRO_LOTE", x.idParametroLote);
+    v.id("ID_LOCAL_PRODUCAO", x.idLocalProducao);
+    v.id("ID_LOTE_ENTRADA", x.idLoteEntrada);
     v.inteiro("CONSOME_DISPONIVEL", x.consomeDisponivel ? 1 : 0);
-    v.numero("ID_ENDERECO_ALMOXARIFADO", x.idEnderecoAlmoxarifado);
-    v.numero("ID_REGISTRO_ABATE", x.idRegistroAbate);
+    v.id("ID_ENDERECO_ALMOXARIFADO", x.idEnderecoAlmoxarifado);
+    v.id("ID_REGISTRO_ABATE", x.idRegistroAbate);
     v.texto("ETIQUETA_RASTREABILIDADE", x.etiquetaRastreabilidade);
     v.numero("BANDA", x.banda ? std::optional<double>(*x.banda) : std::nullopt);
-    v.numero("ID_QUALIDADE_CARCACA", x.idQualidadeCarcaca);
-    v.numero("ID_TIPIFICACAO_GADO", x.idTipificacaoGado);
-    v.numero("ID_ESPECIE_GADO", x.idEspecieGado);
+    v.id("ID_QUALIDADE_CARCACA", x.idQualidadeCarcaca);
+    v.id("ID_TIPIFICACAO_GADO", x.idTipificacaoGado);
+    v.id("ID_ESPECIE_GADO", x.idEspecieGado);
     v.peso("TARA_GANCHEIRA", x.taraGancheira);
     v.peso("TARA_CARRETILHA", x.taraCarretilha);
     v.peso("TARA_GANCHEIRA_PRODUTO", x.taraGancheiraProduto);
     v.peso("TARA_CARRETILHA_PRODUTO", x.taraCarretilhaProduto);
     v.peso("TARA_BALANCIM", x.taraBalancim);
-    v.numero("ID_RECIPIENTE_INDUSTRIAL", x.idRecipienteIndustrial);
+    v.id("ID_RECIPIENTE_INDUSTRIAL", x.idRecipienteIndustrial);
     v.peso("PESO_RECIPIENTE", x.pesoRecipiente);
     v.numero("QTDE_VARA", x.qtdeVara);
     v.peso("TARA_TOTAL_VARA", x.taraTotalVara);
@@ -277,13 +288,13 @@ double DadosConfirmacao::PrincipalGrava(const ValoresPrincipalGrava& x)
 
     const bool quarteio = x.insereQuarteio == 1 && x.quarteio;
     v.numero("INSERE_QUARTEIO", quarteio ? 1.0 : 0.0);
-    v.numero("ID_QUARTEIO", quarteio ? std::optional<double>(x.quarteio->idQuarteio) : std::nullopt);
-    v.numero("ID_LOTE_ENTRADA_NOVO", quarteio ? std::optional<double>(x.quarteio->idLoteEntrada) : std::nullopt);
+    v.id("ID_QUARTEIO", quarteio ? std::optional<double>(x.quarteio->idQuarteio) : std::nullopt);
+    v.id("ID_LOTE_ENTRADA_NOVO", quarteio ? std::optional<double>(x.quarteio->idLoteEntrada) : std::nullopt);
     v.texto("NUMERO_CAIXA", quarteio ? x.numeroCaixa : QString());
-    v.numero("CODIGO_ALMOXARIFADO", quarteio ? std::optional<double>(x.codigoAlmoxarifado) : std::nullopt);
-    v.numero("ID_CARCACA_PESAGEM", x.idCarcacaPesagem);
+    v.id("CODIGO_ALMOXARIFADO", quarteio ? std::optional<double>(x.codigoAlmoxarifado) : std::nullopt);
+    v.id("ID_CARCACA_PESAGEM", x.idCarcacaPesagem);
     v.peso("TARA", quarteio ? std::optional<Gramas>(x.tara) : std::nullopt);
-    v.numero("ID_LINHA_PRODUCAO", x.idLinhaProducao);
+    v.id("ID_LINHA_PRODUCAO", x.idLinhaProducao);
     v.texto("FORMA_PESAGEM", quarteio ? QStringLiteral("Q") : QString());
     v.numero("TIPO_PECA", double(x.tipoPeca));
     v.texto("TIPO_MOVIMENTO", quarteio ? x.tipoMovimento : QString());
@@ -297,21 +308,21 @@ double DadosConfirmacao::PrincipalGrava(const ValoresPrincipalGrava& x)
                                : std::nullopt);
     v.numero("TARA_CAIXA", quarteio ? std::optional<double>(x.quarteio->pesoEmbalagem) : std::nullopt);
     v.texto("CODIGO_SIF", quarteio ? x.quarteio->sif : QString());
-    v.numero("ID_TABELA_PCP_TENDAL", x.idTabelaPcpTendal);
-    v.numero("ID_ENDERECO_ALMOXARIFADO_ABATE", std::nullopt);
+    v.id("ID_TABELA_PCP_TENDAL", x.idTabelaPcpTendal);
+    v.id("ID_ENDERECO_ALMOXARIFADO_ABATE", std::nullopt);
 
     const bool composto = x.produtoComposto == 1 && x.composto;
     v.numero("PRODUTO_COMPOSTO", composto ? 1.0 : 0.0);
     const LoteEntrada c = composto ? *x.composto : LoteEntrada();
-    v.numero("ID_LOTE_ENTRADA_COMPOSTO", composto ? std::optional<double>(c.idLoteEntrada) : std::nullopt);
+    v.id("ID_LOTE_ENTRADA_COMPOSTO", composto ? std::optional<double>(c.idLoteEntrada) : std::nullopt);
     v.texto("ESPECIE_MOVIMENTO_COMPOSICAO", c.especieMovimento);
     v.texto("NUMERO_CAIXA_COMPOSICAO", c.numeroCaixa);
     v.texto("TIPO_MOVIMENTO_COMPOSICAO", c.tipoMovimento);
     v.peso("PESO_COMPOSICAO", composto ? std::optional<Gramas>(c.peso) : std::nullopt);
-    v.numero("ID_PARAMETRO_LOTE_COMPOSICAO", composto ? naoZero(c.idParametroLote) : std::nullopt);
+    v.id("ID_PARAMETRO_LOTE_COMPOSICAO", composto ? naoZero(c.idParametroLote) : std::nullopt);
     v.numero("QUANTIDADE_COMPOSICAO", composto ? std::optional<double>(c.quantidade) : std::nullopt);
-    v.numero("ID_LINHA_PRODUCAO_COMPOSICAO", composto ? naoZero(c.idLinhaProducao) : std::nullopt);
-    v.numero("CODIGO_ALMOXARIFADO_COMPOSICAO", composto ? naoZero(c.codigoAlmoxarifado) : std::nullopt);
+    v.id("ID_LINHA_PRODUCAO_COMPOSICAO", composto ? naoZero(c.idLinhaProducao) : std::nullopt);
+    v.id("CODIGO_ALMOXARIFADO_COMPOSICAO", composto ? naoZero(c.codigoAlmoxarifado) : std::nullopt);
 
     q.Open();
     const double numero = ValorNumero(q, QStringLiteral("NUMERO"));
@@ -319,35 +330,35 @@ double DadosConfirmacao::PrincipalGrava(const ValoresPrincipalGrava& x)
     return numero;
 }
 
-void DadosConfirmacao::PesagemCapote(double idPesagemDesossa)
+void DadosConfirmacao::PesagemCapote(qint64 idPesagemDesossa)
 {
     sql::Query& q = *capote_;
     q.Close();
-    q.ParamByName(QStringLiteral("P_ID_PESAGEM_DESOSSA")).SetAsFloat(idPesagemDesossa);
+    q.ParamByName(QStringLiteral("P_ID_PESAGEM_DESOSSA")).SetAsInteger(idPesagemDesossa);
     q.Open();
     q.Close();
 }
 
-void DadosConfirmacao::GravaLog(double idPesagemDesossa, const QDate& data, const QString& usuario,
-                                const QString& descricao, double idOrdemProducao)
+void DadosConfirmacao::GravaLog(qint64 idPesagemDesossa, const QDate& data, const QString& usuario,
+                                const QString& descricao, qint64 idOrdemProducao)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::GravaLog());
     Vinculo v(q);
-    v.numero("ID_PESAGEM_DESOSSA", naoZero(idPesagemDesossa));
+    v.id("ID_PESAGEM_DESOSSA", naoZero(idPesagemDesossa));
     q.ParamByName(QStringLiteral("DATA")).SetAsDate(data);
     v.texto("USERNAME", usuario);
     v.texto("DESCRICAO", descricao.left(200));
     v.texto("LIBERACAO", QStringLiteral("1"));
-    v.numero("ID_ORDEM_PRODUCAO", idOrdemProducao);
+    v.id("ID_ORDEM_PRODUCAO", idOrdemProducao);
     q.ExecSQL();
 }
 
-void DadosConfirmacao::AtualizaOrdemProducao(double idOrdemProducao)
+void DadosConfirmacao::AtualizaOrdemProducao(qint64 idOrdemProducao)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::AtualizaOrdemProducao());
-    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
     q.ExecSQL();
 }
 
@@ -366,32 +377,33 @@ void DadosConfirmacao::TravaGrupo(const std::vector<qint64>& idsLoteEntrada, con
     q.Open();
 }
 
-std::optional<LoteEntrada> DadosConfirmacao::LeLoteEntrada(double codigoEmpresa, const QString& numeroCaixa)
+std::optional<LoteEntrada> DadosConfirmacao::LeLoteEntrada(qint64 codigoEmpresa, const QString& numeroCaixa)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::LoteEntrada());
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa);
     q.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsString(numeroCaixa.trimmed());
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
     auto n = [&](const char* c) { return ValorNumero(q, QLatin1String(c)); };
+    auto idDe = [&](const char* c) { return ValorId(q, QLatin1String(c)); };
     auto t = [&](const char* c) { return ValorTexto(q, QLatin1String(c)); };
     auto val = [&](const char* c) { return Valor(q, QLatin1String(c)); };
     LoteEntrada l;
-    l.idLoteEntrada = n("ID_LOTE_ENTRADA");
+    l.idLoteEntrada = idDe("ID_LOTE_ENTRADA");
     l.numeroCaixa = t("NUMERO_CAIXA");
-    l.sequencialProduto = n("SEQUENCIAL_PRODUTO");
+    l.sequencialProduto = idDe("SEQUENCIAL_PRODUTO");
     l.codigoProduto = t("CODIGO_PRODUTO");
     l.descProduto = t("DESC_PRODUTO");
     l.especieMovimento = t("ESPECIE_MOVIMENTO");
     l.tipoMovimento = t("TIPO_MOVIMENTO");
     l.peso = Gramas::DeQuilos(n("PESO"));
-    l.idParametroLote = n("ID_PARAMETRO_LOTE");
+    l.idParametroLote = idDe("ID_PARAMETRO_LOTE");
     l.quantidade = n("QUANTIDADE");
-    l.idLinhaProducao = n("ID_LINHA_PRODUCAO");
-    l.codigoAlmoxarifado = n("CODIGO_ALMOXARIFADO");
-    l.idEnderecoAlmoxarifado = n("ID_ENDERECO_ALMOXARIFADO");
+    l.idLinhaProducao = idDe("ID_LINHA_PRODUCAO");
+    l.codigoAlmoxarifado = idDe("CODIGO_ALMOXARIFADO");
+    l.idEnderecoAlmoxarifado = idDe("ID_ENDERECO_ALMOXARIFADO");
     l.idItemTabelaPcp = val("ID_ITEM_TABELA_PCP");
     l.idItemRecepcaoProduto = val("ID_ITEM_RECEPCAO_PRODUTO");
     l.idQuarteio = val("ID_QUARTEIO");
@@ -406,43 +418,44 @@ std::optional<LoteEntrada> DadosConfirmacao::LeLoteEntrada(double codigoEmpresa,
     l.tipoClassificacao = t("TIPO_CLASSIFICACAO");
     l.formaMovimentacao = t("FORMA_MOVIMENTACAO");
     l.movimentacaoProducao = t("MOVIMENTACAO_PRODUCAO");
-    l.idRecepcaoProduto = n("ID_RECEPCAO_PRODUTO");
-    l.idPallet = n("ID_PALLET");
+    l.idRecepcaoProduto = idDe("ID_RECEPCAO_PRODUTO");
+    l.idPallet = idDe("ID_PALLET");
     l.desmontarAutomatico = int(n("DESMONTAR_AUTOMATICO"));
     l.bloqueado = int(n("BLOQUEADO"));
-    l.idRastreioOrigem = n("ID_RASTREIO_ORIGEM");
+    l.idRastreioOrigem = idDe("ID_RASTREIO_ORIGEM");
     l.dataValidade = dataDe(val("DATA_VALIDADE"));
-    l.idGancheira = n("ID_GANCHEIRA");
+    l.idGancheira = idDe("ID_GANCHEIRA");
     return l;
 }
 
-std::optional<RegistroAbate> DadosConfirmacao::LeRegistroAbate(double idCarcacaPesagem,
-                                                               std::optional<double> idLoteEntrada,
+std::optional<RegistroAbate> DadosConfirmacao::LeRegistroAbate(qint64 idCarcacaPesagem,
+                                                               std::optional<qint64> idLoteEntrada,
                                                                const QString& banda)
 {
     return LeRegistroAbate(idCarcacaPesagem, idLoteEntrada, banda, 0);
 }
 
-std::optional<RegistroAbate> DadosConfirmacao::LeRegistroAbate(double idCarcacaPesagem,
-                                                               std::optional<double> idLoteEntrada,
-                                                               const QString& banda, double idRegistroAbate)
+std::optional<RegistroAbate> DadosConfirmacao::LeRegistroAbate(qint64 idCarcacaPesagem,
+                                                               std::optional<qint64> idLoteEntrada,
+                                                               const QString& banda, qint64 idRegistroAbate)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::RegistroAbate());
     Vinculo v(q);
-    v.numero("ID_CARCACA_PESAGEM", idCarcacaPesagem);
-    v.numero("ID_LOTE_ENTRADA", idLoteEntrada);
+    v.id("ID_CARCACA_PESAGEM", idCarcacaPesagem);
+    v.id("ID_LOTE_ENTRADA", idLoteEntrada);
     v.texto("BANDA", banda);
-    v.numero("ID_REGISTRO_ABATE", naoZero(idRegistroAbate));
+    v.id("ID_REGISTRO_ABATE", naoZero(idRegistroAbate));
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
     auto n = [&](const char* c) { return ValorNumero(q, QLatin1String(c)); };
+    auto idDe = [&](const char* c) { return ValorId(q, QLatin1String(c)); };
     auto t = [&](const char* c) { return ValorTexto(q, QLatin1String(c)); };
     RegistroAbate r;
-    r.idRegistroAbate = n("ID_REGISTRO_ABATE");
-    r.idCarcacaPesagem = n("ID_CARCACA_PESAGEM");
-    r.idLoteAbate = n("ID_LOTE_ABATE");
+    r.idRegistroAbate = idDe("ID_REGISTRO_ABATE");
+    r.idCarcacaPesagem = idDe("ID_CARCACA_PESAGEM");
+    r.idLoteAbate = idDe("ID_LOTE_ABATE");
     r.idDestinoProcedencia = Valor(q, QStringLiteral("ID_DESTINO_PROCEDENCIA"));
     r.numeroLote = t("NUMERO_LOTE");
     r.sequencia = n("SEQUENCIA");
@@ -454,9 +467,9 @@ std::optional<RegistroAbate> DadosConfirmacao::LeRegistroAbate(double idCarcacaP
     r.classificacaoChileB = t("CLASSIFICACAO_CHILE_B");
     r.dataAbate = dataDe(Valor(q, QStringLiteral("DATA_ABATE")));
     r.sequenciaAbate = t("SEQUENCIA_ABATE");
-    r.idEspecie = n("ID_ESPECIE");
-    r.idTipificacao = n("ID_TIPIFICACAO");
-    r.idQualidade = n("ID_QUALIDADE");
+    r.idEspecie = idDe("ID_ESPECIE");
+    r.idTipificacao = idDe("ID_TIPIFICACAO");
+    r.idQualidade = idDe("ID_QUALIDADE");
     r.resultadoClassificacao = t("RESULTADO_CLASSIFICACAO");
     return r;
 }

@@ -27,13 +27,13 @@ struct FatosConfirmacao {
     bool produtoRecepcionado = false;
     QString situacaoTabela;          // the list plan's SITUACAO
     bool produtoEncontrado = false;
-    double sequencialProduto = 0;
+    qint64 sequencialProduto = 0;
     Gramas pesoBruto;                // the product's reference weight
     int diasValidade = 0;
     bool itemSobra = false;          // the plan's order of the product asks for leftover raw material
     bool naFamilia = false;          // the product's material is a raw material of the order's family
     int quarteioAutomatico = 0;      // 1: the product is quartered automatically
-    double idPesagemDesossa = 0;     // the weighing id drawn for the box
+    qint64 idPesagemDesossa = 0;     // the weighing id drawn for the box
     int imprimeEtiquetaDestino = 0;
     QVariant layoutDestino;          // null when the destinations name none
     QVariant ativoDestino;
@@ -42,8 +42,8 @@ struct FatosConfirmacao {
 // A new quarter's ids and packaging tares, and what its box number and
 // label take from the line and the company.
 struct NovoQuarteio {
-    double idQuarteio = 0;
-    double idLoteEntrada = 0;
+    qint64 idQuarteio = 0;
+    qint64 idLoteEntrada = 0;
     double taraEmbalagem = 0;        // individual x pieces + collective
     QVariant taraTotal;              // quelt_ven.peso_bruto_produto(product, 0, 1, 1)
     double pesoEmbalagem = 0;
@@ -56,32 +56,32 @@ struct NovoQuarteio {
 // execution, a missing one as null, so nothing one unit bound is left over
 // for the next.
 struct ValoresPrincipalGrava {
-    double idPesagemDesossa = 0;
-    double idOrdemProducao = 0;
-    double sequencialProduto = 0;
+    qint64 idPesagemDesossa = 0;
+    qint64 idOrdemProducao = 0;
+    qint64 sequencialProduto = 0;
     Gramas peso;
     QString usuario;
     QString formaEntrada;
     QString nomeTerminal;
     bool aplicaInicioDia = false;
     QString horaInicioDia;
-    std::optional<double> idParametroLote;
-    std::optional<double> idLocalProducao;
-    std::optional<double> idLoteEntrada;
+    std::optional<qint64> idParametroLote;
+    std::optional<qint64> idLocalProducao;
+    std::optional<qint64> idLoteEntrada;
     bool consomeDisponivel = false;
-    std::optional<double> idEnderecoAlmoxarifado;
-    std::optional<double> idRegistroAbate;
+    std::optional<qint64> idEnderecoAlmoxarifado;
+    std::optional<qint64> idRegistroAbate;
     QString etiquetaRastreabilidade;     // empty: null
     std::optional<int> banda;
-    std::optional<double> idQualidadeCarcaca;
-    std::optional<double> idTipificacaoGado;
-    std::optional<double> idEspecieGado;
+    std::optional<qint64> idQualidadeCarcaca;
+    std::optional<qint64> idTipificacaoGado;
+    std::optional<qint64> idEspecieGado;
     std::optional<Gramas> taraGancheira;
     Gramas taraCarretilha;
     Gramas taraGancheiraProduto;
     Gramas taraCarretilhaProduto;
     Gramas taraBalancim;
-    std::optional<double> idRecipienteIndustrial;
+    std::optional<qint64> idRecipienteIndustrial;
     std::optional<Gramas> pesoRecipiente;
     std::optional<double> qtdeVara;
     std::optional<Gramas> taraTotalVara;
@@ -91,15 +91,15 @@ struct ValoresPrincipalGrava {
     int insereQuarteio = 0;
     std::optional<NovoQuarteio> quarteio;
     QString numeroCaixa;
-    double codigoAlmoxarifado = 0;
-    std::optional<double> idCarcacaPesagem;
+    qint64 codigoAlmoxarifado = 0;
+    std::optional<qint64> idCarcacaPesagem;
     Gramas tara;
-    double idLinhaProducao = 0;
+    qint64 idLinhaProducao = 0;
     int tipoPeca = 0;
     QString tipoMovimento;
     QString especieMovimento;
     QDate dataValidade;
-    std::optional<double> idTabelaPcpTendal;
+    std::optional<qint64> idTabelaPcpTendal;
 
     // The composite product read from another producer's label.
     int produtoComposto = 0;
@@ -117,53 +117,53 @@ public:
 
     sql::Database& DB() const { return *db_; }
 
-    FatosConfirmacao LeFatos(const QString& codigoProduto, double idOrdemProducao, double idTabelaPcp,
-                             double idTabelaPcpLista, double idFamilia);
+    FatosConfirmacao LeFatos(const QString& codigoProduto, qint64 idOrdemProducao, qint64 idTabelaPcp,
+                             qint64 idTabelaPcpLista, qint64 idFamilia);
     // Q_RegistroQuarteio: the first live unit of an existing quarter.
-    std::optional<double> RegistroQuarteio(double idRegistroAbate, int tipoPeca, int banda, const QString& numeroCaixa);
-    NovoQuarteio LeNovoQuarteio(double sequencialProduto, int pecas, double idLinhaProducao);
-    bool LotePermitido(double codigoEmpresa, double idEspecieGado, double idParametroLote, double idFamilia,
+    std::optional<qint64> RegistroQuarteio(qint64 idRegistroAbate, int tipoPeca, int banda, const QString& numeroCaixa);
+    NovoQuarteio LeNovoQuarteio(qint64 sequencialProduto, int pecas, qint64 idLinhaProducao);
+    bool LotePermitido(qint64 codigoEmpresa, qint64 idEspecieGado, qint64 idParametroLote, qint64 idFamilia,
                        int utilizaRendimento);
     bool ProdutoDaFamiliaRendimento(const QString& codigoProduto, int tipoPeca);
-    bool ProdutoDaFamilia(double idFamilia, const QString& codigoProduto);
-    bool JaExpedido(double idRegistroAbate, int banda, int tipoPeca, double codigoEmpresa, double idLoteEntrada);
-    double ProximoIdPesagem();
+    bool ProdutoDaFamilia(qint64 idFamilia, const QString& codigoProduto);
+    bool JaExpedido(qint64 idRegistroAbate, int banda, int tipoPeca, qint64 codigoEmpresa, qint64 idLoteEntrada);
+    qint64 ProximoIdPesagem();
     // Q_NumeroPesagem: the order's highest NUMERO + 1, or 1.
-    double NumeroPesagem(double idOrdemProducao);
+    double NumeroPesagem(qint64 idOrdemProducao);
     // Q_PrincipalGrava: records one unit; the weighing's NUMERO.
-    double PrincipalGrava(const ValoresPrincipalGrava& v);
+    qint64 PrincipalGrava(const ValoresPrincipalGrava& v);
     // Q_PesagemCapote.
-    void PesagemCapote(double idPesagemDesossa);
-    void GravaLog(double idPesagemDesossa, const QDate& data, const QString& usuario, const QString& descricao,
-                  double idOrdemProducao);
-    void AtualizaOrdemProducao(double idOrdemProducao);
+    void PesagemCapote(qint64 idPesagemDesossa);
+    void GravaLog(qint64 idPesagemDesossa, const QDate& data, const QString& usuario, const QString& descricao,
+                  qint64 idOrdemProducao);
+    void AtualizaOrdemProducao(qint64 idOrdemProducao);
     // Locks these stock units, then the rows of these orders, each in
     // ascending id order, until the transaction ends (a box whose units go
     // to several orders takes them all before its first unit).
     void TravaGrupo(const std::vector<qint64>& idsLoteEntrada, const std::vector<qint64>& idsOrdemProducao);
 
     // The station's datasets of the label read.
-    std::optional<LoteEntrada> LeLoteEntrada(double codigoEmpresa, const QString& numeroCaixa);
-    std::optional<RegistroAbate> LeRegistroAbate(double idCarcacaPesagem, std::optional<double> idLoteEntrada,
+    std::optional<LoteEntrada> LeLoteEntrada(qint64 codigoEmpresa, const QString& numeroCaixa);
+    std::optional<RegistroAbate> LeRegistroAbate(qint64 idCarcacaPesagem, std::optional<qint64> idLoteEntrada,
                                                  const QString& banda);
     // The same for a carcass already known (idRegistroAbate not 0): nothing
     // but that carcass's record, found by its carcass weighing, by the
     // quarter of the box or by its id; nothing when it does not exist.
-    std::optional<RegistroAbate> LeRegistroAbate(double idCarcacaPesagem, std::optional<double> idLoteEntrada,
-                                                 const QString& banda, double idRegistroAbate);
+    std::optional<RegistroAbate> LeRegistroAbate(qint64 idCarcacaPesagem, std::optional<qint64> idLoteEntrada,
+                                                 const QString& banda, qint64 idRegistroAbate);
 
     // The barcode layouts a label is cut by, for the session's company.
     // While a group is recorded (MantemLayoutsDoGrupo) its boxes share what
     // was read; a box read alone reads them afresh, so a change of the
     // layouts reaches the next read.
-    devices::TLayoutCodigoBarras& LayoutsCodigoBarras(double codigoEmpresa);
+    devices::TLayoutCodigoBarras& LayoutsCodigoBarras(qint64 codigoEmpresa);
     void MantemLayoutsDoGrupo(bool manter);
 
 private:
     sql::Database* db_;
     bool manterLayouts_ = false;
     std::unique_ptr<devices::TLayoutCodigoBarras> layouts_;
-    double empresaLayouts_ = 0;
+    qint64 empresaLayouts_ = 0;
     std::unique_ptr<sql::Query> fatos_;
     std::unique_ptr<sql::Query> principalGrava_;
     std::unique_ptr<sql::Query> capote_;

@@ -86,8 +86,8 @@ std::unique_ptr<sql::Query> DadosEstacao::executa(const QString& texto, const Bi
     return q;
 }
 
-void DadosEstacao::AbreOrdemProducao(double idLinha, const QDate& data, const QString& terminal,
-                                     qint64 controlaTerminal, double idProcesso)
+void DadosEstacao::AbreOrdemProducao(qint64 idLinha, const QDate& data, const QString& terminal,
+                                     qint64 controlaTerminal, qint64 idProcesso)
 {
     reabre(*Q_OrdemProducao, {{QStringLiteral("ID_LINHA_PRODUCAO"), idLinha},
                               {QStringLiteral("DATA_DESOSSA"), data},
@@ -96,12 +96,12 @@ void DadosEstacao::AbreOrdemProducao(double idLinha, const QDate& data, const QS
                               {QStringLiteral("ID_PROCESSO"), idProcesso}});
 }
 
-void DadosEstacao::AbreBalancas(double codigoEmpresa, const QString& estacao)
+void DadosEstacao::AbreBalancas(qint64 codigoEmpresa, const QString& estacao)
 {
     reabre(*qryBalanca, {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}, {QStringLiteral("NOME_ESTACAO"), estacao}});
 }
 
-std::vector<PortaBalanca> DadosEstacao::PortasBalanca(double codigoEmpresa, const QString& estacao)
+std::vector<PortaBalanca> DadosEstacao::PortasBalanca(qint64 codigoEmpresa, const QString& estacao)
 {
     auto q = executa(EstacaoQueries::PortasBalanca(),
                      {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}, {QStringLiteral("NOME_ESTACAO"), estacao}});
@@ -109,11 +109,11 @@ std::vector<PortaBalanca> DadosEstacao::PortasBalanca(double codigoEmpresa, cons
     for (q->First(); !q->Eof(); q->Next())
         portas.push_back({int(ValorNumero(*q, QStringLiteral("INDICE"))), ValorTexto(*q, QStringLiteral("CHAVE_PORTA")),
                           ValorTexto(*q, QStringLiteral("COMUNICACAO")),
-                          ValorNumero(*q, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))});
+                          ValorId(*q, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))});
     return portas;
 }
 
-void DadosEstacao::AbreParametros(double codigoEmpresa)
+void DadosEstacao::AbreParametros(qint64 codigoEmpresa)
 {
     const Binds empresa{{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}};
     reabre(*Q_Parametros, empresa);
@@ -132,12 +132,12 @@ Funcionario DadosEstacao::AbreFuncionario(const QString& usuario)
     return f;
 }
 
-void DadosEstacao::AbreEnderecamento(double codigoAlmoxarifado)
+void DadosEstacao::AbreEnderecamento(qint64 codigoAlmoxarifado)
 {
     reabre(*Q_Enderecamento, {{QStringLiteral("CODIGO_ALMOXARIFADO"), codigoAlmoxarifado}});
 }
 
-void DadosEstacao::AbreEspecie(double codigoEmpresa, const QString& usuario, double idFamilia, const QString& origem)
+void DadosEstacao::AbreEspecie(qint64 codigoEmpresa, const QString& usuario, qint64 idFamilia, const QString& origem)
 {
     reabre(*Q_Especie, {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa},
                         {QStringLiteral("USUARIO"), usuario},
@@ -151,7 +151,7 @@ void DadosEstacao::AbreTipificacaoEQualidade()
     reabre(*Q_QualidadeCarcaca, {});
 }
 
-void DadosEstacao::AbrePrincipal(double idOrdemProducao, int idLocalProducao)
+void DadosEstacao::AbrePrincipal(qint64 idOrdemProducao, int idLocalProducao)
 {
     reabre(*Q_Principal, {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao},
                           {QStringLiteral("ID_LOCAL_PRODUCAO"), qint64(idLocalProducao)}});
@@ -162,14 +162,14 @@ void DadosEstacao::AbreRecipienteIndustrial()
     reabre(*Q_RecipienteIndustrial, {});
 }
 
-double DadosEstacao::NumeroPesagem(double idOrdemProducao)
+double DadosEstacao::NumeroPesagem(qint64 idOrdemProducao)
 {
     auto q = executa(EstacaoQueries::NumeroPesagem(), {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao}});
     const QVariant numero = Valor(*q, QStringLiteral("NUMERO"));
     return numero.isNull() ? 1 : Numero(numero) + 1;
 }
 
-Totais DadosEstacao::AbreTotais(double idTabelaPcp, const QDate& dataProducao, const QString& tipoLinha,
+Totais DadosEstacao::AbreTotais(qint64 idTabelaPcp, const QDate& dataProducao, const QString& tipoLinha,
                                 const FiltroTotais& filtro)
 {
     reabre(*Q_Total, {{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp},
@@ -179,7 +179,7 @@ Totais DadosEstacao::AbreTotais(double idTabelaPcp, const QDate& dataProducao, c
     sql::Query& q = *Q_Total;
     for (q.First(); !q.Eof(); q.Next()) {
         LinhaTotal l;
-        l.idOrdemProducao = ValorNumero(q, QStringLiteral("ID_ORDEM_PRODUCAO"));
+        l.idOrdemProducao = ValorId(q, QStringLiteral("ID_ORDEM_PRODUCAO"));
         l.daTabela = ValorNumero(q, QStringLiteral("DA_TABELA")) == 1;
         l.doDia = ValorNumero(q, QStringLiteral("DO_DIA")) == 1;
         l.origem = ValorTexto(q, QStringLiteral("ORIGEM"));
@@ -195,36 +195,36 @@ Totais DadosEstacao::AbreTotais(double idTabelaPcp, const QDate& dataProducao, c
     return CalculaTotais(linhas, filtro);
 }
 
-double DadosEstacao::DestinoLayout(double idOrdemProducao)
+qint64 DadosEstacao::DestinoLayout(qint64 idOrdemProducao)
 {
     reabre(*Q_VerificaDestino, {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao}});
     return ValorNumero(*Q_VerificaDestino, QStringLiteral("LAYOUT"));
 }
 
-std::vector<double> DadosEstacao::LayoutsEmUso(double idOrdemProducao, double fpLayout, double layoutLinha)
+std::vector<qint64> DadosEstacao::LayoutsEmUso(qint64 idOrdemProducao, qint64 fpLayout, qint64 layoutLinha)
 {
-    std::vector<double> layouts{fpLayout};
+    std::vector<qint64> layouts{fpLayout};
     auto materiais = executa(EstacaoQueries::EtiquetasMaterial(), {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao}});
     for (materiais->First(); !materiais->Eof(); materiais->Next())
-        layouts.push_back(ValorNumero(*materiais, QStringLiteral("ID_LAYOUT_EXP")));
+        layouts.push_back(ValorId(*materiais, QStringLiteral("ID_LAYOUT_EXP")));
     layouts.push_back(double(qint64(layoutLinha)));
 
     sql::Transaction tx(*db_);
     sql::LimpaClausulaIn(*db_, kChaveLayouts);
-    for (double layout : layouts)
+    for (qint64 layout : layouts)
         sql::InsereClausulaIn(*db_, kChaveLayouts, layout);
     tx.Commit();
     reabre(*Q_Grf, {});
     return layouts;
 }
 
-bool DadosEstacao::HabilitadoUE(double codigoEmpresa)
+bool DadosEstacao::HabilitadoUE(qint64 codigoEmpresa)
 {
     auto q = executa(EstacaoQueries::HabilitadoUE(), {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
     return ValorNumero(*q, QStringLiteral("HABILITADO_UE")) == 1;
 }
 
-double DadosEstacao::ValorParametro(double codigoEmpresa, const QString& coluna)
+double DadosEstacao::ValorParametro(qint64 codigoEmpresa, const QString& coluna)
 {
     static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
     if (!identificador.match(coluna).hasMatch())
@@ -235,7 +235,7 @@ double DadosEstacao::ValorParametro(double codigoEmpresa, const QString& coluna)
     return ValorNumero(*q, QStringLiteral("VALOR"));
 }
 
-std::optional<TaraFixaEmpresa> DadosEstacao::TaraFixa(double codigoEmpresa)
+std::optional<TaraFixaEmpresa> DadosEstacao::TaraFixa(qint64 codigoEmpresa)
 {
     auto q = executa(EstacaoQueries::TaraFixa(), {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
     if (q->IsEmpty())
@@ -253,8 +253,8 @@ QString DadosEstacao::HoraTransacao()
     return ValorTexto(*q, QStringLiteral("HORA_TRANSACAO"));
 }
 
-bool DadosEstacao::BuscaProduto(const RegraBuscaProduto& regra, double idTabelaPcp, double sequencialProduto,
-                                double idFamilia)
+bool DadosEstacao::BuscaProduto(const RegraBuscaProduto& regra, qint64 idTabelaPcp, qint64 sequencialProduto,
+                                qint64 idFamilia)
 {
     Q_BuscaProduto->Close();
     Q_BuscaProduto->SetSQL(sqlBuscaProduto(false, regra));
@@ -265,7 +265,7 @@ bool DadosEstacao::BuscaProduto(const RegraBuscaProduto& regra, double idTabelaP
     return !Q_BuscaProduto->IsEmpty();
 }
 
-QString DadosEstacao::DescricaoProduto(const QString& codigo, std::optional<double> idFamiliaRestrita)
+QString DadosEstacao::DescricaoProduto(const QString& codigo, std::optional<qint64> idFamiliaRestrita)
 {
     Binds binds{{QStringLiteral("CODIGO_PRODUTO"), codigo}};
     if (idFamiliaRestrita)
@@ -289,7 +289,7 @@ TarasProduto DadosEstacao::Taras(const QString& codigo)
     return t;
 }
 
-std::pair<int, int> DadosEstacao::FlagsOrdem(double idTabelaPcp, const QString& codigo)
+std::pair<int, int> DadosEstacao::FlagsOrdem(qint64 idTabelaPcp, const QString& codigo)
 {
     auto q = executa(EstacaoQueries::FlagsOrdem(),
                      {{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp}, {QStringLiteral("CODIGO_PRODUTO"), codigo}});
@@ -297,7 +297,7 @@ std::pair<int, int> DadosEstacao::FlagsOrdem(double idTabelaPcp, const QString& 
             int(ValorNumero(*q, QStringLiteral("IGNORA_PESAGEM_CONFERENCIA")))};
 }
 
-std::optional<RecipienteDaPesagem> DadosEstacao::RecipienteUltimaPesagem(double idLinha, const QString& codigo)
+std::optional<RecipienteDaPesagem> DadosEstacao::RecipienteUltimaPesagem(qint64 idLinha, const QString& codigo)
 {
     auto q = executa(EstacaoQueries::RecipienteUltimaPesagem(),
                      {{QStringLiteral("ID_LINHA_PRODUCAO"), idLinha}, {QStringLiteral("CODIGO_PRODUTO"), codigo}});
@@ -307,7 +307,7 @@ std::optional<RecipienteDaPesagem> DadosEstacao::RecipienteUltimaPesagem(double 
                                ValorTexto(*q, QStringLiteral("CODIGO")), ValorNumero(*q, QStringLiteral("QTDE_VARA"))};
 }
 
-bool DadosEstacao::ExisteOrdemAtivaProduto(double idLinha, const QDate& data, const QString& codigo,
+bool DadosEstacao::ExisteOrdemAtivaProduto(qint64 idLinha, const QDate& data, const QString& codigo,
                                            int utilizaControleProducao)
 {
     auto q = executa(EstacaoQueries::ExisteOrdemAtivaProduto(),
@@ -318,23 +318,23 @@ bool DadosEstacao::ExisteOrdemAtivaProduto(double idLinha, const QDate& data, co
     return !q->IsEmpty();
 }
 
-std::optional<Lote> DadosEstacao::LoteDaFamilia(double codigoEmpresa, const QString& numeroLote, double idFamilia)
+std::optional<Lote> DadosEstacao::LoteDaFamilia(qint64 codigoEmpresa, const QString& numeroLote, qint64 idFamilia)
 {
     auto q = executa(EstacaoQueries::LoteFamilia(), {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa},
                                                      {QStringLiteral("NUMERO_LOTE"), numeroLote},
                                                      {QStringLiteral("ID_FAMILIA"), idFamilia}});
     if (q->IsEmpty())
         return std::nullopt;
-    return Lote{ValorNumero(*q, QStringLiteral("ID_PARAMETRO_LOTE")), ValorTexto(*q, QStringLiteral("DESCRICAO"))};
+    return Lote{ValorId(*q, QStringLiteral("ID_PARAMETRO_LOTE")), ValorTexto(*q, QStringLiteral("DESCRICAO"))};
 }
 
-std::optional<Lote> DadosEstacao::LoteDaEmpresa(double codigoEmpresa, const QString& numeroLote)
+std::optional<Lote> DadosEstacao::LoteDaEmpresa(qint64 codigoEmpresa, const QString& numeroLote)
 {
     auto q = executa(EstacaoQueries::LoteEmpresa(),
                      {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}, {QStringLiteral("NUMERO_LOTE"), numeroLote}});
     if (q->IsEmpty())
         return std::nullopt;
-    return Lote{ValorNumero(*q, QStringLiteral("ID_PARAMETRO_LOTE")), ValorTexto(*q, QStringLiteral("DESCRICAO"))};
+    return Lote{ValorId(*q, QStringLiteral("ID_PARAMETRO_LOTE")), ValorTexto(*q, QStringLiteral("DESCRICAO"))};
 }
 
 } // namespace quelt::station

@@ -24,7 +24,7 @@ struct PortaBalanca {
     int indice = 0;
     QString chave;          // "S:/DEV/TTYUSB0", "I:10.0.0.5:4001"
     QString comunicacao;    // "S" serial, "I" TCP/IP, anything else: no device
-    double idParametroBalancaItem = 0;
+    qint64 idParametroBalancaItem = 0;
 };
 
 // A product's tares and switches (product table).
@@ -46,7 +46,7 @@ struct TaraFixaEmpresa {
 };
 
 struct Lote {
-    double idParametroLote = 0;
+    qint64 idParametroLote = 0;
     QString descricao;
 };
 
@@ -86,37 +86,37 @@ public:
     // The product statement of the last validation (sqlBuscaProduto).
     std::unique_ptr<sql::Query> Q_BuscaProduto;
 
-    void AbreOrdemProducao(double idLinha, const QDate& data, const QString& terminal, qint64 controlaTerminal,
-                           double idProcesso);
-    void AbreBalancas(double codigoEmpresa, const QString& estacao);
-    std::vector<PortaBalanca> PortasBalanca(double codigoEmpresa, const QString& estacao);
-    void AbreParametros(double codigoEmpresa);
+    void AbreOrdemProducao(qint64 idLinha, const QDate& data, const QString& terminal, qint64 controlaTerminal,
+                           qint64 idProcesso);
+    void AbreBalancas(qint64 codigoEmpresa, const QString& estacao);
+    std::vector<PortaBalanca> PortasBalanca(qint64 codigoEmpresa, const QString& estacao);
+    void AbreParametros(qint64 codigoEmpresa);
     Funcionario AbreFuncionario(const QString& usuario);
-    void AbreEnderecamento(double codigoAlmoxarifado);
-    void AbreEspecie(double codigoEmpresa, const QString& usuario, double idFamilia, const QString& origem);
+    void AbreEnderecamento(qint64 codigoAlmoxarifado);
+    void AbreEspecie(qint64 codigoEmpresa, const QString& usuario, qint64 idFamilia, const QString& origem);
     void AbreTipificacaoEQualidade();
-    void AbrePrincipal(double idOrdemProducao, int idLocalProducao);
+    void AbrePrincipal(qint64 idOrdemProducao, int idLocalProducao);
     void AbreRecipienteIndustrial();
 
     // Number of the next weighing of the order: its highest number + 1, or 1.
-    double NumeroPesagem(double idOrdemProducao);
+    double NumeroPesagem(qint64 idOrdemProducao);
 
     // The totals of the plan, the product and the day.
-    Totais AbreTotais(double idTabelaPcp, const QDate& dataProducao, const QString& tipoLinha,
+    Totais AbreTotais(qint64 idTabelaPcp, const QDate& dataProducao, const QString& tipoLinha,
                       const FiltroTotais& filtro);
 
     // LAYOUT of the order's destinations (0 when none).
-    double DestinoLayout(double idOrdemProducao);
+    qint64 DestinoLayout(qint64 idOrdemProducao);
     // The layouts in use (the destination's, the materials' of the units
     // weighed in the order, the line's entry label) go under key 33 of the
     // session list, in one transaction, and the packages they use are read.
-    std::vector<double> LayoutsEmUso(double idOrdemProducao, double fpLayout, double layoutLinha);
+    std::vector<qint64> LayoutsEmUso(qint64 idOrdemProducao, qint64 fpLayout, qint64 layoutLinha);
 
-    bool HabilitadoUE(double codigoEmpresa);
+    bool HabilitadoUE(qint64 codigoEmpresa);
     // One numeric column of the company's production parameters (a name
     // written in the program); 0 without a row or a value.
-    double ValorParametro(double codigoEmpresa, const QString& coluna);
-    std::optional<TaraFixaEmpresa> TaraFixa(double codigoEmpresa);
+    double ValorParametro(qint64 codigoEmpresa, const QString& coluna);
+    std::optional<TaraFixaEmpresa> TaraFixa(qint64 codigoEmpresa);
 
     // The server's clock when asked, as "HH24:MI": the time a weighing is
     // recorded, compared with the company's day start.
@@ -125,18 +125,18 @@ public:
     // Products.
     // Runs the product statement for the current order: true when it
     // returned rows (Q_BuscaProduto holds them).
-    bool BuscaProduto(const RegraBuscaProduto& regra, double idTabelaPcp, double sequencialProduto, double idFamilia);
-    QString DescricaoProduto(const QString& codigo, std::optional<double> idFamiliaRestrita);
+    bool BuscaProduto(const RegraBuscaProduto& regra, qint64 idTabelaPcp, qint64 sequencialProduto, qint64 idFamilia);
+    QString DescricaoProduto(const QString& codigo, std::optional<qint64> idFamiliaRestrita);
     TarasProduto Taras(const QString& codigo);
     // IGNORA_LEITURA_ETIQUETA and IGNORA_PESAGEM_CONFERENCIA of the plan's
     // order of the product (0 and 0 without one).
-    std::pair<int, int> FlagsOrdem(double idTabelaPcp, const QString& codigo);
-    std::optional<RecipienteDaPesagem> RecipienteUltimaPesagem(double idLinha, const QString& codigo);
-    bool ExisteOrdemAtivaProduto(double idLinha, const QDate& data, const QString& codigo, int utilizaControleProducao);
+    std::pair<int, int> FlagsOrdem(qint64 idTabelaPcp, const QString& codigo);
+    std::optional<RecipienteDaPesagem> RecipienteUltimaPesagem(qint64 idLinha, const QString& codigo);
+    bool ExisteOrdemAtivaProduto(qint64 idLinha, const QDate& data, const QString& codigo, int utilizaControleProducao);
 
     // Lots.
-    std::optional<Lote> LoteDaFamilia(double codigoEmpresa, const QString& numeroLote, double idFamilia);
-    std::optional<Lote> LoteDaEmpresa(double codigoEmpresa, const QString& numeroLote);
+    std::optional<Lote> LoteDaFamilia(qint64 codigoEmpresa, const QString& numeroLote, qint64 idFamilia);
+    std::optional<Lote> LoteDaEmpresa(qint64 codigoEmpresa, const QString& numeroLote);
 
 private:
     std::unique_ptr<sql::Query> nova(const QString& texto);

@@ -25,19 +25,19 @@ TEtiqueta registro(const sql::Query& q)
     TEtiqueta e;
     e.CodigoBarras = ValorTexto(q, QStringLiteral("ETIQUETA_RASTREABILIDADE"));
     e.flagProdutoComposto = int(ValorNumero(q, QStringLiteral("PRODUTO_COMPOSTO")));
-    e.idLoteEntrada = ValorNumero(q, QStringLiteral("ID_LOTE_ENTRADA"));
+    e.idLoteEntrada = ValorId(q, QStringLiteral("ID_LOTE_ENTRADA"));
     e.especieMovimento = ValorTexto(q, QStringLiteral("ESPECIE_MOVIMENTO"));
     e.numeroCaixa = ValorTexto(q, QStringLiteral("NUMERO_CAIXA"));
     e.tipoMovimento = ValorTexto(q, QStringLiteral("TIPO_MOVIMENTO"));
     e.peso = Gramas::DeQuilos(ValorNumero(q, QStringLiteral("PESO")));
-    e.idParametroLote = ValorNumero(q, QStringLiteral("ID_PARAMETRO_LOTE"));
+    e.idParametroLote = ValorId(q, QStringLiteral("ID_PARAMETRO_LOTE"));
     e.quantidade = ValorNumero(q, QStringLiteral("QUANTIDADE"));
-    e.idLinhaProducao = ValorNumero(q, QStringLiteral("ID_LINHA_PRODUCAO"));
-    e.codigoAlmoxarifado = ValorNumero(q, QStringLiteral("CODIGO_ALMOXARIFADO"));
-    e.sequencialProduto = ValorNumero(q, QStringLiteral("SEQUENCIAL_PRODUTO"));
+    e.idLinhaProducao = ValorId(q, QStringLiteral("ID_LINHA_PRODUCAO"));
+    e.codigoAlmoxarifado = ValorId(q, QStringLiteral("CODIGO_ALMOXARIFADO"));
+    e.sequencialProduto = ValorId(q, QStringLiteral("SEQUENCIAL_PRODUTO"));
     e.flagDesossa = int(ValorNumero(q, QStringLiteral("DESOSSA")));
-    e.idQuarteio = ValorNumero(q, QStringLiteral("ID_QUARTEIO"));
-    e.idPesagemDesossa = ValorNumero(q, QStringLiteral("ID_PESAGEM_DESOSSA"));
+    e.idQuarteio = ValorId(q, QStringLiteral("ID_QUARTEIO"));
+    e.idPesagemDesossa = ValorId(q, QStringLiteral("ID_PESAGEM_DESOSSA"));
     e.codigoProduto = ValorTexto(q, QStringLiteral("CODIGO_PRODUTO"));
     e.descricaoProduto = ValorTexto(q, QStringLiteral("DESCRICAO_PRODUTO"));
     e.numeroLote = ValorTexto(q, QStringLiteral("NUMERO_LOTE"));
@@ -53,14 +53,14 @@ DadosEstorno::DadosEstorno(sql::Database& db) : db_(&db)
 {
 }
 
-std::optional<TEtiqueta> DadosEstorno::Etiqueta(TipoChaveEtiqueta tipo, const QString& chave, double idOrdemProducao)
+std::optional<TEtiqueta> DadosEstorno::Etiqueta(TipoChaveEtiqueta tipo, const QString& chave, qint64 idOrdemProducao)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::Etiqueta());
     q.ParamByName(QStringLiteral("TIPO_ETIQUETA"))
         .SetAsString(tipo == TipoChaveEtiqueta::Rastreabilidade ? QStringLiteral("R") : QStringLiteral("C"));
     q.ParamByName(QStringLiteral("ETIQUETA")).SetAsString(chave);
-    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
@@ -68,28 +68,28 @@ std::optional<TEtiqueta> DadosEstorno::Etiqueta(TipoChaveEtiqueta tipo, const QS
     return registro(q);
 }
 
-std::optional<TEtiqueta> DadosEstorno::EtiquetaDaPesagem(double idPesagemDesossa)
+std::optional<TEtiqueta> DadosEstorno::EtiquetaDaPesagem(qint64 idPesagemDesossa)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::EtiquetaPesagem());
-    q.ParamByName(QStringLiteral("ID_PESAGEM_DESOSSA")).SetAsFloat(idPesagemDesossa);
+    q.ParamByName(QStringLiteral("ID_PESAGEM_DESOSSA")).SetAsInteger(idPesagemDesossa);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
     return registro(q);
 }
 
-std::optional<UltimaPesagem> DadosEstorno::UltimoPeso(double idOrdemProducao, double idLocalProducao)
+std::optional<UltimaPesagem> DadosEstorno::UltimoPeso(qint64 idOrdemProducao, qint64 idLocalProducao)
 {
     sql::Query q(*db_);
     q.SetSQL(Q::UltimoPeso());
-    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
-    q.ParamByName(QStringLiteral("ID_LOCAL_PRODUCAO")).SetAsFloat(idLocalProducao);
+    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
+    q.ParamByName(QStringLiteral("ID_LOCAL_PRODUCAO")).SetAsInteger(idLocalProducao);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
     UltimaPesagem u;
-    u.idPesagemDesossa = ValorNumero(q, QStringLiteral("ID_PESAGEM_DESOSSA"));
+    u.idPesagemDesossa = ValorId(q, QStringLiteral("ID_PESAGEM_DESOSSA"));
     u.numero = ValorNumero(q, QStringLiteral("NUMERO"));
     u.etiquetaRastreabilidade = ValorTexto(q, QStringLiteral("ETIQUETA_RASTREABILIDADE"));
     return u;
@@ -131,7 +131,7 @@ std::optional<ResumoGancheira> DadosEstorno::EtiquetaGancheira(const QString& id
     return g;
 }
 
-EtiquetasDaGancheira LeEtiquetasDaGancheira(DadosEstorno& dados, const QString& idGancheira, double idOrdemProducao)
+EtiquetasDaGancheira LeEtiquetasDaGancheira(DadosEstorno& dados, const QString& idGancheira, qint64 idOrdemProducao)
 {
     EtiquetasDaGancheira r;
     for (const QString& caixa : dados.EtiquetasGancheira(idGancheira)) {

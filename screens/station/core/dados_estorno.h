@@ -23,7 +23,7 @@ enum class TipoChaveEtiqueta {
 
 // The order's last weighing (Q_UltimoPeso).
 struct UltimaPesagem {
-    double idPesagemDesossa = 0;
+    qint64 idPesagemDesossa = 0;
     double numero = 0;
     QString etiquetaRastreabilidade;
 };
@@ -51,12 +51,12 @@ public:
     // Q_Etiqueta: the box of the order named by the key, with its newest
     // weighing there; nothing when the box is shipped, allocated to a sales
     // order or not weighed in the order.
-    std::optional<TEtiqueta> Etiqueta(TipoChaveEtiqueta tipo, const QString& chave, double idOrdemProducao);
+    std::optional<TEtiqueta> Etiqueta(TipoChaveEtiqueta tipo, const QString& chave, qint64 idOrdemProducao);
     // The record of one weighing, with the box it consumed (box fields
     // empty when it consumed none); nothing when the weighing is gone.
-    std::optional<TEtiqueta> EtiquetaDaPesagem(double idPesagemDesossa);
+    std::optional<TEtiqueta> EtiquetaDaPesagem(qint64 idPesagemDesossa);
     // Q_UltimoPeso.
-    std::optional<UltimaPesagem> UltimoPeso(double idOrdemProducao, double idLocalProducao);
+    std::optional<UltimaPesagem> UltimoPeso(qint64 idOrdemProducao, qint64 idLocalProducao);
     // Q_VerificaEtqGancheira: the hook rack the box hangs on.
     std::optional<QString> VerificaEtqGancheira(const QString& numeroCaixa);
     // Q_EtiquetasGancheira: the rack's box numbers, in the order they were made.
@@ -75,6 +75,6 @@ struct EtiquetasDaGancheira {
     QString caixaNaoEncontrada;  // empty when every box was found
     bool completa() const { return caixaNaoEncontrada.isEmpty() && !etiquetas.empty(); }
 };
-EtiquetasDaGancheira LeEtiquetasDaGancheira(DadosEstorno& dados, const QString& idGancheira, double idOrdemProducao);
+EtiquetasDaGancheira LeEtiquetasDaGancheira(DadosEstorno& dados, const QString& idGancheira, qint64 idOrdemProducao);
 
 } // namespace quelt::station

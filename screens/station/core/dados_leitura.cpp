@@ -39,11 +39,11 @@ std::optional<QuarteioAutomatico> DadosLeitura::VerificaQuarteioAutomatico(const
     if (q->IsEmpty())
         return std::nullopt;
     return QuarteioAutomatico{int(ValorNumero(*q, QStringLiteral("QUARTEIO_AUTOMATICO"))),
-                              ValorNumero(*q, QStringLiteral("SEQUENCIAL_PRODUTO")),
+                              ValorId(*q, QStringLiteral("SEQUENCIAL_PRODUTO")),
                               ValorTexto(*q, QStringLiteral("CODIGO_PRODUTO"))};
 }
 
-std::optional<BloqueioLote> DadosLeitura::HistoricoBloqueio(double idLoteEntrada)
+std::optional<BloqueioLote> DadosLeitura::HistoricoBloqueio(qint64 idLoteEntrada)
 {
     auto q = AbreConsulta(db_, L::HistoricoBloqueioLoteEntrada(), {{"ID_LOTE_ENTRADA", idLoteEntrada}});
     if (q->IsEmpty())
@@ -53,7 +53,7 @@ std::optional<BloqueioLote> DadosLeitura::HistoricoBloqueio(double idLoteEntrada
                         t("DESCRICAO_MOTIVO_BLOQUEIO")};
 }
 
-AlmoxarifadoDevolucao DadosLeitura::ParametrosVendas(double codigoEmpresa)
+AlmoxarifadoDevolucao DadosLeitura::ParametrosVendas(qint64 codigoEmpresa)
 {
     auto q = AbreConsulta(db_, L::ParametrosVendas(), {{"CODIGO_EMPRESA", codigoEmpresa}});
     return AlmoxarifadoDevolucao{ValorNumero(*q, QStringLiteral("ALMOXARIFADO_DEVOLUCAO")),
@@ -61,8 +61,8 @@ AlmoxarifadoDevolucao DadosLeitura::ParametrosVendas(double codigoEmpresa)
                                  int(ValorNumero(*q, QStringLiteral("DEVOLUCAO")))};
 }
 
-std::optional<std::pair<QString, double>> DadosLeitura::BuscaProdutoQuarteio(double codigoEmpresa, int banda,
-                                                                              double idRegistroAbate, int tipoPeca,
+std::optional<std::pair<QString, qint64>> DadosLeitura::BuscaProdutoQuarteio(qint64 codigoEmpresa, int banda,
+                                                                              qint64 idRegistroAbate, int tipoPeca,
                                                                               const QString& numeroCaixa)
 {
     auto q = AbreConsulta(db_, L::BuscaProdutoQuarteio(),
@@ -71,7 +71,7 @@ std::optional<std::pair<QString, double>> DadosLeitura::BuscaProdutoQuarteio(dou
     if (q->IsEmpty())
         return std::nullopt;
     return std::make_pair(ValorTexto(*q, QStringLiteral("CODIGO_PRODUTO")),
-                          ValorNumero(*q, QStringLiteral("ID_LOTE_ENTRADA")));
+                          ValorId(*q, QStringLiteral("ID_LOTE_ENTRADA")));
 }
 
 std::optional<Gancheira> DadosLeitura::VerificaGancheira(const QString& idGancheira)
@@ -99,17 +99,18 @@ std::optional<QString> DadosLeitura::GancheiraDaCaixa(const QString& numeroCaixa
     return ValorTexto(*q, QStringLiteral("ID_GANCHEIRA"));
 }
 
-std::vector<UnidadePallet> DadosLeitura::Pallet(double idPallet, double idFamilia, int utilizaRendimento)
+std::vector<UnidadePallet> DadosLeitura::Pallet(qint64 idPallet, qint64 idFamilia, int utilizaRendimento)
 {
     auto q = AbreConsulta(db_, L::Pallet(),
                   {{"ID_PALLET", idPallet}, {"ID_FAMILIA", idFamilia}, {"UTILIZA_RENDIMENTO", utilizaRendimento}});
     std::vector<UnidadePallet> unidades;
     for (q->First(); !q->Eof(); q->Next()) {
         auto n = [&](const char* c) { return ValorNumero(*q, QLatin1String(c)); };
+        auto idDe = [&](const char* c) { return ValorId(*q, QLatin1String(c)); };
         UnidadePallet u;
         u.numeroCaixa = ValorTexto(*q, QStringLiteral("NUMERO_CAIXA"));
-        u.idPallet = n("ID_PALLET");
-        u.idLoteEntrada = n("ID_LOTE_ENTRADA");
+        u.idPallet = idDe("ID_PALLET");
+        u.idLoteEntrada = idDe("ID_LOTE_ENTRADA");
         u.codigoProduto = ValorTexto(*q, QStringLiteral("CODIGO_PRODUTO"));
         u.peso = Gramas::DeQuilos(n("PESO"));
         u.pesoTotal = Gramas::DeQuilos(n("PESO_TOTAL"));
@@ -120,14 +121,14 @@ std::vector<UnidadePallet> DadosLeitura::Pallet(double idPallet, double idFamili
     return unidades;
 }
 
-int DadosLeitura::UnidadesTendal(double idPallet)
+int DadosLeitura::UnidadesTendal(qint64 idPallet)
 {
     auto q = AbreConsulta(db_, L::ValidaPalletTendal(), {{"ID_PALLET", idPallet}});
     return int(ValorNumero(*q, QStringLiteral("QUANTIDADE")));
 }
 
-ListaPallet DadosLeitura::PalletAgrupadoPorLote(const QString& tipo, double idChave, double codigoProduto,
-                                                double idRastreioOrigem)
+ListaPallet DadosLeitura::PalletAgrupadoPorLote(const QString& tipo, qint64 idChave, double codigoProduto,
+                                                qint64 idRastreioOrigem)
 {
     auto q = AbreConsulta(db_, L::PalletAgrupadoPorLote(),
                   {{"TIPO", tipo}, {"ID_CHAVE", idChave}, {"CODIGO_PRODUTO", codigoProduto},
@@ -135,39 +136,40 @@ ListaPallet DadosLeitura::PalletAgrupadoPorLote(const QString& tipo, double idCh
     ListaPallet lista;
     for (q->First(); !q->Eof(); q->Next()) {
         auto n = [&](const char* c) { return ValorNumero(*q, QLatin1String(c)); };
+        auto idDe = [&](const char* c) { return ValorId(*q, QLatin1String(c)); };
         CaixaPallet c;
         c.codigoProduto = ValorTexto(*q, QStringLiteral("CODIGO_PRODUTO"));
         c.codbarEtiqueta = ValorTexto(*q, QStringLiteral("NUMERO_CAIXA"));
         c.pesoLoteEntrada = Gramas::DeQuilos(n("PESO"));
         c.pesoTotal = Gramas::DeQuilos(n("PESO_TOTAL"));
         c.pesoTotalPallet = Gramas::DeQuilos(n("PESO_TOTAL_PALLET"));
-        c.idEtiqueta = n("ID_LOTE_ENTRADA");
-        c.idPallet = n("ID_PALLET");
+        c.idEtiqueta = idDe("ID_LOTE_ENTRADA");
+        c.idPallet = idDe("ID_PALLET");
         lista.push_back(c);
     }
     return lista;
 }
 
-std::optional<double> DadosLeitura::SequencialProduto(const QString& codigoProduto)
+std::optional<qint64> DadosLeitura::SequencialProduto(const QString& codigoProduto)
 {
     auto q = AbreConsulta(db_, L::SequencialProduto(), {{"CODIGO_PRODUTO", codigoProduto}});
     if (q->IsEmpty())
         return std::nullopt;
-    return ValorNumero(*q, QStringLiteral("SEQUENCIAL_PRODUTO"));
+    return ValorId(*q, QStringLiteral("SEQUENCIAL_PRODUTO"));
 }
 
-std::optional<CaixaEncontrada> DadosLeitura::NovaLoteEntrada(std::optional<double> idLoteEntrada,
-                                                             std::optional<double> idItemRecepcao)
+std::optional<CaixaEncontrada> DadosLeitura::NovaLoteEntrada(std::optional<qint64> idLoteEntrada,
+                                                             std::optional<qint64> idItemRecepcao)
 {
     auto q = AbreConsulta(db_, L::NovaLoteEntrada(),
                   {{"ID_LOTE_ENTRADA", opcional(idLoteEntrada)}, {"ID_ITEM_RECEPCAO_PRODUTO", opcional(idItemRecepcao)}});
     if (q->IsEmpty())
         return std::nullopt;
     return CaixaEncontrada{ValorTexto(*q, QStringLiteral("NUMERO_CAIXA")),
-                           ValorNumero(*q, QStringLiteral("ID_LOTE_ENTRADA"))};
+                           ValorId(*q, QStringLiteral("ID_LOTE_ENTRADA"))};
 }
 
-bool DadosLeitura::PecaJaLida(double idRegistroAbate, const QString& campo)
+bool DadosLeitura::PecaJaLida(qint64 idRegistroAbate, const QString& campo)
 {
     return !AbreConsulta(db_, L::VerificaRegistroAbate(), {{"ID_REGISTRO_ABATE", idRegistroAbate}, {"CAMPO", campo}})
                 ->IsEmpty();
@@ -182,26 +184,27 @@ QStringList DadosLeitura::ReferenciasComposicao(const QString& codigoProduto, co
     return referencias;
 }
 
-std::optional<RegistroEtiqueta> DadosLeitura::RegistroAbateEtiqueta(double idRegistroAbate)
+std::optional<RegistroEtiqueta> DadosLeitura::RegistroAbateEtiqueta(qint64 idRegistroAbate)
 {
     auto q = AbreConsulta(db_, L::RegistroAbateEtiqueta(), {{"ID_REGISTRO_ABATE", idRegistroAbate}});
     if (q->IsEmpty())
         return std::nullopt;
     auto n = [&](const char* c) { return ValorNumero(*q, QLatin1String(c)); };
+    auto idDe = [&](const char* c) { return ValorId(*q, QLatin1String(c)); };
     RegistroEtiqueta r;
-    r.idCarcacaPesagem = n("ID_CARCACA_PESAGEM");
-    r.idEnderecoAlmoxarifado = n("ID_ENDERECO_ALMOXARIFADO");
+    r.idCarcacaPesagem = idDe("ID_CARCACA_PESAGEM");
+    r.idEnderecoAlmoxarifado = idDe("ID_ENDERECO_ALMOXARIFADO");
     r.dataAbate = Valor(*q, QStringLiteral("DATA_ABATE"));
-    r.idEspecie = n("ID_ESPECIE");
-    r.idTipificacao = n("ID_TIPIFICACAO");
-    r.idQualidade = n("ID_QUALIDADE");
+    r.idEspecie = idDe("ID_ESPECIE");
+    r.idTipificacao = idDe("ID_TIPIFICACAO");
+    r.idQualidade = idDe("ID_QUALIDADE");
     r.resultadoClassificacao = ValorTexto(*q, QStringLiteral("RESULTADO_CLASSIFICACAO"));
     r.idadeMinima = n("IDADE_MINIMA");
     r.idadeMaxima = n("IDADE_MAXIMA");
     return r;
 }
 
-std::optional<CaixaEncontrada> DadosLeitura::RegistroQuarteio(double idRegistroAbate, int tipoPeca, int banda,
+std::optional<CaixaEncontrada> DadosLeitura::RegistroQuarteio(qint64 idRegistroAbate, int tipoPeca, int banda,
                                                               const QString& numeroCaixa)
 {
     // The same statement finds the quarter's unit when a box is confirmed.
@@ -210,38 +213,38 @@ std::optional<CaixaEncontrada> DadosLeitura::RegistroQuarteio(double idRegistroA
                    {"NUMERO_CAIXA", numeroCaixa}});
     if (q->IsEmpty())
         return std::nullopt;
-    return CaixaEncontrada{ValorTexto(*q, QStringLiteral("CODBARRA")), ValorNumero(*q, QStringLiteral("ID_LOTE_ENTRADA"))};
+    return CaixaEncontrada{ValorTexto(*q, QStringLiteral("CODBARRA")), ValorId(*q, QStringLiteral("ID_LOTE_ENTRADA"))};
 }
 
-bool DadosLeitura::EtiquetaNaOrdem(double idOrdemProducao, const QString& etiqueta)
+bool DadosLeitura::EtiquetaNaOrdem(qint64 idOrdemProducao, const QString& etiqueta)
 {
     return !AbreConsulta(db_, L::EtiquetaNaOrdem(), {{"ID_ORDEM_PRODUCAO", idOrdemProducao}, {"ETIQUETA", etiqueta}})->IsEmpty();
 }
 
-QString DadosLeitura::TipoRecepcao(double idLoteEntrada)
+QString DadosLeitura::TipoRecepcao(qint64 idLoteEntrada)
 {
     auto q = AbreConsulta(db_, ValidacaoQueries::TipoRecepcao(), {{"ID_LOTE_ENTRADA", idLoteEntrada}});
     return ValorTexto(*q, QStringLiteral("TIPO_RECEPCAO"));
 }
 
-std::vector<OrdemMateriaPrima> DadosLeitura::OrdensMateriaPrima(double idLinhaProducao, const QDate& data,
-                                                                double sequencialProduto)
+std::vector<OrdemMateriaPrima> DadosLeitura::OrdensMateriaPrima(qint64 idLinhaProducao, const QDate& data,
+                                                                qint64 sequencialProduto)
 {
     auto q = AbreConsulta(db_, L::OrdensMateriaPrima(),
                   {{"ID_LINHA_PRODUCAO", idLinhaProducao}, {"DATA", data}, {"SEQUENCIAL_PRODUTO", sequencialProduto}});
     std::vector<OrdemMateriaPrima> ordens;
     for (q->First(); !q->Eof(); q->Next())
-        ordens.push_back({ValorNumero(*q, QStringLiteral("ID_ORDEM_PRODUCAO")), ValorTexto(*q, QStringLiteral("DESCRICAO"))});
+        ordens.push_back({ValorId(*q, QStringLiteral("ID_ORDEM_PRODUCAO")), ValorTexto(*q, QStringLiteral("DESCRICAO"))});
     return ordens;
 }
 
-std::optional<double> DadosLeitura::OrdemTendalAtiva(double codigoEmpresa)
+std::optional<qint64> DadosLeitura::OrdemTendalAtiva(qint64 codigoEmpresa)
 {
     auto q = AbreConsulta(db_, L::OrdemTendalAtiva(), {{"CODIGO_EMPRESA", codigoEmpresa}});
     return primeiroNumero(*q, "ID_TABELA_PCP");
 }
 
-std::optional<double> DadosLeitura::OrdemDoPallet(double sequencialProduto, const QDate& data, double idRegistroAbate,
+std::optional<qint64> DadosLeitura::OrdemDoPallet(qint64 sequencialProduto, const QDate& data, qint64 idRegistroAbate,
                                                   bool controlaProducaoTerminal, const QString& terminal)
 {
     auto q = AbreConsulta(db_, L::OrdemDoPallet(),
@@ -250,7 +253,7 @@ std::optional<double> DadosLeitura::OrdemDoPallet(double sequencialProduto, cons
     return primeiroNumero(*q, "ID_ORDEM_PRODUCAO");
 }
 
-std::optional<double> DadosLeitura::OrdemDoPlano(double idTabelaPcp, double sequencialProduto, const QDate& data,
+std::optional<qint64> DadosLeitura::OrdemDoPlano(qint64 idTabelaPcp, qint64 sequencialProduto, const QDate& data,
                                                  bool controlaProducaoTerminal, const QString& terminal)
 {
     auto q = AbreConsulta(db_, L::OrdemDoPlano(),
@@ -259,10 +262,10 @@ std::optional<double> DadosLeitura::OrdemDoPlano(double idTabelaPcp, double sequ
     return primeiroNumero(*q, "ID_ORDEM_PRODUCAO");
 }
 
-int DadosLeitura::IncluirRegistrosPallet(double idPallet, double idTabelaPcp, double idTipificacao, double idEspecie,
-                                          double idQualidade, double idEndereco, const QString& terminal, Gramas tara)
+int DadosLeitura::IncluirRegistrosPallet(qint64 idPallet, qint64 idTabelaPcp, qint64 idTipificacao, qint64 idEspecie,
+                                          qint64 idQualidade, qint64 idEndereco, const QString& terminal, Gramas tara)
 {
-    auto naoZero = [](double v) { return v != 0 ? QVariant(v) : QVariant(); };
+    auto naoZero = [](qint64 v) { return v != 0 ? QVariant(v) : QVariant(); };
     auto q = AbreConsulta(db_, L::IncluirRegistrosPallet(),
             {{"P_ID_PALLET", idPallet},
              {"P_ID_TABELA_PCP", idTabelaPcp},
@@ -275,15 +278,15 @@ int DadosLeitura::IncluirRegistrosPallet(double idPallet, double idTabelaPcp, do
     return q->IsEmpty() ? 0 : int(q->Fields(0).AsFloat());
 }
 
-void DadosLeitura::DesmontaPallet(double idPallet)
+void DadosLeitura::DesmontaPallet(qint64 idPallet)
 {
     executa(db_, L::DesmontaPallet(), {{"ID_PALLET", idPallet}});
 }
 
-void DadosLeitura::Reparte(const QString& tipo, const std::vector<double>& ids, double idNovo, Gramas novoPeso)
+void DadosLeitura::Reparte(const QString& tipo, const std::vector<qint64>& ids, qint64 idNovo, Gramas novoPeso)
 {
     QStringList lista;
-    for (double id : ids)
+    for (qint64 id : ids)
         lista << QString::number(qint64(id));
     executa(db_, tipo == QLatin1String("RP") ? L::ReparteItemRecepcao() : L::ReparteLoteEntrada(),
             {{"IDS", QLatin1Char('{') + lista.join(QLatin1Char(',')) + QLatin1Char('}')},
@@ -291,12 +294,12 @@ void DadosLeitura::Reparte(const QString& tipo, const std::vector<double>& ids, 
              {"NOVO_PESO", novoPeso.Texto()}});
 }
 
-double DadosLeitura::ProximoIdLoteEntrada()
+qint64 DadosLeitura::ProximoIdLoteEntrada()
 {
     return ValorNumero(*AbreConsulta(db_, L::ProximoIdLoteEntrada(), {}), QStringLiteral("ID"));
 }
 
-double DadosLeitura::ProximoIdItemRecepcao()
+qint64 DadosLeitura::ProximoIdItemRecepcao()
 {
     return ValorNumero(*AbreConsulta(db_, L::ProximoIdItemRecepcao(), {}), QStringLiteral("ID"));
 }

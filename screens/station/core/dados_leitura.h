@@ -39,12 +39,12 @@ struct Gancheira {
 
 // The slaughter record of a traceability label.
 struct RegistroEtiqueta {
-    double idCarcacaPesagem = 0;
-    double idEnderecoAlmoxarifado = 0;
+    qint64 idCarcacaPesagem = 0;
+    qint64 idEnderecoAlmoxarifado = 0;
     QVariant dataAbate;
-    double idEspecie = 0;
-    double idTipificacao = 0;
-    double idQualidade = 0;
+    qint64 idEspecie = 0;
+    qint64 idTipificacao = 0;
+    qint64 idQualidade = 0;
     QString resultadoClassificacao;
     double idadeMinima = 0;
     double idadeMaxima = 0;
@@ -53,8 +53,8 @@ struct RegistroEtiqueta {
 // A unit of a stored pallet (a row of Q_Pallet).
 struct UnidadePallet {
     QString numeroCaixa;
-    double idPallet = 0;
-    double idLoteEntrada = 0;
+    qint64 idPallet = 0;
+    qint64 idLoteEntrada = 0;
     QString codigoProduto;
     Gramas peso;
     Gramas pesoTotal;
@@ -65,19 +65,19 @@ struct UnidadePallet {
 // Q_VerificaQuarteioAutomatico's row.
 struct QuarteioAutomatico {
     int quarteioAutomatico = 0;
-    double sequencialProduto = 0;
+    qint64 sequencialProduto = 0;
     QString codigoProduto;
 };
 
 struct OrdemMateriaPrima {
-    double idOrdemProducao = 0;
+    qint64 idOrdemProducao = 0;
     QString descricao;
 };
 
 // A unit found for a label: its box number and id.
 struct CaixaEncontrada {
     QString numeroCaixa;
-    double idLoteEntrada = 0;
+    qint64 idLoteEntrada = 0;
 };
 
 // The scan flow's reads and writes, on one connection.
@@ -90,48 +90,48 @@ public:
     // QUARTEIO_AUTOMATICO of a product; nothing while automatic quarters
     // make no stock.
     std::optional<QuarteioAutomatico> VerificaQuarteioAutomatico(const QString& codigoProduto);
-    std::optional<BloqueioLote> HistoricoBloqueio(double idLoteEntrada);
-    AlmoxarifadoDevolucao ParametrosVendas(double codigoEmpresa);
+    std::optional<BloqueioLote> HistoricoBloqueio(qint64 idLoteEntrada);
+    AlmoxarifadoDevolucao ParametrosVendas(qint64 codigoEmpresa);
     // Q_BuscaProdutoQuarteio: the product code and the unit.
-    std::optional<std::pair<QString, double>> BuscaProdutoQuarteio(double codigoEmpresa, int banda,
-                                                                   double idRegistroAbate, int tipoPeca,
+    std::optional<std::pair<QString, qint64>> BuscaProdutoQuarteio(qint64 codigoEmpresa, int banda,
+                                                                   qint64 idRegistroAbate, int tipoPeca,
                                                                    const QString& numeroCaixa);
     std::optional<Gancheira> VerificaGancheira(const QString& idGancheira);
     QStringList EtiquetasGancheira(const QString& idGancheira);
     // The hook rack a box number hangs on.
     std::optional<QString> GancheiraDaCaixa(const QString& numeroCaixa);
-    std::vector<UnidadePallet> Pallet(double idPallet, double idFamilia, int utilizaRendimento);
-    int UnidadesTendal(double idPallet);
-    ListaPallet PalletAgrupadoPorLote(const QString& tipo, double idChave, double codigoProduto,
-                                      double idRastreioOrigem);
+    std::vector<UnidadePallet> Pallet(qint64 idPallet, qint64 idFamilia, int utilizaRendimento);
+    int UnidadesTendal(qint64 idPallet);
+    ListaPallet PalletAgrupadoPorLote(const QString& tipo, qint64 idChave, double codigoProduto,
+                                      qint64 idRastreioOrigem);
     // The product of a code as the operator entered it.
-    std::optional<double> SequencialProduto(const QString& codigoProduto);
-    std::optional<CaixaEncontrada> NovaLoteEntrada(std::optional<double> idLoteEntrada,
-                                                   std::optional<double> idItemRecepcao);
+    std::optional<qint64> SequencialProduto(const QString& codigoProduto);
+    std::optional<CaixaEncontrada> NovaLoteEntrada(std::optional<qint64> idLoteEntrada,
+                                                   std::optional<qint64> idItemRecepcao);
     // The carcass's piece flag (A1 .. B3) is set.
-    bool PecaJaLida(double idRegistroAbate, const QString& campo);
+    bool PecaJaLida(qint64 idRegistroAbate, const QString& campo);
     QStringList ReferenciasComposicao(const QString& codigoProduto, const QString& referencia);
-    std::optional<RegistroEtiqueta> RegistroAbateEtiqueta(double idRegistroAbate);
-    std::optional<CaixaEncontrada> RegistroQuarteio(double idRegistroAbate, int tipoPeca, int banda,
+    std::optional<RegistroEtiqueta> RegistroAbateEtiqueta(qint64 idRegistroAbate);
+    std::optional<CaixaEncontrada> RegistroQuarteio(qint64 idRegistroAbate, int tipoPeca, int banda,
                                                     const QString& numeroCaixa);
-    bool EtiquetaNaOrdem(double idOrdemProducao, const QString& etiqueta);
-    QString TipoRecepcao(double idLoteEntrada);
-    std::vector<OrdemMateriaPrima> OrdensMateriaPrima(double idLinhaProducao, const QDate& data,
-                                                      double sequencialProduto);
-    std::optional<double> OrdemTendalAtiva(double codigoEmpresa);
-    std::optional<double> OrdemDoPallet(double sequencialProduto, const QDate& data, double idRegistroAbate,
+    bool EtiquetaNaOrdem(qint64 idOrdemProducao, const QString& etiqueta);
+    QString TipoRecepcao(qint64 idLoteEntrada);
+    std::vector<OrdemMateriaPrima> OrdensMateriaPrima(qint64 idLinhaProducao, const QDate& data,
+                                                      qint64 sequencialProduto);
+    std::optional<qint64> OrdemTendalAtiva(qint64 codigoEmpresa);
+    std::optional<qint64> OrdemDoPallet(qint64 sequencialProduto, const QDate& data, qint64 idRegistroAbate,
                                         bool controlaProducaoTerminal, const QString& terminal);
-    std::optional<double> OrdemDoPlano(double idTabelaPcp, double sequencialProduto, const QDate& data,
+    std::optional<qint64> OrdemDoPlano(qint64 idTabelaPcp, qint64 sequencialProduto, const QDate& data,
                                        bool controlaProducaoTerminal, const QString& terminal);
 
     // Writes (inside the caller's transaction). The weighings written.
-    int IncluirRegistrosPallet(double idPallet, double idTabelaPcp, double idTipificacao, double idEspecie,
-                                double idQualidade, double idEndereco, const QString& terminal, Gramas tara);
-    void DesmontaPallet(double idPallet);
+    int IncluirRegistrosPallet(qint64 idPallet, qint64 idTabelaPcp, qint64 idTipificacao, qint64 idEspecie,
+                                qint64 idQualidade, qint64 idEndereco, const QString& terminal, Gramas tara);
+    void DesmontaPallet(qint64 idPallet);
     // The re-split of a group weighed by lot: "OP" boxes, "RP" reception items.
-    void Reparte(const QString& tipo, const std::vector<double>& ids, double idNovo, Gramas novoPeso);
-    double ProximoIdLoteEntrada();
-    double ProximoIdItemRecepcao();
+    void Reparte(const QString& tipo, const std::vector<qint64>& ids, qint64 idNovo, Gramas novoPeso);
+    qint64 ProximoIdLoteEntrada();
+    qint64 ProximoIdItemRecepcao();
 
 private:
     sql::Database& db_;

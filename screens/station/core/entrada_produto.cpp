@@ -12,14 +12,14 @@ EntradaProduto::EntradaProduto(DadosEstacao& dados, ContextoLista& lista, Estado
 {
 }
 
-double EntradaProduto::TabelaAtual() const
+qint64 EntradaProduto::TabelaAtual() const
 {
-    return ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"));
+    return ValorId(*dados_.Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"));
 }
 
-double EntradaProduto::OrdemAtual() const
+qint64 EntradaProduto::OrdemAtual() const
 {
-    return ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"));
+    return ValorId(*dados_.Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"));
 }
 
 RegraBuscaProduto EntradaProduto::Regra(const EstadoEstacao& estado, const ContextoLista& lista)
@@ -56,12 +56,12 @@ EscolhaProduto EntradaProduto::Escolhe(const QString& texto)
         e.loteTrocado = true;
         e.numeroLote = numeroLote;
         e.descricaoLote = Texto(lista_.Ordem(QStringLiteral("DESCRICAO_LOTE")));
-        estado_.id_parametro_lote = Numero(lista_.Ordem(QStringLiteral("ID_PARAMETRO_LOTE")));
+        estado_.id_parametro_lote = Id(lista_.Ordem(QStringLiteral("ID_PARAMETRO_LOTE")));
     }
 
     // Second generation: the plan's order of this product becomes current.
     if (estado_.versaoControleEstoque == 2) {
-        const double tabela = TabelaAtual();
+        const qint64 tabela = TabelaAtual();
         sql::Query& ordens = *dados_.Q_OrdemProducao;
         for (int row = 0; row < ordens.RecordCount(); ++row) {
             if (Numero(ordens.ValueAt(row, ordens.FieldIndex(QStringLiteral("ID_TABELA_PCP")))) == tabela &&
@@ -74,8 +74,8 @@ EscolhaProduto EntradaProduto::Escolhe(const QString& texto)
         }
     }
     e.comLinhas = dados_.BuscaProduto(Regra(estado_, lista_), TabelaAtual(),
-                                      ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO")),
-                                      Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))));
+                                      ValorId(*dados_.Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO")),
+                                      Id(lista_.Ordem(QStringLiteral("ID_FAMILIA"))));
     const QString tabelaTexto = ValorTexto(*dados_.Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"));
     if (e.comLinhas) {
         sql::Query& produto = *dados_.Q_BuscaProduto;

@@ -55,8 +55,8 @@ public:
     EscolhaProduto Escolhe(const QString& texto);
 
 private:
-    double TabelaAtual() const;
-    double OrdemAtual() const;
+    qint64 TabelaAtual() const;
+    qint64 OrdemAtual() const;
 
     DadosEstacao& dados_;
     ContextoLista& lista_;

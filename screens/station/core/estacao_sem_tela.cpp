@@ -13,7 +13,7 @@
 
 namespace quelt::station {
 
-EstacaoSemTela::EstacaoSemTela(sql::Database& db, double idOrdemProducao, const QString& nomeTerminal,
+EstacaoSemTela::EstacaoSemTela(sql::Database& db, qint64 idOrdemProducao, const QString& nomeTerminal,
                                const QString& portaImpressora)
     : db_(db),
       lista_(std::make_unique<ContextoListaOrdem>(db, idOrdemProducao, nomeTerminal)),
@@ -27,13 +27,13 @@ EstacaoSemTela::EstacaoSemTela(sql::Database& db, double idOrdemProducao, const 
     estado_.vFormaMovimentacao = Texto(lista_->Ordem(QStringLiteral("FORMA_MOVIMENTACAO")));
     produto_ = Texto(lista_->Ordem(QStringLiteral("CODIGO_PRODUTO")));
 
-    const double empresa = Numero(lista_->Linha(QStringLiteral("CODIGO_EMPRESA")));
-    dados_->AbreEspecie(empresa, estado_.Usuario_conectado, Numero(lista_->Ordem(QStringLiteral("ID_FAMILIA"))),
+    const qint64 empresa = Id(lista_->Linha(QStringLiteral("CODIGO_EMPRESA")));
+    dados_->AbreEspecie(empresa, estado_.Usuario_conectado, Id(lista_->Ordem(QStringLiteral("ID_FAMILIA"))),
                         Texto(lista_->Ordem(QStringLiteral("ORIGEM"))));
     dados_->AbreTipificacaoEQualidade();
-    idEspecie_ = ValorNumero(*dados_->Q_Especie, QStringLiteral("ID_ESPECIE_GADO"));
-    idTipificacao_ = ValorNumero(*dados_->Q_SiglaTipificacao, QStringLiteral("ID_TIPIFICACAO_GADO"));
-    idQualidade_ = ValorNumero(*dados_->Q_QualidadeCarcaca, QStringLiteral("ID_QUALIDADE_CARCACA"));
+    idEspecie_ = ValorId(*dados_->Q_Especie, QStringLiteral("ID_ESPECIE_GADO"));
+    idTipificacao_ = ValorId(*dados_->Q_SiglaTipificacao, QStringLiteral("ID_TIPIFICACAO_GADO"));
+    idQualidade_ = ValorId(*dados_->Q_QualidadeCarcaca, QStringLiteral("ID_QUALIDADE_CARCACA"));
 
     contexto_ = LeContextoConfirmacao(*lista_, *dados_);
     contexto_.tipoLeitor = QStringLiteral("S");
@@ -43,9 +43,9 @@ EstacaoSemTela::EstacaoSemTela(sql::Database& db, double idOrdemProducao, const 
 
 EstacaoSemTela::~EstacaoSemTela() = default;
 
-double EstacaoSemTela::OrdemAtual() const
+qint64 EstacaoSemTela::OrdemAtual() const
 {
-    return ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"));
+    return ValorId(*dados_->Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"));
 }
 
 int EstacaoSemTela::PecasMaximasGancheira() const
@@ -59,7 +59,7 @@ InstantaneoPesagem EstacaoSemTela::Instantaneo() const
     caixa.modo = modo_;
     caixa.formaEntrada = ValorModo(modo_);
     caixa.idOrdemProducao = OrdemAtual();
-    caixa.idTabelaPcp = ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"));
+    caixa.idTabelaPcp = ValorId(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"));
     caixa.codigoProduto = produto_;
     caixa.descricaoProduto = descricao_;
     caixa.peso = peso_;
@@ -182,7 +182,7 @@ bool EstacaoSemTela::EntraProduto(const QString& codigo)
     descricao_ = e.descricao;
     if (estado_.versaoControleEstoque == 2 && e.comLinhas) {
         const auto [ignoraLeitura, ignoraConferencia] =
-            dados_->FlagsOrdem(ValorNumero(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP")), texto);
+            dados_->FlagsOrdem(ValorId(*dados_->Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP")), texto);
         modo_ = ModoDasFlags(ignoraLeitura, ignoraConferencia, estado_.vFormaMovimentacao).modo;
     }
     return true;
@@ -209,7 +209,7 @@ void EstacaoSemTela::MostraOrdem()
     contexto_.portaImpressora = porta;
 }
 
-void EstacaoSemTela::FixaClassificacao(double especie, double tipificacao, double qualidade)
+void EstacaoSemTela::FixaClassificacao(qint64 especie, qint64 tipificacao, qint64 qualidade)
 {
     idEspecie_ = especie;
     idTipificacao_ = tipificacao;

@@ -34,7 +34,7 @@ class DadosLeitura;
 class EstacaoSemTela : public PostoLeitura {
 public:
     // Throws SqlError when the order does not exist or the connection fails.
-    EstacaoSemTela(sql::Database& db, double idOrdemProducao, const QString& nomeTerminal,
+    EstacaoSemTela(sql::Database& db, qint64 idOrdemProducao, const QString& nomeTerminal,
                    const QString& portaImpressora);
     ~EstacaoSemTela() override;
     EstacaoSemTela(const EstacaoSemTela&) = delete;
@@ -57,7 +57,7 @@ public:
     EstadoEstacao& Estado() { return estado_; }
     TelaSemOperador& Tela() { return tela_; }
     QString CodigoProduto() const { return produto_; }
-    double OrdemAtual() const;
+    qint64 OrdemAtual() const;
 
     // ---- the station as its code reading sees it ----
     void Exibe(const MensagemEstacao& mensagem) override { tela_.Exibe(mensagem); }
@@ -81,7 +81,7 @@ public:
     void MostraOrdem() override;
     void MudaModo(int modo) override { modo_ = modo; }
     void DefinePecas(int pecas) override { pecas_ = pecas; }
-    void FixaClassificacao(double especie, double tipificacao, double qualidade) override;
+    void FixaClassificacao(qint64 especie, qint64 tipificacao, qint64 qualidade) override;
     void ZeraTarasDoGrupo() override {}
     void MostraPainelUnidade(bool) override {}
     void LiberaPesagem() override {}
@@ -122,9 +122,9 @@ private:
     SaidaConfirmacao ultima_;
     // The first species, typing and quality the station's lists offer (a
     // traced piece fixes its own).
-    double idEspecie_ = 0;
-    double idTipificacao_ = 0;
-    double idQualidade_ = 0;
+    qint64 idEspecie_ = 0;
+    qint64 idTipificacao_ = 0;
+    qint64 idQualidade_ = 0;
 };
 
 } // namespace quelt::station

@@ -12,11 +12,11 @@ namespace quelt::station {
 // The raw-material unit whose label was read last (cleared whenever the
 // station is disarmed, so a refused unit is never weighed afterwards).
 struct UnidadeLida {
-    double id_lote_entrada = 0;
-    double id_registro_abate = 0;
-    double id_carcaca_pesagem = 0;
-    double id_item_recepcao_produto = 0;
-    double id_endereco_almoxarifado = 0;
+    qint64 id_lote_entrada = 0;
+    qint64 id_registro_abate = 0;
+    qint64 id_carcaca_pesagem = 0;
+    qint64 id_item_recepcao_produto = 0;
+    qint64 id_endereco_almoxarifado = 0;
     int banda = 0;
     int tipo_peca = 0;
     QString CodBarra;  // the label code being processed
@@ -36,7 +36,7 @@ struct ConfiguracaoEstacao {
     QString Usuario_conectado;
     QString nomeTerminal;
     QString arquivo_balanca;
-    double FpLayout = 0;
+    qint64 FpLayout = 0;
     bool utiliza_rfid = false;
 };
 
@@ -45,7 +45,7 @@ struct ConfiguracaoEstacao {
 struct OrdemEmPesagem {
     bool AtualizouOrdem = false;       // the order was marked in production
     double numero_carcaca = 1;
-    double id_parametro_lote = 0;
+    qint64 id_parametro_lote = 0;
     double codigoProdutoOld = 0;
     QString vFormaMovimentacao;
     Gramas PesoMedioProduto;
@@ -78,7 +78,7 @@ struct UnidadeEmMao {
     bool vLendoPalletTendal = false;
     bool vLendoPalletAgrupadoPorLote = false;
     bool ValidandoPallet = false;
-    double id_tabela_pcp_tendal = 0;
+    qint64 id_tabela_pcp_tendal = 0;
     bool LeuEtiquetaRastreabilidade = false;
     bool LeuProdutoCompostoBalanca = false;
     QString UltimaTag;                   // the last RFID tag read

@@ -27,6 +27,11 @@ void numero(sql::Query& q, const char* nome, double v)
     q.ParamByName(QLatin1String(nome)).SetAsFloat(v);
 }
 
+void id(sql::Query& q, const char* nome, qint64 v)
+{
+    q.ParamByName(QLatin1String(nome)).SetAsInteger(v);
+}
+
 ResultadoEstorno resultadoDa(const QString& situacao)
 {
     if (situacao == QLatin1String("ESTORNADA"))
@@ -56,21 +61,21 @@ DesfechoEstorno EstornaEtiquetas(sql::Database& db, const std::vector<TEtiqueta>
     sql::Query q(db);
     q.SetSQL(EstornoQueries::EstornaPesagem());
     for (const TEtiqueta* e : confirmadas) {
-        numero(q, "ID_PESAGEM_DESOSSA", e->idPesagemDesossa);
-        numero(q, "ID_LOTE_ENTRADA", e->idLoteEntrada);
+        id(q, "ID_PESAGEM_DESOSSA", e->idPesagemDesossa);
+        id(q, "ID_LOTE_ENTRADA", e->idLoteEntrada);
         texto(q, "ETIQUETA", e->CodigoBarras);
         numero(q, "PRODUTO_COMPOSTO", e->flagProdutoComposto);
         texto(q, "ESPECIE_MOVIMENTO", e->especieMovimento);
         q.ParamByName(QStringLiteral("PESO")).SetAsString(e->peso.Texto());
-        numero(q, "SEQUENCIAL_PRODUTO", e->sequencialProduto);
+        id(q, "SEQUENCIAL_PRODUTO", e->sequencialProduto);
         texto(q, "TIPO_MOVIMENTO", e->tipoMovimento);
         texto(q, "NUMERO_CAIXA", e->numeroCaixa);
-        numero(q, "ID_PARAMETRO_LOTE", e->idParametroLote);
+        id(q, "ID_PARAMETRO_LOTE", e->idParametroLote);
         numero(q, "QUANTIDADE", e->quantidade);
-        numero(q, "ID_LINHA_PRODUCAO", e->idLinhaProducao);
-        numero(q, "CODIGO_ALMOXARIFADO", e->codigoAlmoxarifado);
+        id(q, "ID_LINHA_PRODUCAO", e->idLinhaProducao);
+        id(q, "CODIGO_ALMOXARIFADO", e->codigoAlmoxarifado);
         numero(q, "DESOSSA", e->flagDesossa);
-        numero(q, "ID_QUARTEIO", e->idQuarteio);
+        id(q, "ID_QUARTEIO", e->idQuarteio);
         texto(q, "CODIGO_PRODUTO", e->codigoProduto);
         q.Close();
         q.Open();

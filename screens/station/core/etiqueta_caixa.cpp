@@ -42,7 +42,7 @@ void EtiquetaCaixa::ImprimeEtiquetaDestino(const FatosConfirmacao& fatos, const 
            tr("É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"), id, vinculos);
 }
 
-void EtiquetaCaixa::ImprimeEtiquetaLinha(double idOrdemProducao)
+void EtiquetaCaixa::ImprimeEtiquetaLinha(qint64 idOrdemProducao)
 {
     compoe(contexto_.idLayoutLinha, contexto_.etiquetaAtivaLinha,
            tr("É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"),
@@ -52,17 +52,17 @@ void EtiquetaCaixa::ImprimeEtiquetaLinha(double idOrdemProducao)
 void EtiquetaCaixa::compoe(const QVariant& idLayout, const QVariant& ativo, const QString& semLayout,
                            const QString& nomeInativo, const Vinculos& vinculos)
 {
-    // 1, 2. A configuration problem leaves the box without this label.
+    // A configuration problem leaves the box without this label.
     if (idLayout.isNull() || Numero(idLayout) == 0) {
         avisos_.push_back(aviso(semLayout, true));
         return;
     }
-    const double id = Numero(idLayout);
+    const qint64 id = Id(idLayout);
     if (Numero(ativo) == 0) {
         avisos_.push_back(aviso(tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(nomeInativo), true));
         return;
     }
-    // 4-8. Every row of the layout's query, composed before anything is written.
+    // Every row of the layout's query, composed before anything is written.
     labels::LayoutEtiqueta layout;
     if (!labels::LerLayoutEtiqueta(db_, id, layout)) {
         avisos_.push_back(aviso(semLayout, true));

@@ -36,7 +36,7 @@ public:
     void ImprimeEtiquetaDestino(const FatosConfirmacao& fatos, const std::optional<RegistroAbate>& registro);
     // The line's label (the line's LOCALIZA_OP_SAID_PROD_CODBARRA is 1),
     // for the order being weighed.
-    void ImprimeEtiquetaLinha(double idOrdemProducao);
+    void ImprimeEtiquetaLinha(qint64 idOrdemProducao);
 
     // The lines composed so far, destination first, each to end with a line break.
     const QStringList& Linhas() const { return linhas_; }

@@ -21,7 +21,7 @@ bool digito(QChar c)
 
 } // namespace
 
-double RegistroDaEtiqueta(const QString& codigo)
+qint64 RegistroDaEtiqueta(const QString& codigo)
 {
     const QString c = codigo.trimmed();
     if (c.size() < 14)
@@ -82,7 +82,7 @@ QString TextoDevolucaoEmAberto()
               "necessário concluir a Devolução para efetuar a saida desta etiqueta!");
 }
 
-QString TextoRastreioDivergente(double idRastreioOrigem)
+QString TextoRastreioDivergente(qint64 idRastreioOrigem)
 {
     return tr("Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( %1 ) !")
         .arg(text::FloatToStr(idRastreioOrigem, FormatoEstacao()));

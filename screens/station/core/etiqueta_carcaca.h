@@ -19,14 +19,14 @@ public:
 
 // The fields of a traceability label "R" + 13 digits + side + piece.
 struct EtiquetaCarcaca {
-    double idRegistroAbate = 0;  // characters 2 to 14 (13 digits fit a 64-bit float exactly)
+    qint64 idRegistroAbate = 0;  // characters 2 to 14 (13 digits fit a 64-bit float exactly)
     int banda = 0;               // character 15: "A" or "1" is 1, "B" or "2" is 2, another digit as it is
     int tipoPeca = 0;            // character 16
 };
 
 // Characters 2 to 14 as the slaughter record's id; throws EtiquetaInvalida
 // when they are not 13 digits.
-double RegistroDaEtiqueta(const QString& codigo);
+qint64 RegistroDaEtiqueta(const QString& codigo);
 // Character 15 as a side: "A" is 1, "B" is 2, a digit its value; throws
 // EtiquetaInvalida for any other character or a shorter code.
 int LadoDaEtiqueta(const QString& codigo);
@@ -42,7 +42,7 @@ QString CampoPecaLida(int banda, int tipoPeca);
 
 // Refusal texts the scan flow and the box path share.
 QString TextoDevolucaoEmAberto();
-QString TextoRastreioDivergente(double idRastreioOrigem);
+QString TextoRastreioDivergente(qint64 idRastreioOrigem);
 // The blocked unit: the sector and reason of its history, within a
 // pallet or alone; without a history, the production block's text.
 QString TextoBloqueio(const std::optional<BloqueioLote>& bloqueio, bool dentroDePallet);

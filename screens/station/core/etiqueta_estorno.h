@@ -22,19 +22,19 @@ struct TEtiqueta {
     TTipoEstorno tipoEstorno = TTipoEstorno::Etiqueta;
     QString CodigoBarras;            // the weighing's traceability label
     int flagProdutoComposto = 0;     // 1: the box is a composite product of another producer
-    double idLoteEntrada = 0;        // the box the weighing consumed (0: none)
+    qint64 idLoteEntrada = 0;        // the box the weighing consumed (0: none)
     QString especieMovimento;
     QString numeroCaixa;
     QString tipoMovimento;
     Gramas peso;
-    double idParametroLote = 0;
+    qint64 idParametroLote = 0;
     double quantidade = 0;
-    double idLinhaProducao = 0;
-    double codigoAlmoxarifado = 0;
-    double sequencialProduto = 0;
+    qint64 idLinhaProducao = 0;
+    qint64 codigoAlmoxarifado = 0;
+    qint64 sequencialProduto = 0;
     int flagDesossa = 0;
-    double idQuarteio = 0;           // the quarter whose box is the weighing's (0: none)
-    double idPesagemDesossa = 0;     // the weighing to undo
+    qint64 idQuarteio = 0;           // the quarter whose box is the weighing's (0: none)
+    qint64 idPesagemDesossa = 0;     // the weighing to undo
     QString codigoProduto;
     QString descricaoProduto;
     QString numeroLote;

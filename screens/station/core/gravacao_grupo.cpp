@@ -15,7 +15,7 @@ GravacaoGrupo::GravacaoGrupo(DadosConfirmacao& dados, bool& lendo, bool& atualiz
 {
 }
 
-FimGravacaoGrupo GravacaoGrupo::Grava(const QString& porta, double idOrdemProducao, const std::function<bool()>& unidades)
+FimGravacaoGrupo GravacaoGrupo::Grava(const QString& porta, qint64 idOrdemProducao, const std::function<bool()>& unidades)
 {
     FimGravacaoGrupo fim;
     const bool ordemJaMarcada = atualizouOrdem_;

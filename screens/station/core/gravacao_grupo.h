@@ -44,7 +44,7 @@ public:
     // and commits. A lost connection is
     // rethrown (the module tells it); any other error ends the group with
     // its text, everything undone.
-    FimGravacaoGrupo Grava(const QString& porta, double idOrdemProducao, const std::function<bool()>& unidades);
+    FimGravacaoGrupo Grava(const QString& porta, qint64 idOrdemProducao, const std::function<bool()>& unidades);
 
 private:
     DadosConfirmacao& dados_;

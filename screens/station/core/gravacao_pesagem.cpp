@@ -48,6 +48,11 @@ std::optional<double> naoZero(double v)
     return v != 0 ? std::optional<double>(v) : std::nullopt;
 }
 
+std::optional<qint64> naoZero(qint64 v)
+{
+    return v != 0 ? std::optional<qint64>(v) : std::nullopt;
+}
+
 // The piece-type family texts of the yield check (none for other types).
 QString textoFamiliaPeca(int tipoPeca)
 {
@@ -61,7 +66,7 @@ QString textoFamiliaPeca(int tipoPeca)
 
 } // namespace
 
-QString TextoLogPesagem(double idPesagem, double numero, Gramas peso)
+QString TextoLogPesagem(qint64 idPesagem, double numero, Gramas peso)
 {
     return QStringLiteral(" ID_PESAGEM: %1 NÚMERO: %2 PESO: %3 ")
         .arg(text::FloatToStr(idPesagem, FormatoEstacao()), text::FloatToStr(numero, FormatoEstacao()),
@@ -83,8 +88,8 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
     const Gramas media = MediaTruncada(caixa.peso, unidades);
     const bool lista = modo == 3 && caixa.pecasGancheira > 1 && caixa.listaEtiquetasAberta;
     const bool quarteioAutomatico = fatos.quarteioAutomatico == 1;
-    std::set<double> consumidos;  // the units this box has consumed so far
-    double idPesagem = fatos.idPesagemDesossa;
+    std::set<qint64> consumidos;  // the units this box has consumed so far
+    qint64 idPesagem = fatos.idPesagemDesossa;
 
     auto para = [&](FimGravacao fim, Recusa r) {
         resultado.fim = fim;
@@ -123,17 +128,17 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
                     etiqueta = &e;
         }
 
-        // 1. An existing quarter of the carcass side and piece, or of the box read.
+        // An existing quarter of the carcass side and piece, or of the box read.
         std::optional<double> quarteioExistente =
             dados_.RegistroQuarteio(unidade.id_registro_abate, unidade.tipo_peca, unidade.banda, unidade.CodBarra);
-        // 3.
+        // The box: the quarter already recorded for this carcass side, or a new one.
         if (unidade.id_lote_entrada == 0) {
             if (quarteioExistente)
                 unidade.id_lote_entrada = *quarteioExistente;
             else if (leitor && unidade.loteEntrada)
                 unidade.id_lote_entrada = unidade.loteEntrada->idLoteEntrada;
         }
-        // 4. The quarter rule.
+        // The quarter rule.
         if (!pallet_ && !quarteioExistente && quarteioAutomatico && estado_.vFormaMovimentacao != QLatin1String("S")) {
             NovoQuarteio novo = dados_.LeNovoQuarteio(fatos.sequencialProduto, unidades, contexto_.idLinhaProducao);
             v.insereQuarteio = 1;
@@ -151,13 +156,13 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
             v.quarteio = novo;
             ++resultado.quarteios;
         }
-        // 5.
+        // The weighing's product, ids and user.
         v.sequencialProduto = fatos.sequencialProduto;
         v.idPesagemDesossa = idPesagem;
         v.idOrdemProducao = caixa.idOrdemProducao;
         v.usuario = estado_.Usuario_conectado;
         v.formaEntrada = caixa.formaEntrada;
-        // 6. Tares.
+        // Tares.
         if (caixa.taras.gancheira < Gramas(0))
             return para(FimGravacao::Recusada, painel(tr("Valor da tara gancheira não pode ser menor que zero!"),
                                                       MarcasFalha{}, {EfeitoTela::FocaTaraGancheira}));
@@ -170,13 +175,13 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         v.taraGancheiraProduto = caixa.taraGancheiraProduto;
         if (unidades <= 1)
             v.taraGancheira = caixa.taras.gancheira;
-        // 7.
+        // The carcass, the unit's weight and its side.
         v.idRegistroAbate = leitor ? naoZero(unidade.id_registro_abate) : std::nullopt;
         v.peso = pesos[std::size_t(i - 1)];
         if (unidade.banda == 1 || unidade.banda == 2)
             v.banda = unidade.banda;
         v.idCarcacaPesagem = naoZero(unidade.id_carcaca_pesagem);
-        // 8. A hook rack read label by label, or the station's own entries.
+        // A hook rack read label by label, or the station's own entries.
         if (etiqueta) {
             v.sequencialProduto = etiqueta->sequencialProduto;
             v.idOrdemProducao = etiqueta->idOrdemProducao;
@@ -215,14 +220,14 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
             if (leitor)
                 v.etiquetaRastreabilidade = caixa.etiqueta.trimmed();
         }
-        // 9. The storage address.
+        // The storage address.
         if ((modo == 0 || modo == 1) && caixa.idEnderecoAlmoxarifado != 0)
             v.idEnderecoAlmoxarifado = caixa.idEnderecoAlmoxarifado;
         else if (leitor && unidade.id_endereco_almoxarifado != 0)
             v.idEnderecoAlmoxarifado = unidade.id_endereco_almoxarifado;
         else if (caixa.idEnderecoAlmoxarifado != 0)
             v.idEnderecoAlmoxarifado = caixa.idEnderecoAlmoxarifado;
-        // 10. The unit consumed: the label's in the reader modes, else only
+        // The unit consumed: the label's in the reader modes, else only
         // the quarter's own new unit.
         if (!leitor)
             unidade.id_lote_entrada = 0;
@@ -235,10 +240,10 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
             v.consomeDisponivel = true;
             consumidos.insert(*v.idLoteEntrada);
         }
-        // 11.
+        // The production place, when the line uses one.
         if (contexto_.usandoLocalProducao)
             v.idLocalProducao = double(contexto_.localProducao);
-        // 12. Yield control.
+        // Yield control.
         if (estado_.utiliza_rendimento == 1) {
             const QString log = TextoLogPesagem(idPesagem, estado_.numero_carcaca, media);
             if (modo == 3 && unidade.tipo_peca != 0) {
@@ -266,14 +271,14 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
             v.horaInicioDia = contexto_.horaInicioDia;
             v.idParametroLote = caixa.idParametroLote;
         }
-        // 13.
+        // The terminal.
         v.nomeTerminal = estado_.nomeTerminal;
-        // 14. A quarter of this carcass side already shipped: the carcass
+        // A quarter of this carcass side already shipped: the carcass
         // of this unit's own label when the hook rack is read label by label.
-        const double registro = etiqueta ? etiqueta->idRegistroAbate : unidade.id_registro_abate;
+        const qint64 registro = etiqueta ? etiqueta->idRegistroAbate : unidade.id_registro_abate;
         const int banda = etiqueta ? etiqueta->banda : unidade.banda;
         if (registro != 0 && !pallet_) {
-            const double lido = leitor && unidade.loteEntrada ? unidade.loteEntrada->idLoteEntrada : 0;
+            const qint64 lido = leitor && unidade.loteEntrada ? unidade.loteEntrada->idLoteEntrada : 0;
             if (dados_.JaExpedido(registro, banda, unidade.tipo_peca, contexto_.codigoEmpresa, lido)) {
                 std::vector<EfeitoTela> efeitos;
                 if (caixa.digitacaoEtiqueta)
@@ -282,21 +287,21 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
                             painel(tr("Esta etiqueta ja foi expedida no sistema!!"), MarcasConfirmacao(), efeitos));
             }
         }
-        // 15. The RFID tag read is free again.
+        // The RFID tag read is free again.
         if (!pallet_ && estado_.utiliza_rfid && !estado_.UltimaTag.isEmpty() && estado_.UltimaTag != QLatin1String("0")) {
             frame::VinculaTagRFID(dados_.DB(), estado_.UltimaTag, contexto_.codigoEmpresa, 0, 0, 0, 0);
         }
-        // 16. The industrial container.
+        // The industrial container.
         if (caixa.recipienteVisivel && caixa.idRecipienteIndustrial != 0) {
             v.idRecipienteIndustrial = caixa.idRecipienteIndustrial;
             v.pesoRecipiente = caixa.pesoRecipiente;
         }
         v.qtdeVara = double(caixa.varas);
         v.taraTotalVara = caixa.taraTotalVara;
-        // 17.
+        // An automatic quarter outside a pallet goes to the line's storage address.
         if (quarteioAutomatico && !pallet_)
             v.idEnderecoAlmoxarifado = naoZero(contexto_.idEnderecoAlmoxarifadoLinha);
-        // 18.
+        // The rail order's plan.
         v.idTabelaPcpTendal = naoZero(estado_.id_tabela_pcp_tendal);
 
         // The quarter's own columns.
@@ -312,13 +317,13 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
             v.tipoPeca = unidade.tipo_peca;
         }
 
-        // 19. The record block, the hide record and the number of the next weighing.
+        // The record block, the hide record and the number of the next weighing.
         resultado.ultimoNumero = dados_.PrincipalGrava(v);
         if (!pallet_)
             dados_.PesagemCapote(idPesagem);
         resultado.idsPesagem.push_back(idPesagem);
         estado_.numero_carcaca = resultado.ultimoNumero + 1;
-        // 20.
+        // The next unit gets a weighing id of its own.
         if (i < unidades)
             idPesagem = dados_.ProximoIdPesagem();
     }

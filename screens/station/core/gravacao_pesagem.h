@@ -19,7 +19,7 @@ struct UnidadeLida;
 
 // The weighing log text of a logged message: " ID_PESAGEM: <id> NÚMERO:
 // <number> PESO: <weight> " (numbers in the plain float text form).
-QString TextoLogPesagem(double idPesagem, double numero, Gramas peso);
+QString TextoLogPesagem(qint64 idPesagem, double numero, Gramas peso);
 
 // How the unit loop ended.
 enum class FimGravacao {
@@ -31,7 +31,7 @@ enum class FimGravacao {
 struct ResultadoGravacao {
     FimGravacao fim = FimGravacao::Gravada;
     std::optional<Recusa> recusa;
-    std::vector<double> idsPesagem;   // the weighing ids written, in order
+    std::vector<qint64> idsPesagem;   // the weighing ids written, in order
     double ultimoNumero = 0;          // NUMERO of the last weighing written
     int quarteios = 0;                // automatic quarters written
 };

@@ -15,8 +15,8 @@ namespace quelt::station {
 struct InstantaneoPesagem {
     int modo = 0;                  // entry mode index
     QString formaEntrada;          // "B", "M", "L", "A"
-    double idOrdemProducao = 0;
-    double idTabelaPcp = 0;
+    qint64 idOrdemProducao = 0;
+    qint64 idTabelaPcp = 0;
     QString codigoProduto;         // trimmed
     // The weight to record: the scale's settled net in the scale modes,
     // the weight typed in the manual modes or with manual weighing.
@@ -26,17 +26,17 @@ struct InstantaneoPesagem {
     Taras taras;
     Gramas taraCarretilhaProduto;
     Gramas taraGancheiraProduto;
-    double idRecipienteIndustrial = 0;
+    qint64 idRecipienteIndustrial = 0;
     Gramas pesoRecipiente;
     int varas = 0;
     Gramas taraTotalVara;
     UnidadeLida unidade;           // the raw-material label read
     QString etiqueta;              // the label field as shown
-    double idParametroLote = 0;
-    double idEspecie = 0;
-    double idTipificacao = 0;
-    double idQualidade = 0;
-    double idEnderecoAlmoxarifado = 0;
+    qint64 idParametroLote = 0;
+    qint64 idEspecie = 0;
+    qint64 idTipificacao = 0;
+    qint64 idQualidade = 0;
+    qint64 idEnderecoAlmoxarifado = 0;
     double numeroCarcaca = 0;
     bool pesagemManual = false;    // ChkPesagemManual
     bool novaPesagem = false;      // Nova_Pesagem when it started

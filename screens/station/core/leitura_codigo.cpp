@@ -38,7 +38,7 @@ LeituraCodigo::LeituraCodigo(DadosEstacao& dados, DadosConfirmacao& dadosConfirm
 
 LeituraCodigo::~LeituraCodigo() = default;
 
-double LeituraCodigo::Empresa() const
+qint64 LeituraCodigo::Empresa() const
 {
     return Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")));
 }
@@ -53,9 +53,9 @@ QString LeituraCodigo::ProdutoDaOrdem() const
     return ValorTexto(*dados_.Q_OrdemProducao, QStringLiteral("CODIGO_PRODUTO"));
 }
 
-double LeituraCodigo::OrdemAtual() const
+qint64 LeituraCodigo::OrdemAtual() const
 {
-    return ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"));
+    return ValorId(*dados_.Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"));
 }
 
 CondicoesEstacao LeituraCodigo::Condicoes() const
@@ -160,7 +160,7 @@ bool LeituraCodigo::ChecaEtiquetaCarcaca()
         return false;
     }
     // The order's traced reception item, when it has one, is the unit's.
-    const double rastreio = ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"));
+    const qint64 rastreio = ValorId(*dados_.Q_OrdemProducao, QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"));
     if (caixa && rastreio != 0 && rastreio != caixa->idRastreioOrigem) {
         Recusa(FormaMensagem::Dialogo, TextoRastreioDivergente(caixa->idRastreioOrigem), 20, false, MarcasFalha{},
                {EfeitoTela::ReiniciaEntrada});
@@ -179,7 +179,7 @@ bool LeituraCodigo::ChecaEtiquetaCarcaca()
         return false;
     }
     // The carcass's order (a refusal there ends the code).
-    const double registro = RegistroDaEtiqueta(unidade.CodBarra);
+    const qint64 registro = RegistroDaEtiqueta(unidade.CodBarra);
     estado_.v_erro = false;
     ValidaCarcacaOrdem(caixa ? caixa->sequencialProduto : automatico->sequencialProduto, registro);
     if (estado_.v_erro) {
@@ -299,7 +299,7 @@ void LeituraCodigo::FluxoEtiquetaEstoque()
 {
     UnidadeLida& unidade = estado_.unidade;
     const QString codigo = unidade.CodBarra;
-    const double empresa = Empresa();
+    const qint64 empresa = Empresa();
     const int modo = posto_.Modo();
     // The box number cut from the label by the company's barcode layouts.
     const QString numeroCaixa = dadosConfirmacao_.LayoutsCodigoBarras(empresa).NumeroCaixaDaEtiqueta(codigo, false);
@@ -417,7 +417,7 @@ bool LeituraCodigo::RecusaAlmoxarifadoDevolucao(const LoteEntrada& caixa)
     return r.has_value();
 }
 
-void LeituraCodigo::TornaOrdemAtual(double idOrdemProducao)
+void LeituraCodigo::TornaOrdemAtual(qint64 idOrdemProducao)
 {
     if (!dados_.Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao))
         return;
@@ -427,7 +427,7 @@ void LeituraCodigo::TornaOrdemAtual(double idOrdemProducao)
     posto_.MostraOrdem();
 }
 
-void LeituraCodigo::ValidaCarcacaOrdem(double sequencialProduto, double idRegistroAbate)
+void LeituraCodigo::ValidaCarcacaOrdem(qint64 sequencialProduto, qint64 idRegistroAbate)
 {
     ContextoConfirmacao contexto;
     const auto ordem = ValidacaoDaEtiqueta(contexto)->ValidaCarcacaOrdem(sequencialProduto, idRegistroAbate);
@@ -444,7 +444,7 @@ void LeituraCodigo::LocalizaOrdemMateriaPrima()
 {
     if (Numero(lista_.Parametro(QStringLiteral("LOCALIZA_MATERIA_PRIMA_DESOSSA"))) != 1 || !estado_.unidade.loteEntrada)
         return;
-    const auto ordens = dadosLeitura_.OrdensMateriaPrima(Numero(lista_.Linha(QStringLiteral("ID_LINHA_PRODUCAO"))),
+    const auto ordens = dadosLeitura_.OrdensMateriaPrima(Id(lista_.Linha(QStringLiteral("ID_LINHA_PRODUCAO"))),
                                                          lista_.Data(), estado_.unidade.loteEntrada->sequencialProduto);
     if (ordens.size() == 1 && ordens.front().idOrdemProducao != 0) {
         if (!estado_.ValidandoPallet)
@@ -470,7 +470,7 @@ bool LeituraCodigo::ProcedenciaNaoPermitida()
         estado_.unidade.id_carcaca_pesagem, caixa ? std::optional<double>(caixa->idLoteEntrada) : std::nullopt, QString());
     ContextoConfirmacao contexto;
     if (ValidacaoDaEtiqueta(contexto)->ValidaProcedenciaOrdem(OrdemAtual(),
-                                                              registro ? Numero(registro->idDestinoProcedencia) : 0))
+                                                              registro ? Id(registro->idDestinoProcedencia) : 0))
         return false;
     posto_.Aplica(EfeitoTela::LimpaCampoEtiqueta);
     desfecho_ = DesfechoLeitura::Recusada;

@@ -87,7 +87,7 @@ public:
     // dialog, the fourth column being the label. Nothing without a product.
     std::optional<QString> PesquisaAgrupados() const;
     // Takes a pallet apart in the database (its boxes leave it).
-    void DesmontaPallet(double idPallet);
+    void DesmontaPallet(qint64 idPallet);
     // The pallets loaded, their marks cleared.
     void LimpaPallets();
     const ListaPallet& cdsPalletTendal() const { return cdsPalletTendal_; }
@@ -95,11 +95,11 @@ public:
 
     // The station's current order becomes `idOrdemProducao` (the list's row
     // follows, and the next weighing number).
-    void TornaOrdemAtual(double idOrdemProducao);
-    double OrdemAtual() const;
+    void TornaOrdemAtual(qint64 idOrdemProducao);
+    qint64 OrdemAtual() const;
     // The order the carcass of a label leads to becomes current and its
     // product is entered (the carcass checks refuse otherwise).
-    void ValidaCarcacaOrdem(double sequencialProduto, double idRegistroAbate);
+    void ValidaCarcacaOrdem(qint64 sequencialProduto, qint64 idRegistroAbate);
 
     // The labels a group's confirmations compose while it is recorded (null
     // outside one): the box confirmation hands its labels there.
@@ -132,9 +132,9 @@ private:
     // ---- groups: a hook rack, a stored pallet ----
     void FluxoGancheira();
     void FluxoPallet();
-    void FluxoPalletArmazenado(double ordemAntes);
+    void FluxoPalletArmazenado(qint64 ordemAntes);
     struct PalletLido {
-        double id = 0;
+        qint64 id = 0;
         std::vector<UnidadePallet> unidades;
     };
     PalletLido LePallet();
@@ -154,7 +154,7 @@ private:
     CondicoesEstacao Condicoes() const;
     std::unique_ptr<Validacao> ValidacaoDaEtiqueta(ContextoConfirmacao& contexto);
     bool ValidaExigenciasDestino(const QString& lado);
-    double Empresa() const;
+    qint64 Empresa() const;
     bool Reclassifica() const;
     QString ProdutoDaOrdem() const;
 

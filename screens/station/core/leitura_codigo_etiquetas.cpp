@@ -105,7 +105,7 @@ void LeituraCodigo::LeituraEtiquetaCaixa()
         return true;
     };
     passos.rastreio = [this](const LoteEntrada& caixa) {
-        const double rastreio = ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"));
+        const qint64 rastreio = ValorId(*dados_.Q_OrdemProducao, QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"));
         if (rastreio == 0 || rastreio == caixa.idRastreioOrigem)
             return false;
         Recusa(FormaMensagem::Dialogo, TextoRastreioDivergente(caixa.idRastreioOrigem), 20, false, MarcasFalha{},
@@ -115,7 +115,7 @@ void LeituraCodigo::LeituraEtiquetaCaixa()
     passos.antesDaAceitacao = [this](const LoteEntrada& caixa) {
         if (RecusaValidade(caixa) || RecusaBloqueio(caixa))
             return true;
-        const double recepcaoOrdem = ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("ID_RECEPCAO_PRODUTO"));
+        const qint64 recepcaoOrdem = ValorId(*dados_.Q_OrdemProducao, QStringLiteral("ID_RECEPCAO_PRODUTO"));
         if (recepcaoOrdem == 0 || recepcaoOrdem == caixa.idRecepcaoProduto)
             return false;
         const QString texto =
@@ -201,7 +201,7 @@ void LeituraCodigo::LeituraEtiquetaRastreabilidade()
             recusaLeitor(FormaMensagem::Painel, tr("Código de Barras com Banda (%1) Inválida!").arg(lado), 23);
             return;
         }
-        const double registro = RegistroDaEtiqueta(codigo);
+        const qint64 registro = RegistroDaEtiqueta(codigo);
         const int banda = lado.digitValue();
         // The piece already taken on its slaughter record: side 1 is "A",
         // side 2 is "B", then the piece (or a piece of the composition).
@@ -301,7 +301,7 @@ void LeituraCodigo::LeituraEtiquetaRastreabilidade()
             peca.banda = unidade.banda;
             peca.tipoPeca = unidade.tipo_peca;
             peca.idCarcacaPesagem = unidade.id_carcaca_pesagem;
-            peca.sequencialProduto = ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO"));
+            peca.sequencialProduto = ValorId(*dados_.Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO"));
             peca.idOrdemProducao = OrdemAtual();
             posto_.AcrescentaPeca(peca);
             desfecho_ = DesfechoLeitura::Coletada;

@@ -121,7 +121,7 @@ void LeituraCodigo::FluxoGancheira()
 
 void LeituraCodigo::FluxoPallet()
 {
-    const double ordemAntes = OrdemAtual();
+    const qint64 ordemAntes = OrdemAtual();
     desfecho_ = DesfechoLeitura::Nenhum;
     estado_.ValidandoPallet = true;
     estado_.vLendoPalletTendal = alimentarPalletTendal();
@@ -153,16 +153,16 @@ LeituraCodigo::PalletLido LeituraCodigo::LePallet()
     const auto idPallet = devices::IdPalletDaEtiqueta(codigo);
     if (!idPallet)
         throw EtiquetaInvalida(codigo);
-    return PalletLido{*idPallet, dadosLeitura_.Pallet(*idPallet, Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA"))),
+    return PalletLido{*idPallet, dadosLeitura_.Pallet(*idPallet, Id(lista_.Ordem(QStringLiteral("ID_FAMILIA"))),
                                                       estado_.utiliza_rendimento)};
 }
 
-void LeituraCodigo::FluxoPalletArmazenado(double ordemAntes)
+void LeituraCodigo::FluxoPalletArmazenado(qint64 ordemAntes)
 {
     const QString codigo = estado_.unidade.CodBarra;
     const PalletLido pallet = LePallet();
     const std::vector<UnidadePallet>& unidades = pallet.unidades;
-    const double empresa = Empresa();
+    const qint64 empresa = Empresa();
     if (unidades.empty()) {
         Recusa(FormaMensagem::Dialogo,
                tr("Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!").arg(codigo.mid(1)), 16, true,
@@ -242,7 +242,7 @@ void LeituraCodigo::FluxoPalletArmazenado(double ordemAntes)
         }
         const InstantaneoPesagem estacao = posto_.Instantaneo();
         const int escritas = dadosLeitura_.IncluirRegistrosPallet(
-            pallet.id, Numero(lista_.Ordem(QStringLiteral("ID_TABELA_PCP"))), estacao.idTipificacao, estacao.idEspecie,
+            pallet.id, Id(lista_.Ordem(QStringLiteral("ID_TABELA_PCP"))), estacao.idTipificacao, estacao.idEspecie,
             estacao.idQualidade, estacao.idEnderecoAlmoxarifado, estado_.nomeTerminal, estacao.taras.carretilha);
         // Every unit checked has its weighing, or none has.
         if (escritas != total)

@@ -50,7 +50,7 @@ QString ProdutoDaCaixa(const EtiquetaValidada& e, const CaixaPallet& c)
 
 } // namespace
 
-void LeituraCodigo::DesmontaPallet(double idPallet)
+void LeituraCodigo::DesmontaPallet(qint64 idPallet)
 {
     dadosLeitura_.DesmontaPallet(idPallet);
 }
@@ -62,7 +62,7 @@ bool LeituraCodigo::alimentarPalletTendal()
     const QString codigo = estado_.unidade.CodBarra;
     const PalletLido pallet = LePallet();
     const std::vector<UnidadePallet>& unidades = pallet.unidades;
-    const double empresa = Empresa();
+    const qint64 empresa = Empresa();
     // The product and the order of the pallet's first box.
     QString produto = posto_.Produto();
     if (!unidades.empty()) {
@@ -70,7 +70,7 @@ bool LeituraCodigo::alimentarPalletTendal()
         produto = primeira.codigoProduto;
         if (const auto caixa = dadosConfirmacao_.LeLoteEntrada(empresa, primeira.numeroCaixa)) {
             const QString n = primeira.numeroCaixa.trimmed();
-            const double registro = n.startsWith(QLatin1Char('R')) && n.size() >= 14 ? RegistroDaEtiqueta(n) : 0;
+            const qint64 registro = n.startsWith(QLatin1Char('R')) && n.size() >= 14 ? RegistroDaEtiqueta(n) : 0;
             const auto ordem = dadosLeitura_.OrdemDoPallet(caixa->sequencialProduto, lista_.Data(), registro,
                                                            posto_.Contexto().controlaProducaoTerminal,
                                                            estado_.nomeTerminal);
@@ -136,7 +136,7 @@ bool LeituraCodigo::alimentarPalletAgrupadoPorLote()
     const qint64 produto = codigo.mid(11, 8).toLongLong(&produtoOk);
     if (codigo.size() != 19 || !chaveOk || !produtoOk)
         throw EtiquetaInvalida(codigo);
-    const double rastreio = ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"));
+    const qint64 rastreio = ValorId(*dados_.Q_OrdemProducao, QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"));
     ListaPallet caixas = dadosLeitura_.PalletAgrupadoPorLote(tipo, double(idChave), double(produto), rastreio);
     // The product and the plan's order of the first box.
     QString codigoProduto = posto_.Produto();
@@ -192,7 +192,7 @@ bool LeituraCodigo::GravaCaixaDePallet(Gramas peso, const QString& codigoProduto
     const ContextoConfirmacao contexto = posto_.Contexto();
     const FatosConfirmacao fatos =
         dadosConfirmacao_.LeFatos(codigoProduto, OrdemAtual(),
-                                  ValorNumero(*dados_.Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP")),
+                                  ValorId(*dados_.Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP")),
                                   contexto.idTabelaPcpLista, contexto.idFamilia);
     // A box's share of a pallet's weight is held to the product's weight
     // range as a box weighed alone; a share of nothing is never recorded.
@@ -321,14 +321,14 @@ void LeituraCodigo::ConfirmaPalletAgrupadoPorLote(const QString& etiqueta, Grama
             estado_.unidade.CodBarra = c.codbarEtiqueta;
             estado_.unidade.id_lote_entrada = c.idEtiqueta;
         } else {
-            std::vector<double> ids;
+            std::vector<qint64> ids;
             for (std::size_t i : consumo->caixas)
                 ids.push_back(caixas[i].idEtiqueta);
             if (tipo == QLatin1String("OP"))
-                for (double idPallet : consumo->palletsCompletos)
+                for (qint64 idPallet : consumo->palletsCompletos)
                     DesmontaPallet(idPallet);
             const bool recepcao = tipo == QLatin1String("RP");
-            const double idNovo = recepcao ? dadosLeitura_.ProximoIdItemRecepcao() : dadosLeitura_.ProximoIdLoteEntrada();
+            const qint64 idNovo = recepcao ? dadosLeitura_.ProximoIdItemRecepcao() : dadosLeitura_.ProximoIdLoteEntrada();
             dadosLeitura_.Reparte(tipo, ids, idNovo, peso);
             const auto nova = dadosLeitura_.NovaLoteEntrada(recepcao ? std::nullopt : std::optional<double>(idNovo),
                                                             recepcao ? std::optional<double>(idNovo) : std::nullopt);

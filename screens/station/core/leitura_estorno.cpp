@@ -35,8 +35,8 @@ CampoLayout campo(devices::TLayoutCodigoBarras& layout, int tamanho, const QStri
 
 } // namespace
 
-LeituraEstorno LeEtiquetaEstorno(DadosEstorno& dados, const QString& texto, double idOrdemProducao,
-                                 double codigoEmpresa)
+LeituraEstorno LeEtiquetaEstorno(DadosEstorno& dados, const QString& texto, qint64 idOrdemProducao,
+                                 qint64 codigoEmpresa)
 {
     LeituraEstorno l;
     l.texto = texto.trimmed();

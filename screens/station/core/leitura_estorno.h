@@ -30,8 +30,8 @@ struct LeituraEstorno {
 // label whose box number is cut out by the barcode layout of its length,
 // with the factory code when the company prints it), then the box of the
 // order or the hook rack. codigoEmpresa: the session's company.
-LeituraEstorno LeEtiquetaEstorno(DadosEstorno& dados, const QString& texto, double idOrdemProducao,
-                                 double codigoEmpresa);
+LeituraEstorno LeEtiquetaEstorno(DadosEstorno& dados, const QString& texto, qint64 idOrdemProducao,
+                                 qint64 codigoEmpresa);
 
 // The operator's text for a label that was not taken (empty for Ignorada,
 // Caixa and Gancheira).

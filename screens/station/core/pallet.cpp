@@ -49,7 +49,7 @@ std::optional<ConsumoAgrupado> ConsumoPalletAgrupado(const ListaPallet& caixas, 
         }
     }
     Gramas soma;
-    std::map<double, Gramas> porPallet;
+    std::map<qint64, Gramas> porPallet;
     for (std::size_t i = 0; i < caixas.size(); ++i) {
         const CaixaPallet& c = caixas[i];
         soma += c.pesoLoteEntrada;

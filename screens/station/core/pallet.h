@@ -16,8 +16,8 @@ struct CaixaPallet {
     Gramas pesoLoteEntrada;       // the box's weight
     Gramas pesoTotal;             // the weight of every box listed
     Gramas pesoTotalPallet;       // grouped list: the weight of the boxes of the same pallet
-    double idEtiqueta = 0;        // the box's id_lote_entrada
-    double idPallet = 0;          // grouped by reception: the reception id
+    qint64 idEtiqueta = 0;        // the box's id_lote_entrada
+    qint64 idPallet = 0;          // grouped by reception: the reception id
 };
 
 // The in-memory list of a pallet's boxes, in the order they were loaded.
@@ -39,7 +39,7 @@ struct ConsumoAgrupado {
     std::vector<std::size_t> caixas;
     // Pallets (ID_PALLET above 0) whose boxes were all taken, in the order
     // they completed.
-    std::vector<double> palletsCompletos;
+    std::vector<qint64> palletsCompletos;
 };
 // Nothing when `peso` is not above zero or above the list's total.
 std::optional<ConsumoAgrupado> ConsumoPalletAgrupado(const ListaPallet& caixas, Gramas peso);

@@ -51,7 +51,7 @@ public:
     // The unit's pieces: the hook-rack option follows (on above one).
     virtual void DefinePecas(int pecas) = 0;
     // A traced piece's species, typing and quality, fixed for its weighing.
-    virtual void FixaClassificacao(double especie, double tipificacao, double qualidade) = 0;
+    virtual void FixaClassificacao(qint64 especie, qint64 tipificacao, qint64 qualidade) = 0;
     // A group weighed whole carries no reel or hook-rack tare.
     virtual void ZeraTarasDoGrupo() = 0;
     // The message panel of a unit waiting for its weight.

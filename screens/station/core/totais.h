@@ -9,7 +9,7 @@ namespace quelt::station {
 
 // One order as the totals statement returns it.
 struct LinhaTotal {
-    double idOrdemProducao = 0;
+    qint64 idOrdemProducao = 0;
     bool daTabela = false;   // an order of the current plan
     bool doDia = false;      // an order of a programmed plan of the line on the production date
     QString origem;          // the plan's origin

@@ -10,19 +10,19 @@ namespace quelt::station {
 // The live stock unit of a box number (Q_LoteEntrada's current row): the
 // raw-material box read at the station.
 struct LoteEntrada {
-    double idLoteEntrada = 0;
+    qint64 idLoteEntrada = 0;
     QString numeroCaixa;
-    double sequencialProduto = 0;
+    qint64 sequencialProduto = 0;
     QString codigoProduto;
     QString descProduto;
     QString especieMovimento;
     QString tipoMovimento;
     Gramas peso;
-    double idParametroLote = 0;
+    qint64 idParametroLote = 0;
     double quantidade = 0;
-    double idLinhaProducao = 0;
-    double codigoAlmoxarifado = 0;
-    double idEnderecoAlmoxarifado = 0;
+    qint64 idLinhaProducao = 0;
+    qint64 codigoAlmoxarifado = 0;
+    qint64 idEnderecoAlmoxarifado = 0;
     QVariant idItemTabelaPcp;        // null when the box is not of a plan item
     QVariant idItemRecepcaoProduto;  // null when the box was not received
     QVariant idQuarteio;             // null when the box is not a quarter
@@ -38,20 +38,20 @@ struct LoteEntrada {
     // What the scan flow checks before it takes the box.
     QString formaMovimentacao;       // the product's FORMA_MOVIMENTACAO
     QString movimentacaoProducao;    // the product's MOVIMENTACAO_PRODUCAO ("M": moved by hand only)
-    double idRecepcaoProduto = 0;    // the reception item's reception; 0 when none
-    double idPallet = 0;
+    qint64 idRecepcaoProduto = 0;    // the reception item's reception; 0 when none
+    qint64 idPallet = 0;
     int desmontarAutomatico = 0;     // the pallet is taken apart when one of its boxes is read
     int bloqueado = 0;
-    double idRastreioOrigem = 0;
+    qint64 idRastreioOrigem = 0;
     QVariant dataValidade;           // QDate or null
-    double idGancheira = 0;          // the hook rack it hangs on; 0 when none
+    qint64 idGancheira = 0;          // the hook rack it hangs on; 0 when none
 };
 
 // The slaughter record of a carcass (Q_RegistroAbate's first row).
 struct RegistroAbate {
-    double idRegistroAbate = 0;
-    double idCarcacaPesagem = 0;
-    double idLoteAbate = 0;
+    qint64 idRegistroAbate = 0;
+    qint64 idCarcacaPesagem = 0;
+    qint64 idLoteAbate = 0;
     QVariant idDestinoProcedencia;  // the origin market; null when unknown
     QString numeroLote;
     double sequencia = 0;
@@ -63,9 +63,9 @@ struct RegistroAbate {
     QString classificacaoChileB;
     QVariant dataAbate;             // QDate or null
     QString sequenciaAbate;
-    double idEspecie = 0;
-    double idTipificacao = 0;
-    double idQualidade = 0;
+    qint64 idEspecie = 0;
+    qint64 idTipificacao = 0;
+    qint64 idQualidade = 0;
     QString resultadoClassificacao;
 };
 
@@ -74,14 +74,14 @@ struct RegistroAbate {
 struct EtiquetaGancheira {
     int idEtiqueta = 0;                 // 1-based position in the list
     QString codbarEtiqueta;
-    double sequencialProduto = 0;
-    double idOrdemProducao = 0;
-    double idQualidadeCarcaca = 0;
-    double idTipificacaoGado = 0;
-    double idEspecieGado = 0;
-    double idCarcacaPesagem = 0;
-    double idEnderecoAlmoxarifado = 0;
-    double idRegistroAbate = 0;         // 0: none
+    qint64 sequencialProduto = 0;
+    qint64 idOrdemProducao = 0;
+    qint64 idQualidadeCarcaca = 0;
+    qint64 idTipificacaoGado = 0;
+    qint64 idEspecieGado = 0;
+    qint64 idCarcacaPesagem = 0;
+    qint64 idEnderecoAlmoxarifado = 0;
+    qint64 idRegistroAbate = 0;         // 0: none
     int banda = 0;
     int tipoPeca = 0;
 };

@@ -58,7 +58,7 @@ void AplicaRecusa(const Recusa& recusa, TelaEstacao& tela, EstadoEstacao& estado
 }
 
 Validacao::Validacao(DadosConfirmacao& dados, EstadoEstacao& estado, UnidadeLida& unidade,
-                     const ContextoConfirmacao& contexto, const CondicoesEstacao& condicoes, double idOrdemProducao,
+                     const ContextoConfirmacao& contexto, const CondicoesEstacao& condicoes, qint64 idOrdemProducao,
                      TelaEstacao& tela)
     : dados_(dados),
       estado_(estado),
@@ -153,7 +153,7 @@ bool Validacao::CaixaSemQuarteioAbate(const QString& numeroCaixa)
     return q->IsEmpty();
 }
 
-QString Validacao::DesclassificacaoLoteAbate(double idLoteAbate, double idOrdemProducao)
+QString Validacao::DesclassificacaoLoteAbate(qint64 idLoteAbate, qint64 idOrdemProducao)
 {
     auto q = AbreConsulta(dados_.DB(), V::DesclassificacaoLoteAbate(),
                   {{"ID_LOTE_ABATE", idLoteAbate != 0 ? QVariant(idLoteAbate) : QVariant()},
@@ -182,30 +182,30 @@ bool Validacao::ValidaDataAbateLote()
 
 bool Validacao::ValidaExigenciasDestino(const QString& lado)
 {
-    // 1.
+    // The side as the destinations write it (A or B).
     const QString letra = lado == QLatin1String("1") ? QStringLiteral("A")
                           : lado == QLatin1String("2") ? QStringLiteral("B")
                                                        : lado;
     const MarcasFalha usb{true, true, false, false};
-    // 2. The destinations and, but in the label mode, the box as it is now.
+    // The destinations and, but in the label mode, the box as it is now.
     const ExigenciasDestino e = LeExigenciasDestino();
     if ((condicoes_.modo != 2 || estado_.lendo_gancheira) && unidade_.loteEntrada)
         unidade_.loteEntrada = dados_.LeLoteEntrada(contexto_.codigoEmpresa, unidade_.loteEntrada->numeroCaixa);
-    // 3.
+    // A reprocess order or a rail movement needs no further check.
     if (contexto_.operacao == QLatin1String("R") || estado_.vFormaMovimentacao == QLatin1String("S"))
         return true;
-    // 4. A box of a plan item or of a reception that is not a quarter.
+    // A box of a plan item or of a reception that is not a quarter.
     if (const auto& caixa = unidade_.loteEntrada) {
         if ((!caixa->idItemTabelaPcp.isNull() || !caixa->idItemRecepcaoProduto.isNull()) &&
             !caixa->numeroCaixa.startsWith(QLatin1Char('R')) && caixa->idQuarteio.isNull())
             return true;
     }
-    // 5. The slaughter record, when a requirement needs it.
+    // The slaughter record, when a requirement needs it.
     if (e.dataAbate == 1 || e.ph == 1 || e.tempoMaturacao == 1 || e.exigenciaCronologia == 1) {
         if (unidade_.id_registro_abate == 0 && unidade_.loteEntrada) {
             auto q = AbreConsulta(dados_.DB(), V::RegistroPorCaixa(), {{"NUMERO_CAIXA", unidade_.loteEntrada->numeroCaixa}});
-            unidade_.id_registro_abate = ValorNumero(*q, QStringLiteral("ID_REGISTRO_ABATE"));
-            unidade_.id_carcaca_pesagem = ValorNumero(*q, QStringLiteral("ID_CARCACA_PESAGEM"));
+            unidade_.id_registro_abate = ValorId(*q, QStringLiteral("ID_REGISTRO_ABATE"));
+            unidade_.id_carcaca_pesagem = ValorId(*q, QStringLiteral("ID_CARCACA_PESAGEM"));
         }
         if (unidade_.id_registro_abate == 0) {
             recusa(recusaDialogo(tr("A etiqueta lida não foi gerada pela pesagem de Quarteio!\rNão é possível obter dados "
@@ -215,7 +215,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
             return false;
         }
     }
-    // 6. The carcass of the label. When the label named its record, that
+    // The carcass of the label. When the label named its record, that
     // record and no other: a carcass received traced carries 1 as its
     // carcass weighing only to say it was found.
     unidade_.registroAbate = dados_.LeRegistroAbate(
@@ -224,12 +224,12 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
         unidade_.id_registro_abate);
     const std::optional<RegistroAbate>& registro = unidade_.registroAbate;
     // The carcass the pH, maturation and anomaly checks are about, found or not.
-    const double idRegistro = registro ? registro->idRegistroAbate : unidade_.id_registro_abate;
+    const qint64 idRegistro = registro ? registro->idRegistroAbate : unidade_.id_registro_abate;
     if (registro) {
         estado_.minimoMesesCronologia = registro->idadeMinima;
         estado_.maximoMesesCronologia = registro->idadeMaxima;
     }
-    // 7. A disqualified slaughter lot.
+    // A disqualified slaughter lot.
     const QString desclassificado = DesclassificacaoLoteAbate(registro ? registro->idLoteAbate : 0, idOrdemProducao_);
     if (!desclassificado.isEmpty()) {
         recusa(recusaDialogo(tr("Operação não permitida!\rEsta carcaça pertence a um lote desclassificado para o Mercado "
@@ -238,7 +238,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
                              18, false, usb));
         return false;
     }
-    // 8. The origin market.
+    // The origin market.
     if (registro) {
         auto q = AbreConsulta(dados_.DB(), V::DestinoProcedencia(),
                       {{"ID_DESTINO_PROCEDENCIA", registro->idDestinoProcedencia},
@@ -274,7 +274,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
             }
         }
     }
-    // 9. The slaughter date.
+    // The slaughter date.
     if (e.dataAbate == 1) {
         if (contexto_.dataAbateOrdem.isNull()) {
             recusa(recusaDialogo(tr("Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção "
@@ -293,7 +293,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
             return false;
         }
     }
-    // 10. pH and maturation: a carcass without a record has no measurement
+    // pH and maturation: a carcass without a record has no measurement
     // either, and is refused as such.
     if (e.ph == 1 || e.tempoMaturacao == 1) {
         auto q = AbreConsulta(dados_.DB(), V::VerificaPH(),
@@ -356,7 +356,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
             }
         }
     }
-    // 11. Disqualification reasons in the carcass's anomalies.
+    // Disqualification reasons in the carcass's anomalies.
     if ((e.classificadoAbate == 1 || estado_.habilitadoUE) && idRegistro != 0) {
         auto q = AbreConsulta(dados_.DB(), V::VerificaDesclassificacao(),
                       {{"ID_ORDEM_PRODUCAO", idOrdemProducao_},
@@ -378,7 +378,7 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
             return false;
         }
     }
-    // 12. The age chronology.
+    // The age chronology.
     if (e.exigenciaCronologia != 1)
         return true;
     if (e.mesMinimoCronologia <= estado_.minimoMesesCronologia && e.mesMaximoCronologia >= estado_.maximoMesesCronologia)
@@ -393,13 +393,13 @@ bool Validacao::ValidaExigenciasDestino(const QString& lado)
     return false;
 }
 
-std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProduto, double idRegistroAbate)
+std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(qint64 sequencialProduto, qint64 idRegistroAbate)
 {
-    // 1.
+    // Only when the order requires the slaughter date of the label's lot.
     if (contexto_.loteAbateEtiqueta == 0 || !ExigeMesmaDataAbate())
         return std::nullopt;
     auto registro = AbreConsulta(dados_.DB(), V::DataAbateRegistro(), {{"ID_REGISTRO_ABATE", idRegistroAbate}});
-    // 2.
+    // The carcass must have been slaughtered on the order's slaughter date.
     const QDate dataCarcaca = Data(Valor(*registro, QStringLiteral("DATA_ABATE")));
     if (dataCarcaca != contexto_.dataAbateOrdem.toDate()) {
         Recusa r;
@@ -412,16 +412,16 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
         recusa(r);
         return std::nullopt;
     }
-    // 3.
+    // The carcass's order for the product, the day and the slaughter lot.
     auto ordem = AbreConsulta(dados_.DB(), V::OrdemDaCarcaca(),
                       {{"SEQUENCIAL_PRODUTO", sequencialProduto},
                        {"DATA", contexto_.dataProducao},
-                       {"ID_LOTE_ABATE", ValorNumero(*registro, QStringLiteral("ID_LOTE_ABATE"))},
+                       {"ID_LOTE_ABATE", ValorId(*registro, QStringLiteral("ID_LOTE_ABATE"))},
                        {"CONTROLA_PRODUCAO_TERMINAL", contexto_.controlaProducaoTerminal ? 1 : 0},
                        {"TERMINAL", contexto_.nomeTerminalLista}});
     if (!ordem->IsEmpty())
-        return OrdemCarcaca{ValorNumero(*ordem, QStringLiteral("ID_ORDEM_PRODUCAO")),
-                            ValorNumero(*ordem, QStringLiteral("ID_TABELA_PCP")),
+        return OrdemCarcaca{ValorId(*ordem, QStringLiteral("ID_ORDEM_PRODUCAO")),
+                            ValorId(*ordem, QStringLiteral("ID_TABELA_PCP")),
                             ValorTexto(*ordem, QStringLiteral("CODIGO_PRODUTO"))};
     // Told whatever an earlier refusal left in erroUSB: a mark of another
     // label never hides this one's refusal.
@@ -438,7 +438,7 @@ std::optional<OrdemCarcaca> Validacao::ValidaCarcacaOrdem(double sequencialProdu
     return std::nullopt;
 }
 
-bool Validacao::ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoAbate)
+bool Validacao::ValidaProcedenciaOrdem(qint64 idOrdemProducao, qint64 idDestinoAbate)
 {
     auto permitida = AbreConsulta(dados_.DB(), V::ProcedenciaPermitida(),
                           {{"ID_ORDEM_PRODUCAO", idOrdemProducao}, {"ID_DESTINO_ABATE", idDestinoAbate}});
@@ -472,7 +472,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         return resultado;
     };
 
-    // 1. The box number by the barcode layout of the label's length.
+    // The box number by the barcode layout of the label's length.
     estado_.v_tipo_recepcao.clear();
     const QString codigo = unidade_.CodBarra.trimmed();
     devices::TLayoutCodigoBarras& layout = dados_.LayoutsCodigoBarras(contexto_.codigoEmpresa);
@@ -481,17 +481,17 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
     int digitos = doComprimento.numeroCaixa.digitos;
     if (doComprimento.imprimeEmpresa)
         digitos += doComprimento.codigoFabrica.digitos;
-    // 2.
+    // The piece type, from the 16th character of a traceability label read by the reader.
     unidade_.tipo_peca = ModoLeitor(condicoes_.modo) && codigo.startsWith(QLatin1Char('R')) && codigo.size() >= 16 &&
                                  codigo.at(15).isDigit()
                              ? codigo.at(15).digitValue()
                              : 0;
     if (passos && passos->gancheira && !numeroCaixa.isEmpty() && passos->gancheira(numeroCaixa))
         return resultado;
-    // 3.
+    // The box number must have all its digits.
     if (numeroCaixa.size() < digitos || numeroCaixa.isEmpty())
         return painel(tr("Código de Barras Inválido!"), 24);
-    // 4.
+    // The box; a returned box must have been released.
     unidade_.loteEntrada = dados_.LeLoteEntrada(contexto_.codigoEmpresa, numeroCaixa);
     const std::optional<LoteEntrada>& caixa = unidade_.loteEntrada;
     if (caixa && caixa->especieMovimento == QLatin1String("DEV") && caixa->liberado == 0) {
@@ -505,18 +505,18 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
     }
     if (caixa && passos && passos->rastreio && passos->rastreio(*caixa))
         return resultado;
-    // 5.
+    // A quarter label under cold-loss control is read only in the reader-and-scale mode.
     if (caixa && contexto_.utilizaQuebraFrioDesossa == 1 && condicoes_.modo == 2 && !caixa->idQuarteio.isNull() &&
         estado_.versaoControleEstoque == 1)
         return painel(tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"), 18);
-    // 6. The inspection number.
+    // The inspection number.
     if (caixa && !ValidaSif(*caixa, MarcasFalha{true, false, true, false}))
         return resultado;
-    // 7, 8.
+    // The box must exist.
     if (!caixa)
         return painel(tr("Etiqueta Inexistente!"), 24);
     estado_.LeuProdutoCompostoBalanca = caixa->produtoComposto;
-    // 9.
+    // A box already weighed in deboning, or cancelled, is refused.
     if (!AbreConsulta(dados_.DB(), V::VerificaPesagem(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}})->IsEmpty())
         return painel(tr("Etiqueta já lida na Desossa!"), 24);
     if (caixa->cancelado == 1)
@@ -531,7 +531,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
     resultado.codigoProduto = mantemProduto ? codigoProdutoAtual.trimmed() : caixa->codigoProduto;
     resultado.descricaoProduto = caixa->descProduto;
     const QString pesoCaixa = caixa->peso.Texto();
-    // 10. Direct acceptance.
+    // Direct acceptance.
     if (contexto_.operacao == QLatin1String("R") || estado_.vFormaMovimentacao == QLatin1String("S") ||
         (!caixa->idItemTabelaPcp.isNull() && !caixa->idItemRecepcaoProduto.isNull())) {
         unidade_.id_lote_entrada = caixa->idLoteEntrada;
@@ -542,16 +542,16 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         resultado.direta = true;
         return resultado;
     }
-    // 11. The box with its quarter and lot parameter.
+    // The box with its quarter and lot parameter.
     auto quarteio = AbreConsulta(dados_.DB(), V::CaixaComQuarteio(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
     if (quarteio->IsEmpty())
         return painel(tr("A Etiqueta lida não foi localizada no sistema!"), 24);
     unidade_.id_lote_entrada = caixa->idLoteEntrada;
-    unidade_.id_endereco_almoxarifado = ValorNumero(*quarteio, QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
-    unidade_.id_carcaca_pesagem = ValorNumero(*quarteio, QStringLiteral("ID_CARCACA_PESAGEM"));
+    unidade_.id_endereco_almoxarifado = ValorId(*quarteio, QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
+    unidade_.id_carcaca_pesagem = ValorId(*quarteio, QStringLiteral("ID_CARCACA_PESAGEM"));
     unidade_.banda = int(ValorNumero(*quarteio, QStringLiteral("BANDA")));
     estado_.sobraProducao = int(ValorNumero(*quarteio, QStringLiteral("SOBRA_PRODUCAO")));
-    // 12.
+    // The box's weight must be above zero.
     if (caixa->peso <= Gramas(0)) {
         recusa(recusaDialogo(tr("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"), 20, false,
                              MarcasFalha{true, false, false, false}));
@@ -559,7 +559,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
     }
     if (condicoes_.modo != 3)
         resultado.pesoExibido = pesoCaixa;
-    // 13. Second generation: raw material of an active plan of the line.
+    // Second generation: raw material of an active plan of the line.
     if (estado_.versaoControleEstoque == 2) {
         auto ativa = AbreConsulta(dados_.DB(), V::ProdutoMateriaPrimaAtiva(),
                           {{"CODIGO_PRODUTO", resultado.codigoProduto},
@@ -602,7 +602,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
                          int(ValorNumero(*item, QStringLiteral("IGNORA_PESAGEM_CONFERENCIA"))), estado_.vFormaMovimentacao);
         resultado.modo = m.modo;
     }
-    // 14. The pieces of the box.
+    // The pieces of the box.
     if (contexto_.pecasMaximaGancheira > 0 && caixa->quantidade > contexto_.pecasMaximaGancheira) {
         Recusa r = recusaDialogo(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade "
                                     "Máxima Configurada nos Parâmetros da Produção."),
@@ -611,7 +611,7 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         recusa(r);
         return resultado;
     }
-    // 15.
+    // A product is required.
     if (resultado.codigoProduto.isEmpty()) {
         MensagemEstacao m;
         m.forma = FormaMensagem::CaixaErro;
@@ -621,12 +621,12 @@ EtiquetaValidada Validacao::validarEtiqueta(const QString& codigoProdutoAtual, c
         estado_.v_erro = true;
         return resultado;
     }
-    // 16. The reception type.
+    // The reception type.
     auto recepcao = AbreConsulta(dados_.DB(), V::TipoRecepcao(), {{"ID_LOTE_ENTRADA", caixa->idLoteEntrada}});
     estado_.v_tipo_recepcao = ValorTexto(*recepcao, QStringLiteral("TIPO_RECEPCAO"));
     if (estado_.v_tipo_recepcao == QLatin1String("R"))
         unidade_.id_carcaca_pesagem = 1;
-    // 17. The slaughter record of the carcass.
+    // The slaughter record of the carcass.
     if (unidade_.id_carcaca_pesagem != 0) {
         const bool recepcaoR = estado_.v_tipo_recepcao == QLatin1String("R");
         unidade_.registroAbate = dados_.LeRegistroAbate(

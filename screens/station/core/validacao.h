@@ -61,23 +61,23 @@ struct EtiquetaValidada {
     bool mantemProduto = false;
     std::optional<QString> pesoExibido;  // Edit2 shows the box weight
     std::optional<int> modo;             // the entry mode the order item chooses (second generation)
-    bool direta = false;                 // taken at step 10, without the carcass checks
+    bool direta = false;                 // taken by direct acceptance, without the carcass checks
     double quantidade = 0;               // the pieces the box holds
 };
 
 // What the scan flow's box path checks besides validarEtiqueta's steps.
 // Each hook shows its own refusal and returns true when it refused.
 struct PassosLeituraCaixa {
-    std::function<bool(const QString& numeroCaixa)> gancheira;       // between steps 2 and 3
+    std::function<bool(const QString& numeroCaixa)> gancheira;       // after the piece type is read, before the box number's length is checked
     std::function<bool(const LoteEntrada& caixa)> rastreio;           // right after the "DEV" check
-    std::function<bool(const LoteEntrada& caixa)> antesDaAceitacao;   // a unit not shipped, before step 10
-    bool somMateriaPrimaInativa = false;  // step 13's first refusal plays the error sound
+    std::function<bool(const LoteEntrada& caixa)> antesDaAceitacao;   // a unit not shipped, before direct acceptance
+    bool somMateriaPrimaInativa = false;  // the first refusal for an inactive raw material plays the error sound
 };
 
 // The order a carcass label leads to (ValidaCarcacaOrdem).
 struct OrdemCarcaca {
-    double idOrdemProducao = 0;
-    double idTabelaPcp = 0;
+    qint64 idOrdemProducao = 0;
+    qint64 idTabelaPcp = 0;
     QString codigoProduto;
 };
 
@@ -92,7 +92,7 @@ public:
     // or the snapshot a confirmation works on); `idOrdemProducao`: the
     // station's current order.
     Validacao(DadosConfirmacao& dados, EstadoEstacao& estado, UnidadeLida& unidade, const ContextoConfirmacao& contexto,
-              const CondicoesEstacao& condicoes, double idOrdemProducao, TelaEstacao& tela);
+              const CondicoesEstacao& condicoes, qint64 idOrdemProducao, TelaEstacao& tela);
 
     bool ValidaProdutoRecepcao(const FatosConfirmacao& fatos);
     bool ValidaFamiliaProduto(const QString& codigoProduto, const FatosConfirmacao& fatos);
@@ -100,12 +100,12 @@ public:
     bool ValidaDataAbateLote();
     bool ExigeMesmaDataAbate();
     bool CaixaSemQuarteioAbate(const QString& numeroCaixa);
-    QString DesclassificacaoLoteAbate(double idLoteAbate, double idOrdemProducao);
+    QString DesclassificacaoLoteAbate(qint64 idLoteAbate, qint64 idOrdemProducao);
     // Nothing when the carcass's order was not found (a refusal may have
     // been shown; v_erro tells).
-    std::optional<OrdemCarcaca> ValidaCarcacaOrdem(double sequencialProduto, double idRegistroAbate);
+    std::optional<OrdemCarcaca> ValidaCarcacaOrdem(qint64 sequencialProduto, qint64 idRegistroAbate);
     // False after showing the origins allowed for the order.
-    bool ValidaProcedenciaOrdem(double idOrdemProducao, double idDestinoAbate);
+    bool ValidaProcedenciaOrdem(qint64 idOrdemProducao, qint64 idDestinoAbate);
     // The box of a pallet label (CodBarra of the unit).
     // With `passos`, the box path of the scan flow.
     EtiquetaValidada validarEtiqueta(const QString& codigoProdutoAtual, const PassosLeituraCaixa* passos = nullptr);
@@ -125,7 +125,7 @@ private:
     UnidadeLida& unidade_;
     const ContextoConfirmacao& contexto_;
     CondicoesEstacao condicoes_;
-    double idOrdemProducao_;
+    qint64 idOrdemProducao_;
     TelaEstacao& tela_;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/sql/dataset.h"
 #include "platform/sql/query.h"
 
+#include <cmath>
+
 namespace quelt::station {
 
 std::unique_ptr<sql::Query> AbreConsulta(sql::Database& db, const QString& texto, const BindsConsulta& binds)
@@ -38,6 +40,11 @@ double Numero(const QVariant& valor)
     // Numbers read as text (numeric columns keep their exact digits).
     const double t = valor.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? t : 0;
+}
+
+qint64 Id(const QVariant& valor)
+{
+    return std::llround(Numero(valor));
 }
 
 QDate Data(const QVariant& valor)

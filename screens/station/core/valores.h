@@ -24,6 +24,9 @@ QString Texto(const QVariant& valor);
 // The date of a date or date-and-time value; an invalid date for null.
 QDate Data(const QVariant& valor);
 inline double ValorNumero(const sql::Dataset& d, const QString& campo) { return Numero(Valor(d, campo)); }
+// The value as a database id: Numero rounded to a whole number.
+qint64 Id(const QVariant& valor);
+inline qint64 ValorId(const sql::Dataset& d, const QString& campo) { return Id(Valor(d, campo)); }
 inline QString ValorTexto(const sql::Dataset& d, const QString& campo) { return Texto(Valor(d, campo)); }
 
 // Named binds of a query: a null value binds as a null text.
