@@ -1,6 +1,5 @@
 #include "devices/codigo_etiqueta.h"
 
-#include "platform/sql/value_text.h"
 #include "platform/text/copy_text.h"
 
 namespace quelt::devices {
@@ -44,9 +43,12 @@ TipoEtiqueta TipoDaEtiqueta(const QString& codigo)
 std::optional<qint64> IdPalletDaEtiqueta(const QString& codigo)
 {
     const QString numero = codigo.trimmed().mid(1).trimmed();
-    if (!soDigitos(numero))
+    bool cabe = false;
+    const qint64 id = numero.toLongLong(&cabe);
+    // Digits only, and a number that fits an id: another code is no pallet's.
+    if (!soDigitos(numero) || !cabe)
         return std::nullopt;
-    return sql::IdFromText(numero);
+    return id;
 }
 
 QString IdGancheiraDaEtiqueta(const QString& codigo)
