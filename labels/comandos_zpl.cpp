@@ -91,22 +91,24 @@ QList<ComandoZpl> CortaComandosZpl(const QByteArray& fluxo)
     return comandos;
 }
 
+int ValorHex(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 QByteArray DadosSemEscapes(const QByteArray& dados, char indicador)
 {
-    auto hex = [](char c) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
-    };
     QByteArray saida;
     saida.reserve(dados.size());
     for (qsizetype i = 0; i < dados.size(); ++i) {
-        if (dados[i] == indicador && i + 2 < dados.size() && hex(dados[i + 1]) >= 0 && hex(dados[i + 2]) >= 0) {
-            saida.append(char(hex(dados[i + 1]) * 16 + hex(dados[i + 2])));
+        if (dados[i] == indicador && i + 2 < dados.size() && ValorHex(dados[i + 1]) >= 0 && ValorHex(dados[i + 2]) >= 0) {
+            saida.append(char(ValorHex(dados[i + 1]) * 16 + ValorHex(dados[i + 2])));
             i += 2;
         } else {
             saida.append(dados[i]);

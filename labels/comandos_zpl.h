@@ -26,6 +26,9 @@ struct ComandoZpl {
 // comes back as a command without a prefix, so nothing is lost.
 QList<ComandoZpl> CortaComandosZpl(const QByteArray& fluxo);
 
+// A hexadecimal digit's value; -1 for any other character.
+int ValorHex(char c);
+
 // A field's data with its hex escapes (the field's ^FH indicator followed by
 // two hexadecimal digits) read as the bytes they stand for.
 QByteArray DadosSemEscapes(const QByteArray& dados, char indicador);

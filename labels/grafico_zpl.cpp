@@ -1,20 +1,8 @@
 #include "labels/grafico_zpl.h"
 
+#include "labels/comandos_zpl.h"
+
 namespace quelt::labels {
-namespace {
-
-int valorHex(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-} // namespace
 
 std::optional<GraficoZpl> DecodificaGraficoZpl(const QByteArray& dados, qint64 bytesTotal, qint64 bytesPorLinha,
                                                qint64 limiteBytes)
@@ -67,7 +55,7 @@ std::optional<GraficoZpl> DecodificaGraficoZpl(const QByteArray& dados, qint64 b
             } else {
                 poe(0, digitosLinha - coluna);
             }
-        } else if (const int v = valorHex(c); v >= 0) {
+        } else if (const int v = ValorHex(c); v >= 0) {
             poe(v, repeticao > 0 ? repeticao : 1);
             repeticao = 0;
         }

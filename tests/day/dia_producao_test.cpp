@@ -153,13 +153,7 @@ protected:
         QDir::setCurrent(anterior);
     }
 
-    QString valor(const QString& sql)
-    {
-        sql::Query q(scratch.db());
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    }
+    QString valor(const QString& sql) { return test::PrimeiroValor(scratch.db(), sql); }
     QStringList linhas(const QString& sql)
     {
         sql::Query q(scratch.db());

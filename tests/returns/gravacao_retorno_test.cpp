@@ -16,7 +16,32 @@ using returns::Recusa;
 using returns::ResultadoRetorno;
 using Estado = returns::ResultadoRetorno::Estado;
 
-class GravacaoRetorno : public RetornoTest { };
+class GravacaoRetorno : public RetornoTest {
+protected:
+    // This station records the return on its own connection while another
+    // holds a transaction open on the box read; once this one is seen
+    // waiting for the lock (or done), the other commits. `esperou` tells
+    // whether it was seen waiting or done before the deadline.
+    ResultadoRetorno gravaEnquantoOutraTrava(const PedidoRetorno& p, sql::Transaction& daOutra, bool& esperou)
+    {
+        std::atomic<bool> terminou{false};
+        ResultadoRetorno r;
+        std::thread estacao([&] {
+            sql::Database propria(QStringLiteral("esta_estacao"));
+            propria.OpenWith(scratch.keywords());
+            r = GravaRetorno(propria, p);
+            terminou = true;
+        });
+        auto esperandoTrava = [this] {
+            return conta(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                        "AND wait_event_type = 'Lock'")) > 0;
+        };
+        esperou = waitUntil([&] { return terminou || esperandoTrava(); }, 30000);
+        daOutra.Commit();
+        estacao.join();
+        return r;
+    }
+};
 
 TEST_F(GravacaoRetorno, WritesTheNewUnitAndTheReturnRowWithANewBoxNumber)
 {
@@ -127,21 +152,8 @@ TEST_F(GravacaoRetorno, TwoStationsReturningFromOneBoxTakeTurns)
                        "id_lote_entrada_lido, peso_retorno, qtde_pecas_retorno, id_lote_entrada_retorno) VALUES (800, "
                        "1, 500, 8, 1, 800)"));
 
-    std::atomic<bool> terminou{false};
-    ResultadoRetorno r;
-    std::thread estacao([&] {
-        sql::Database propria(QStringLiteral("esta_estacao"));
-        propria.OpenWith(scratch.keywords());
-        r = GravaRetorno(propria, p);
-        terminou = true;
-    });
-    auto esperandoTrava = [this] {
-        return conta(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                    "AND wait_event_type = 'Lock'")) > 0;
-    };
-    const bool esperou = waitUntil([&] { return terminou || esperandoTrava(); }, 30000);
-    emCurso.Commit();
-    estacao.join();
+    bool esperou = false;
+    const ResultadoRetorno r = gravaEnquantoOutraTrava(p, emCurso, esperou);
     EXPECT_TRUE(esperou);
     EXPECT_EQ(r.estado, Estado::Recusado);
     EXPECT_EQ(r.recusa, Recusa::PesoExcedido) << r.mensagem.toStdString();
@@ -161,21 +173,8 @@ TEST_F(GravacaoRetorno, AReturnFromABoxWhoseWeighingIsReversedMeanwhileIsRefused
         "SELECT situacao FROM pkg_pesagem_desossa.estornar_pesagem(500, 500, 'R000000000001234', 0, NULL, 10, 1001, "
         "NULL, 'R000000000001234', NULL, 1, 1, 10, 0, 0, '1001')"));
 
-    std::atomic<bool> terminou{false};
-    ResultadoRetorno r;
-    std::thread estacao([&] {
-        sql::Database propria(QStringLiteral("esta_estacao"));
-        propria.OpenWith(scratch.keywords());
-        r = GravaRetorno(propria, p);
-        terminou = true;
-    });
-    auto esperandoTrava = [this] {
-        return conta(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                    "AND wait_event_type = 'Lock'")) > 0;
-    };
-    const bool esperou = waitUntil([&] { return terminou || esperandoTrava(); }, 30000);
-    estorno.Commit();
-    estacao.join();
+    bool esperou = false;
+    const ResultadoRetorno r = gravaEnquantoOutraTrava(p, estorno, esperou);
     EXPECT_TRUE(esperou);
     EXPECT_EQ(r.estado, Estado::Recusado);
     EXPECT_EQ(r.recusa, Recusa::CaixaInexistente) << r.mensagem.toStdString();

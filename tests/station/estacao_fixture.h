@@ -100,13 +100,7 @@ VALUES (1, 'C1', 'Carrinho grande', 20), (2, 'C2', 'Carrinho pequeno', 12);
 
     void exec(const QString& sql) { db.ExecuteDirect(sql); }
 
-    QString valor(const QString& sql)
-    {
-        sql::Query q(db);
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    }
+    QString valor(const QString& sql) { return test::PrimeiroValor(db, sql); }
 
     // The scale of the terminal: a serial item on the pty's module side
     // with the generic routine and the simulator's layout (STX, "S"/"M" at

@@ -49,13 +49,7 @@ VALUES (9001, 501, 10, 1, '501', 'entrada 501'), (9002, 502, 8, 1, '502', 'entra
 )"));
     }
 
-    QString valor(const QString& sql)
-    {
-        sql::Query q(db);
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    }
+    QString valor(const QString& sql) { return test::PrimeiroValor(db, sql); }
 
     test::ScratchDatabase scratch;
     sql::Database db{QStringLiteral("Data_Base")};

@@ -38,13 +38,7 @@ VALUES (101, '101', 1002, 10, 1, 10), (102, '102', 1001, 10, 1, 10),
 )"));
     }
 
-    QString valor(const QString& sql)
-    {
-        sql::Query q(db);
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    }
+    QString valor(const QString& sql) { return test::PrimeiroValor(db, sql); }
 
     test::ScratchDatabase scratch;
     sql::Database db{QStringLiteral("Data_Base")};

@@ -387,13 +387,7 @@ protected:
         v.idLinhaProducao = 1;
         return v;
     }
-    QString valor(const QString& sql)
-    {
-        sql::Query q(db);
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    }
+    QString valor(const QString& sql) { return test::PrimeiroValor(db, sql); }
 };
 
 TEST_F(Registro, AValueBoundForOneUnitIsNotLeftOverForTheNext)

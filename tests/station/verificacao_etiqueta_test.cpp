@@ -63,13 +63,7 @@ VALUES (1, 5, 1, 10, 'T1', localtimestamp(0), 'CX0001', 'V'),
 )");
     }
 
-    QString valor(const QString& sql)
-    {
-        sql::Query q(db);
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    }
+    QString valor(const QString& sql) { return test::PrimeiroValor(db, sql); }
 
     test::ScratchDatabase scratch;
     sql::Database db{QStringLiteral("Data_Base")};

@@ -93,4 +93,12 @@ void ScratchDatabase::terminate(sql::Database& victim)
     EXPECT_TRUE(kill.Fields(0).AsBoolean()) << "backend " << backend << " did not end";
 }
 
+QString PrimeiroValor(sql::Database& db, const QString& sql)
+{
+    sql::Query q(db);
+    q.SetSQL(sql);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
 } // namespace quelt::test

@@ -36,6 +36,10 @@ private:
     std::unique_ptr<sql::Database> db_;
 };
 
+// The first column of a statement's first row as text; empty when it has no
+// row (fixtures' one-line reads).
+QString PrimeiroValor(sql::Database& db, const QString& sql);
+
 // The template's name and whether a cluster is there at all.
 QString templateName();
 
