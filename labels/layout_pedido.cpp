@@ -74,11 +74,11 @@ EtiquetaComposta ComporEtiqueta(sql::Database& db, const TEtiqueta& etiqueta, co
     return composta;
 }
 
-QList<QByteArray> ArquivosGrfDoLayout(sql::Database& db, double idLayout)
+QList<QByteArray> ArquivosGrfDoLayout(sql::Database& db, qint64 idLayout)
 {
     sql::Query q(db);
     q.SetSQL(EtiquetaQueries::ArquivosGrfDoLayout());
-    q.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsFloat(idLayout);
+    q.ParamByName(QStringLiteral("ID_LAYOUT")).SetAsInteger(idLayout);
     q.Open();
     QList<QByteArray> arquivos;
     for (q.First(); !q.Eof(); q.Next())

@@ -43,6 +43,6 @@ EtiquetaComposta ComporEtiqueta(sql::Database& db, const TEtiqueta& etiqueta, co
 
 // The graphic files (GRF) of the packages a layout uses, in order: what the
 // printer holds once they were uploaded (the preview stores them first).
-QList<QByteArray> ArquivosGrfDoLayout(sql::Database& db, double idLayout);
+QList<QByteArray> ArquivosGrfDoLayout(sql::Database& db, qint64 idLayout);
 
 } // namespace quelt::labels

@@ -77,6 +77,12 @@ Param* Query::FindParam(const QString& name)
     return params_.Find(name);
 }
 
+void Query::Bind(const BoundValues& values)
+{
+    for (const auto& [name, value] : values)
+        ParamByName(name).SetValue(value);
+}
+
 int Query::ParamCount()
 {
     prepare();

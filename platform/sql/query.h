@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <utility>
+#include <vector>
 
 #include "platform/sql/database.h"
 #include "platform/sql/dataset.h"
@@ -16,6 +19,19 @@ struct UpdateStatements {
     QString insertSQL;
     QString modifySQL;
     QString deleteSQL;
+};
+
+// Values of named parameters, by name.
+using BoundValues = std::vector<std::pair<QString, QVariant>>;
+
+// A statement with the values of its parameters, for code that hands a
+// statement to another to run (a lookup dialog lists what it is given).
+// A bare text converts to a statement without values.
+struct BoundStatement {
+    BoundStatement(QString sqlText, BoundValues bound = {}) : text(std::move(sqlText)), values(std::move(bound)) {}
+    BoundStatement(const char* sqlText) : text(QString::fromUtf8(sqlText)) {}
+    QString text;
+    BoundValues values;
 };
 
 // A statement on a database, kept as lines of text so screens can edit
@@ -38,6 +54,9 @@ public:
     quelt::sql::Params& Params();
     Param& ParamByName(const QString& name);
     Param* FindParam(const QString& name);
+    // Gives each named parameter its value (a null or invalid variant binds
+    // a null); throws SqlError for a name the statement does not have.
+    void Bind(const BoundValues& values);
     int ParamCount();
 
     // Keeps the statement prepared on the server, so running it again skips

@@ -13,6 +13,7 @@
 #include "frame/shared_routines.h"
 #include "platform/sql/query.h"
 #include "platform/sql/transaction.h"
+#include "screens/base/detail_grid5_queries.h"
 #include "screens/base/grid_sorting.h"
 #include "screens/base/modal_result.h"
 
@@ -78,9 +79,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : FormBase(parent)
 void TF_DetailGrid5::LePermissoes()
 {
     sql::Query q(sql::Database::Shared());
-    q.SetSQL(QStringLiteral("SELECT coalesce(pkg_quelt.get_no_insert(), 0) AS no_insert,\n"
-                            "       coalesce(pkg_quelt.get_no_update(), 0) AS no_update,\n"
-                            "       coalesce(pkg_quelt.get_no_delete(), 0) AS no_delete"));
+    q.SetSQL(DetailGridQueries::Proibicoes());
     q.Open();
     NO_Insert = q.FieldByName(QStringLiteral("NO_INSERT")).AsInteger() == 1;
     NO_Update = q.FieldByName(QStringLiteral("NO_UPDATE")).AsInteger() == 1;

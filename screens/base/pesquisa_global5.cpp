@@ -152,7 +152,7 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5()
     model_.reset();
 }
 
-void TF_PesquisaGlobal5::Prepara(const QString& SQL, int DefaultField, int DefaultOperator, pgStyle Style,
+void TF_PesquisaGlobal5::Prepara(const sql::BoundStatement& SQL, int DefaultField, int DefaultOperator, pgStyle Style,
                                  const QString& OrderField)
 {
     FechaLista();
@@ -161,10 +161,12 @@ void TF_PesquisaGlobal5::Prepara(const QString& SQL, int DefaultField, int Defau
     Query = std::make_unique<sql::Query>(sql::Database::Shared());
     QString ordem = OrderField.trimmed();
     if (!ordem.isEmpty()) {
-        Query->SQL() = MontaSqlPesquisa(SQL, QString());
+        Query->SQL() = MontaSqlPesquisa(SQL.text, QString());
+        Query->Bind(SQL.values);
         ordem = ColunaOrdenacao(ordem, Query->Describe());
     }
-    Query->SQL() = MontaSqlPesquisa(SQL, ordem);
+    Query->SQL() = MontaSqlPesquisa(SQL.text, ordem);
+    Query->Bind(SQL.values);
     Query->SetVisible(kRowId, false);
     Query->Open();
     model_ = std::make_unique<sql::DatasetModel>(*Query);
@@ -195,8 +197,8 @@ void TF_PesquisaGlobal5::Prepara(const QString& SQL, int DefaultField, int Defau
     }
 }
 
-QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style, const QString& OrderField)
+QVariant TF_PesquisaGlobal5::Open(const sql::BoundStatement& SQL, int ResultField, int DefaultField,
+                                  int DefaultOperator, pgStyle Style, const QString& OrderField)
 {
     Prepara(SQL, DefaultField, DefaultOperator, Style, OrderField);
     QVariant result;
@@ -335,7 +337,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_Pesquis
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
-QStringList TF_PesquisaGlobal5Report::OpenList(const QString& SQL, int ResultField, int DefaultField,
+QStringList TF_PesquisaGlobal5Report::OpenList(const sql::BoundStatement& SQL, int ResultField, int DefaultField,
                                                int DefaultOperator, pgStyle Style, const QString& OrderField)
 {
     Prepara(SQL, DefaultField, DefaultOperator, Style, OrderField);

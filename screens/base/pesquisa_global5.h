@@ -16,9 +16,10 @@ class QRadioButton;
 class QTableView;
 class QToolButton;
 
+#include "platform/sql/query.h"
+
 namespace quelt::sql {
 class DatasetModel;
-class Query;
 }
 
 namespace quelt::screens {
@@ -38,8 +39,9 @@ public:
     // 1 in the statement's select list) of the chosen row, or a null
     // QVariant when the operator cancelled. DefaultOperator counts the
     // search operators from 1; one outside them selects the first.
-    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                  const QString& OrderField = {});
+    // The statement's parameters take the values it carries.
+    QVariant Open(const sql::BoundStatement& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                  pgStyle Style, const QString& OrderField = {});
 
     std::unique_ptr<sql::Query> Query;  // on "Data_Base", created when first opened
     QTableView* DBGrid1 = nullptr;
@@ -75,7 +77,7 @@ protected:
     void RetranslateUi() override;
     bool KeyPreview(QWidget* target, QKeyEvent* event) override;
     // Opens the list as Open does, without showing it.
-    void Prepara(const QString& SQL, int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField);
+    void Prepara(const sql::BoundStatement& SQL, int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField);
     // Value of column `column` (0-based) of the current row.
     QVariant ValorColuna(int column) const;
     void FechaLista();
@@ -105,7 +107,7 @@ class TF_PesquisaGlobal5Report : public TF_PesquisaGlobal5 {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr);
-    QStringList OpenList(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+    QStringList OpenList(const sql::BoundStatement& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                          const QString& OrderField = {});
 };
 

@@ -20,6 +20,7 @@
 #include "platform/text/format_float.h"
 #include "platform/ui/dialog_service.h"
 #include "screens/base/icons.h"
+#include "screens/base/processar_contabilizacao_inconsistencia_queries.h"
 
 namespace quelt::frame {
 namespace {
@@ -47,10 +48,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     resize(1000, 560);
 
-    Q_Inconsistencia.SQL() << QStringLiteral("SELECT i.codigo_empresa, i.data, i.chave, i.especie, i.documento,")
-                           << QStringLiteral("       i.descricao_erro, substr(i.descricao_erro, 1, 250) AS descricao")
-                           << QStringLiteral("  FROM quelt_fis.inconsistencia_contabilizacao i")
-                           << QStringLiteral(" ORDER BY i.data, i.especie");
+    Q_Inconsistencia.SetSQL(InconsistenciaQueries::Inconsistencias());
     Q_Inconsistencia.SetVisible(QStringLiteral("DESCRICAO_ERRO"), false);
     Q_Inconsistencia.SetDisplayFormat(QStringLiteral("DATA"), QStringLiteral("dd/mm/yyyy"));
 

@@ -180,7 +180,7 @@ production::RegistroParadas& TF_ControleParadaProducao::registro()
     return *registro_;
 }
 
-void TF_ControleParadaProducao::gerenciarParada(production::TPrograma programa, double linhaProducaoDefault)
+void TF_ControleParadaProducao::gerenciarParada(production::TPrograma programa, qint64 linhaProducaoDefault)
 {
     nomeTerminal = frame::NomeEstacao().trimmed();
     programaAtivo = programa;
@@ -196,7 +196,7 @@ void TF_ControleParadaProducao::gerenciarParada(production::TPrograma programa, 
     mostraParada();
 }
 
-void TF_ControleParadaProducao::atualizaLinhaProducao(double novaLinha)
+void TF_ControleParadaProducao::atualizaLinhaProducao(qint64 novaLinha)
 {
     vIdLinhaProducaoAtiva = novaLinha;
     detector_->Interrompe();

@@ -29,10 +29,10 @@ public:
     virtual ~ControleParadaProducao() = default;
     // Starts watching the terminal: the company's idle time, the stop left
     // open by an earlier session (shown at once), the idle detection.
-    virtual void gerenciarParada(production::TPrograma programa, double linhaProducaoDefault) = 0;
+    virtual void gerenciarParada(production::TPrograma programa, qint64 linhaProducaoDefault) = 0;
     // The operator chose another line; the idle countdown starts again at
     // the next idle moment.
-    virtual void atualizaLinhaProducao(double novaLinha) = 0;
+    virtual void atualizaLinhaProducao(qint64 novaLinha) = 0;
     // The plan the next stop refers to (0: the plan weighed last today).
     virtual void setIdTabelaPCP(qint64 idTabelaPCP) = 0;
     // A stop on the operator's request, from now.
@@ -54,8 +54,8 @@ public:
     explicit TF_ControleParadaProducao(QWidget* parent = nullptr);
     ~TF_ControleParadaProducao() override;
 
-    void gerenciarParada(production::TPrograma programa, double linhaProducaoDefault) override;
-    void atualizaLinhaProducao(double novaLinha) override;
+    void gerenciarParada(production::TPrograma programa, qint64 linhaProducaoDefault) override;
+    void atualizaLinhaProducao(qint64 novaLinha) override;
     void setIdTabelaPCP(qint64 idTabelaPCP) override;
     void ativaParadaProducao() override;
 

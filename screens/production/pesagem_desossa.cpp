@@ -192,7 +192,7 @@ void TF_PesagemDesossa::FormShow()
     Q_LinhaPadrao->Close();
     Q_LinhaPadrao->ParamByName(QStringLiteral("codigo_empresa")).SetValue(frame::EmpresaAtual());
     Q_LinhaPadrao->Open();
-    const double linhaPadrao =
+    const qint64 linhaPadrao =
         Q_LinhaPadrao->IsEmpty() ? 0 : Q_LinhaPadrao->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger();
     const int indicePadrao = DBLookupComboBox2->findData(linhaPadrao);
     if (indicePadrao >= 0) {

@@ -28,4 +28,9 @@ QString SupervisorLoginQueries::SupervisorDaSessao()
 SELECT PG_CATALOG.PG_HAS_ROLE(SESSION_USER, 'quelt_supervisor', 'MEMBER') AS SUPERVISOR)");
 }
 
+QString SupervisorLoginQueries::Conectado()
+{
+    return QStringLiteral(R"(SELECT /*PRG #4760*/ 1 AS CONECTADO)");
+}
+
 } // namespace quelt::production

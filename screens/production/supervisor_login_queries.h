@@ -14,6 +14,8 @@ struct SupervisorLoginQueries {
     static QString CodigoUsuario();
     // Whether the session's login is a supervisor (SUPERVISOR).
     static QString SupervisorDaSessao();
+    // A statement that only proves the connection answers (CONECTADO).
+    static QString Conectado();
 };
 
 } // namespace quelt::production

@@ -13,6 +13,7 @@
 #include "platform/ui/dialog_service.h"
 #include "screens/base/modal_result.h"
 #include "screens/production/supervisor_login.h"
+#include "screens/production/supervisor_login_queries.h"
 
 namespace quelt::screens {
 
@@ -71,7 +72,7 @@ void TF_VerificaSenha::SpeedButton2Click()
     sql::Database& shared = sql::Database::Shared();
     if (!Query1) {
         Query1 = std::make_unique<sql::Query>(shared);
-        Query1->SetSQL(QStringLiteral("SELECT /*PRG #4760*/ 1 AS conectado"));
+        Query1->SetSQL(production::SupervisorLoginQueries::Conectado());
     }
     // The field shows the name in upper case: the role is read from it as
     // the release dialog reads its name (NomeDoUsuario).

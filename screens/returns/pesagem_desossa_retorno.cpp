@@ -653,9 +653,9 @@ void TF_PesagemDesossaRetorno::btnProdutoClick()
 {
     if (!btnProduto->isEnabled() || !F_PesquisaGlobal5)
         return;
-    const QVariant escolhido = F_PesquisaGlobal5->Open(
-        returns::RetornoQueries::PesquisaProdutos(Id(lista_.Ordem(QStringLiteral("ID_TABELA_PCP")))), 1, 2, 3,
-        pgWordSearch);
+    const sql::BoundStatement pesquisa{returns::RetornoQueries::PesquisaProdutos(),
+                                       {{QStringLiteral("ID_TABELA_PCP"), Id(lista_.Ordem(QStringLiteral("ID_TABELA_PCP")))}}};
+    const QVariant escolhido = F_PesquisaGlobal5->Open(pesquisa, 1, 2, 3, pgWordSearch);
     if (escolhido.isNull())
         return;
     edtProduto->setText(escolhido.toString().trimmed());
@@ -694,8 +694,10 @@ void TF_PesagemDesossaRetorno::btnEtiquetaClick()
         ui::DialogService::instance().warning(tr("Produto não Localizado!"));
         return;
     }
-    const QVariant escolhido = F_PesquisaGlobal5->Open(
-        returns::RetornoQueries::PesquisaEtiquetas(OrdemAtual(), produto->sequencialProduto), 1, 1, 3, pgWordSearch);
+    const sql::BoundStatement pesquisa{returns::RetornoQueries::PesquisaEtiquetas(),
+                                       {{QStringLiteral("ID_ORDEM_PRODUCAO"), OrdemAtual()},
+                                        {QStringLiteral("SEQUENCIAL_PRODUTO"), produto->sequencialProduto}}};
+    const QVariant escolhido = F_PesquisaGlobal5->Open(pesquisa, 1, 1, 3, pgWordSearch);
     if (escolhido.isNull())
         return;
     edtManualID->setText(escolhido.toString().trimmed());

@@ -422,7 +422,7 @@ void TF_PesagemDesossaDetalhe::btnOpClick()
     // Only for a product moved by grouped lots (the button shows then).
     if (btnOp->isHidden())
         return;
-    const std::optional<QString> pesquisa = leitura_->PesquisaAgrupados();
+    const std::optional<sql::BoundStatement> pesquisa = leitura_->PesquisaAgrupados();
     if (!pesquisa) {
         ui::DialogService::instance().warning(tr("Atenção! É necessário informar o produto. "));
         return;

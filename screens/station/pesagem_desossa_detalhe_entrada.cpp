@@ -171,11 +171,12 @@ void TF_PesagemDesossaDetalhe::SpeedButton1Click()
 {
     if (!F_PesquisaGlobal5)
         return;
-    const QVariant escolhido = F_PesquisaGlobal5->Open(
-        station::sqlBuscaProdutoPesquisa(regraBuscaProduto(), TabelaAtual(),
-                                         ValorId(*dados_->Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO")),
-                                         Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA")))),
-        1, 2, 3, pgWordSearch);
+    const sql::BoundStatement pesquisa{
+        station::EstacaoQueries::PesquisaProdutosPermitidos(),
+        station::ValoresBuscaProduto(regraBuscaProduto(), TabelaAtual(),
+                                     ValorId(*dados_->Q_OrdemProducao, QStringLiteral("SEQUENCIAL_PRODUTO")),
+                                     Id(lista_.Ordem(QStringLiteral("ID_FAMILIA"))))};
+    const QVariant escolhido = F_PesquisaGlobal5->Open(pesquisa, 1, 2, 3, pgWordSearch);
     if (escolhido.isNull())
         return;
     Edit3->setText(escolhido.toString().trimmed());
@@ -222,13 +223,13 @@ void TF_PesagemDesossaDetalhe::SpeedButton12Click()
     VaiParaCampo(Edit4);
     if (!F_PesquisaGlobal5)
         return;
-    const bool porFamilia = estado_.utiliza_rendimento == 1;
-    const QString sql = station::EscreveNumeros(
-        station::EstacaoQueries::PesquisaLote(porFamilia),
-        {{QStringLiteral("CODIGO_EMPRESA"), Numero(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")))},
-         {QStringLiteral("ID_ESPECIE_GADO"), DBLookupComboBox1->currentData().toDouble()},
-         {QStringLiteral("ID_FAMILIA"), Numero(lista_.Ordem(QStringLiteral("ID_FAMILIA")))}});
-    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch);
+    const sql::BoundStatement pesquisa{
+        station::EstacaoQueries::PesquisaLote(),
+        {{QStringLiteral("CODIGO_EMPRESA"), Id(lista_.Linha(QStringLiteral("CODIGO_EMPRESA")))},
+         {QStringLiteral("ID_ESPECIE_GADO"), Id(DBLookupComboBox1->currentData())},
+         {QStringLiteral("POR_FAMILIA"), estado_.utiliza_rendimento == 1 ? 1 : 0},
+         {QStringLiteral("ID_FAMILIA"), Id(lista_.Ordem(QStringLiteral("ID_FAMILIA")))}}};
+    const QVariant escolhido = F_PesquisaGlobal5->Open(pesquisa, 1, 2, 1, pgWordSearch);
     if (escolhido.isNull())
         return;
     Edit4->setText(escolhido.toString());

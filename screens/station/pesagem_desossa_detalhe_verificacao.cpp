@@ -34,7 +34,7 @@ void TF_PesagemDesossaDetalhe::PreparaVerificacaoEtiqueta()
     // graphics the layouts in use have uploaded to the printer.
     previa_ = std::make_unique<labels::RenderizadorZpl>(
         labels::RenderizadorZpl::DpiDaResolucao(labels::ResolucaoImpressoraTerminal(db, terminal)));
-    for (double layout : layoutsEmUso_)
+    for (qint64 layout : layoutsEmUso_)
         if (layout != 0)
             for (const QByteArray& grf : labels::ArquivosGrfDoLayout(db, layout))
                 previa_->ArmazenaGraficos(grf);
@@ -56,10 +56,7 @@ void TF_PesagemDesossaDetalhe::EtiquetaGravada(const station::SaidaConfirmacao& 
         btnUltimaEtiqueta->show();
     }
     if (verificacao_) {
-        std::vector<qint64> ids;
-        for (double id : saida.idsPesagem)
-            ids.push_back(qint64(id));
-        verificacao_->Espera(ids, qint64(saida.ultimoNumero), ultimaEtiqueta_);
+        verificacao_->Espera(saida.idsPesagem, qint64(saida.ultimoNumero), ultimaEtiqueta_);
         MostraVerificacao();
         if (verificacao_->Ligada())
             AbrePrincipal();  // the grid shows the label waiting

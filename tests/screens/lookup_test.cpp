@@ -126,6 +126,25 @@ TEST_F(LookupTest, ASearchFindingOneRowReturnsItWithoutAnotherClick)
     EXPECT_EQ(dialog.Open(kProducts, 2, 3, 1, pgWordSearch).toInt(), 1);
 }
 
+// A statement handed over with its values keeps them through the sorting
+// and the searches the operator runs on top of it.
+TEST_F(LookupTest, AStatementsValuesStayBoundThroughSortingAndSearching)
+{
+    test::ScriptedDialogs dialogs;
+    QStringList listed, searched;
+    dialogs.thenShownScreen([&](QDialog&) {
+        listed = names(dialog);
+        search(dialog, "ca", Contendo, dialog.RadioIdentico);
+        searched = names(dialog);
+        dialog.B_Cancela->click();
+    });
+    const sql::BoundStatement statement{kProducts + " WHERE codigo <= :ATE AND nome <> :NOME",
+                                        {{"ATE", 4}, {"NOME", "O'Neil' OR TRUE --"}}};
+    dialog.Open(statement, 2, 3, 3, pgWordSearch, "nome");
+    EXPECT_EQ(listed, (QStringList{"Alcatra", "Contra FILE ABC", "Maminha", "abcdef Picanha"}));
+    EXPECT_EQ(searched, (QStringList{"Alcatra", "abcdef Picanha"}));
+}
+
 // A caller that names no operator gets the first: a search typed and run
 // with Enter still finds.
 TEST_F(LookupTest, WithoutADefaultOperatorTheFirstIsSelectedAndTheSearchRuns)

@@ -203,8 +203,8 @@ class Parada : public ControleParadaProducao {
 public:
     QList<double> ativadas;
     qint64 tabela = 0;
-    void gerenciarParada(production::TPrograma, double) override {}
-    void atualizaLinhaProducao(double) override {}
+    void gerenciarParada(production::TPrograma, qint64) override {}
+    void atualizaLinhaProducao(qint64) override {}
     void setIdTabelaPCP(qint64 id) override { tabela = id; }
     void ativaParadaProducao() override
     {

@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasoCarcaca {
     const char* nome;
     const char* configuracao;
-    double idRegistroAbate;    // the record the label names
-    double idCarcacaPesagem;   // 1: the mark of a carcass received traced
+    qint64 idRegistroAbate;    // the record the label names
+    qint64 idCarcacaPesagem;   // 1: the mark of a carcass received traced
     const char* mensagem;      // empty: the carcass may go
 };
 
@@ -375,7 +375,7 @@ TEST_F(Destino, ABoxOfAnotherSlaughterDateIsRefusedWhenTheDestinationAsksForTheS
 
 class Registro : public Destino {
 protected:
-    ValoresPrincipalGrava unidade(double idPesagem)
+    ValoresPrincipalGrava unidade(qint64 idPesagem)
     {
         ValoresPrincipalGrava v;
         v.idPesagemDesossa = idPesagem;
@@ -492,7 +492,7 @@ TEST_F(Registro, AMovementBeforeTheDayStartBelongsToThePreviousDayByTheTimeOfThe
         QString inicio;
         int diasAtras;
     } casos[] = {{QStringLiteral("23:59"), 1}, {QStringLiteral("00:00"), 0}, {QString(), 0}, {QStringLiteral("6"), 0}};
-    double id = 1;
+    qint64 id = 1;
     for (const Caso& c : casos) {
         ValoresPrincipalGrava v = unidade(id);
         v.aplicaInicioDia = true;

@@ -45,6 +45,7 @@
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/transaction.h"
+#include "platform/sql/value_text.h"
 #include "tools/common/command_line.h"
 
 using namespace quelt;
@@ -80,10 +81,10 @@ int main(int argc, char** argv)
     parser.addOptions({layoutOpt, portOpt, paramOpt, dbOpt, companyOpt, stationOpt, resolutionOpt, previewOpt});
     parser.process(app);
 
-    bool ok = false;
-    const double layoutId = parser.value(layoutOpt).toDouble(&ok);
-    if (!ok)
+    const std::optional<qint64> id = sql::IdFromText(parser.value(layoutOpt));
+    if (!id)
         return usage(parser, QStringLiteral("--layout ID is required"));
+    const qint64 layoutId = *id;
     const QString preview = parser.value(previewOpt);
     if (parser.isSet(previewOpt) && (preview.isEmpty() || !preview.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)))
         return usage(parser, QStringLiteral("--preview wants a FILE.png"));

@@ -113,7 +113,7 @@ void fotografa(TF_PesagemDesossaDetalhe& e, const std::function<void(QWidget&, c
 
 } // namespace
 
-void NaListaDemo(const std::function<void(station::ContextoListaPesagem&)>& fotos, double ordem)
+void NaListaDemo(const std::function<void(station::ContextoListaPesagem&)>& fotos, qint64 ordem)
 {
     screens::TF_PesagemDesossa lista;
     lista.resize(1366, 768);
@@ -125,7 +125,7 @@ void NaListaDemo(const std::function<void(station::ContextoListaPesagem&)>& foto
     fotos(contexto);
 }
 
-void NaEstacaoDemo(const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos, double ordem)
+void NaEstacaoDemo(const std::function<void(TF_PesagemDesossaDetalhe&)>& fotos, qint64 ordem)
 {
     NaListaDemo(
         [&](station::ContextoListaPesagem& contexto) {

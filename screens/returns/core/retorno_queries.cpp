@@ -1,6 +1,5 @@
 #include "screens/returns/core/retorno_queries.h"
 
-#include "screens/station/core/busca_produto.h"
 
 namespace quelt::returns {
 
@@ -172,20 +171,19 @@ SELECT F.PERMITE_IMPRESSAO_2_VIA
  WHERE UPPER(F.USERNAME) = UPPER(:USUARIO))");
 }
 
-QString RetornoQueries::PesquisaProdutos(qint64 idTabelaPcp)
+QString RetornoQueries::PesquisaProdutos()
 {
-    return station::EscreveNumeros(QStringLiteral(R"(/*PESQUISAPRODUTOSRETORNO*/
+    return QStringLiteral(R"(/*PESQUISAPRODUTOSRETORNO*/
 SELECT DISTINCT PR.CODIGO_PRODUTO AS "Código", PR.DESCRICAO AS "Descrição"
   FROM QUELT_PEC.PESAGEM_DESOSSA PD
   JOIN QUELT_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = PD.SEQUENCIAL_PRODUTO
   JOIN QUELT_PCP.ORDEM_PRODUCAO OP ON OP.ID_ORDEM_PRODUCAO = PD.ID_ORDEM_PRODUCAO
- WHERE OP.ID_TABELA_PCP = :ID_TABELA_PCP)"),
-                                   {{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp}});
+ WHERE OP.ID_TABELA_PCP = :ID_TABELA_PCP)");
 }
 
-QString RetornoQueries::PesquisaEtiquetas(qint64 idOrdemProducao, qint64 sequencialProduto)
+QString RetornoQueries::PesquisaEtiquetas()
 {
-    return station::EscreveNumeros(QStringLiteral(R"(/*PESQUISAETIQUETASRETORNO*/
+    return QStringLiteral(R"(/*PESQUISAETIQUETASRETORNO*/
 SELECT LE.NUMERO_CAIXA AS "Serial", LE.DATA_PRODUCAO AS "Data Produção", LE.DATA_VALIDADE AS "Data Validade",
        PD.PESO AS "Peso",
        COALESCE((SELECT SUM(E.PESO_RETORNO)
@@ -195,9 +193,7 @@ SELECT LE.NUMERO_CAIXA AS "Serial", LE.DATA_PRODUCAO AS "Data Produção", LE.DA
   JOIN QUELT_PEC.PESAGEM_DESOSSA PD ON PD.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA
   JOIN QUELT_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO
  WHERE PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO
-   AND PR.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"),
-                                   {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao},
-                                    {QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto}});
+   AND PR.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)");
 }
 
 // Binds: :ID_ORDEM_PRODUCAO.

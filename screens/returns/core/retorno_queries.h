@@ -33,8 +33,9 @@ struct RetornoQueries {
 
     // Lookups (statements without binds: only numbers read from the
     // database are written into them).
-    static QString PesquisaProdutos(qint64 idTabelaPcp);
-    static QString PesquisaEtiquetas(qint64 idOrdemProducao, qint64 sequencialProduto);
+    // Lookup dialog lists: :ID_TABELA_PCP; :ID_ORDEM_PRODUCAO and :SEQUENCIAL_PRODUTO.
+    static QString PesquisaProdutos();
+    static QString PesquisaEtiquetas();
 
     // The reversal: the returns of the order with the state of the unit
     // each created, and the two deletes.

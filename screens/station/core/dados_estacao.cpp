@@ -257,10 +257,8 @@ bool DadosEstacao::BuscaProduto(const RegraBuscaProduto& regra, qint64 idTabelaP
                                 qint64 idFamilia)
 {
     Q_BuscaProduto->Close();
-    Q_BuscaProduto->SetSQL(sqlBuscaProduto(false, regra));
-    liga(*Q_BuscaProduto, {{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp},
-                           {QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto},
-                           {QStringLiteral("ID_FAMILIA"), idFamilia}});
+    Q_BuscaProduto->SetSQL(EstacaoQueries::ProdutosPermitidos());
+    Q_BuscaProduto->Bind(ValoresBuscaProduto(regra, idTabelaPcp, sequencialProduto, idFamilia));
     Q_BuscaProduto->Open();
     return !Q_BuscaProduto->IsEmpty();
 }

@@ -83,7 +83,7 @@ public:
     std::unique_ptr<sql::Query> Q_VerificaDestino;
     std::unique_ptr<sql::Query> Q_RecipienteIndustrial;
     std::unique_ptr<sql::Query> Q_Grf;
-    // The product statement of the last validation (sqlBuscaProduto).
+    // The products the order admitted at the last validation.
     std::unique_ptr<sql::Query> Q_BuscaProduto;
 
     void AbreOrdemProducao(qint64 idLinha, const QDate& data, const QString& terminal, qint64 controlaTerminal,

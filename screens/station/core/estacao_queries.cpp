@@ -375,9 +375,9 @@ SELECT PL.ID_PARAMETRO_LOTE, PL.DESCRICAO
 // The lots of the company the user may use for the species (and, with
 // yield control, for the family), for the lookup dialog. Binds:
 // :CODIGO_EMPRESA, :ID_ESPECIE_GADO, :ID_FAMILIA.
-QString EstacaoQueries::PesquisaLote(bool porFamilia)
+QString EstacaoQueries::PesquisaLote()
 {
-    QString texto = QStringLiteral(R"(/*PESQUISA LOTE*/
+    return QStringLiteral(R"(/*PESQUISA LOTE*/
 SELECT PL.NUMERO_LOTE AS "Número Lote", PL.DESCRICAO AS "Descrição", PL.CODIGO_EMPRESA AS "Empresa",
        PL.ORIGEM AS "Origem", PL.OPERACAO AS "Operação"
   FROM QUELT_PCP.PARAMETRO_LOTE PL
@@ -386,12 +386,29 @@ SELECT PL.NUMERO_LOTE AS "Número Lote", PL.DESCRICAO AS "Descrição", PL.CODIG
                 WHERE U.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE
                   AND UPPER(TRIM(U.USUARIO)) = UPPER(TRIM(SESSION_USER)))
    AND EXISTS (SELECT 1 FROM QUELT_PCP.PARAMETRO_LOTE_ESPECIE E
-                WHERE E.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND E.ID_ESPECIE_GADO = :ID_ESPECIE_GADO))");
-    if (porFamilia)
-        texto += QStringLiteral(R"(
-   AND EXISTS (SELECT 1 FROM QUELT_PCP.FAMILIA_LOTE FL
-                WHERE FL.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND FL.ID_FAMILIA = :ID_FAMILIA))");
-    return texto;
+                WHERE E.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND E.ID_ESPECIE_GADO = :ID_ESPECIE_GADO)
+   AND (:POR_FAMILIA = 0
+        OR EXISTS (SELECT 1 FROM QUELT_PCP.FAMILIA_LOTE FL
+                    WHERE FL.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND FL.ID_FAMILIA = :ID_FAMILIA)))");
+}
+
+QString EstacaoQueries::ProdutosPermitidos()
+{
+    return QStringLiteral(R"(/*SQLBUSCAPRODUTO*/
+SELECT P.FORMA_MOVIMENTACAO, P.SEQUENCIAL_PRODUTO, P.DESCRICAO, TRIM(P.CODIGO_PRODUTO) AS CODIGO_PRODUTO,
+       P.TARA_CARRETILHA, P.TARA_GANCHEIRA, P.APURACAO_QUANTIDADE_EXPEDIDA, P.TARA_BALANCIM
+  FROM QUELT.PRODUTOS_PERMITIDOS(:VERSAO_CONTROLE_ESTOQUE, :UTILIZA_RENDIMENTO, :EXIGE_MATERIA_PRIMA_OP,
+                                 :ORDEM_TEM_FAMILIA, :RECLASSIFICA, :PERMITE_SUBSTITUTO,
+                                 :ID_TABELA_PCP, :SEQUENCIAL_PRODUTO, :ID_FAMILIA) P)");
+}
+
+QString EstacaoQueries::PesquisaProdutosPermitidos()
+{
+    return QStringLiteral(R"(/*PESQUISA PRODUTO*/
+SELECT TRIM(P.CODIGO_PRODUTO) AS "Código", P.DESCRICAO AS "Descrição"
+  FROM QUELT.PRODUTOS_PERMITIDOS(:VERSAO_CONTROLE_ESTOQUE, :UTILIZA_RENDIMENTO, :EXIGE_MATERIA_PRIMA_OP,
+                                 :ORDEM_TEM_FAMILIA, :RECLASSIFICA, :PERMITE_SUBSTITUTO,
+                                 :ID_TABELA_PCP, :SEQUENCIAL_PRODUTO, :ID_FAMILIA) P)");
 }
 
 QString EstacaoQueries::RecipienteIndustrial()

@@ -36,7 +36,14 @@ struct EstacaoQueries {
     static QString FlagsOrdem();
     static QString LoteFamilia();
     static QString LoteEmpresa();
-    static QString PesquisaLote(bool porFamilia);
+    // Lookup dialog list of the lots: :CODIGO_EMPRESA, :ID_ESPECIE_GADO,
+    // :POR_FAMILIA (1: only lots of :ID_FAMILIA).
+    static QString PesquisaLote();
+    // The products the order admits (quelt.produtos_permitidos), with the
+    // columns the product entry reads, and for the lookup dialog; binds
+    // from ValoresBuscaProduto.
+    static QString ProdutosPermitidos();
+    static QString PesquisaProdutosPermitidos();
     static QString RecipienteIndustrial();
     static QString RecipienteUltimaPesagem();
     static QString TaraFixa();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sql/query.h"
 #include "screens/station/core/mensagem_estacao.h"
 #include "screens/station/core/pallet.h"
 
@@ -85,7 +86,7 @@ public:
     // The lookup of the grouping labels the product entered has boxes for
     // (by plan, "OP", and by reception, "RP"): the statement for the lookup
     // dialog, the fourth column being the label. Nothing without a product.
-    std::optional<QString> PesquisaAgrupados() const;
+    std::optional<sql::BoundStatement> PesquisaAgrupados() const;
     // Takes a pallet apart in the database (its boxes leave it).
     void DesmontaPallet(qint64 idPallet);
     // The pallets loaded, their marks cleared.

@@ -172,7 +172,7 @@ bool LeituraCodigo::alimentarPalletAgrupadoPorLote()
     return true;
 }
 
-std::optional<QString> LeituraCodigo::PesquisaAgrupados() const
+std::optional<sql::BoundStatement> LeituraCodigo::PesquisaAgrupados() const
 {
     const QString produto = posto_.Produto();
     if (produto.isEmpty())
@@ -180,9 +180,8 @@ std::optional<QString> LeituraCodigo::PesquisaAgrupados() const
     // The product's number as the database holds it; an unknown code lists
     // nothing.
     const auto sequencial = dadosLeitura_.SequencialProduto(produto);
-    return EscreveNumeros(LeituraQueries::PesquisaAgrupados(),
-                          {{QStringLiteral("SEQUENCIAL_PRODUTO"),
-                            sequencial ? *sequencial : std::numeric_limits<double>::quiet_NaN()}});
+    return sql::BoundStatement{LeituraQueries::PesquisaAgrupados(),
+                               {{QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial ? QVariant(*sequencial) : QVariant()}}};
 }
 
 // ---- confirming ----
