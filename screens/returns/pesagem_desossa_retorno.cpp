@@ -62,7 +62,7 @@ void separadores()
 
 QString peso(Gramas g)
 {
-    return text::FormatFloat(QStringLiteral("###0.000"), g.quilos());
+    return text::FormatFloat(QStringLiteral("###0.000"), g.Quilos());
 }
 
 void pinta(QWidget* w, const char* cor)
@@ -109,7 +109,7 @@ TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(station::ContextoLista& lista
     aguardandoPesagem_.setSingleShot(true);
     aguardandoPesagem_.setInterval(3000);
     montaTela();
-    edtTara->SetValue(origem.taraCarretilha.quilos());
+    edtTara->SetValue(origem.taraCarretilha.Quilos());
     conecta();
 }
 
@@ -400,7 +400,7 @@ void TF_PesagemDesossaRetorno::Reinicia()
 void TF_PesagemDesossaRetorno::mostraPeso(Gramas bruto, Gramas tara, Gramas liquido)
 {
     txtPesoBruto->setText(peso(bruto));
-    txtTara->setText(QLatin1Char('-') + text::FormatFloat(QStringLiteral("0.000"), tara.quilos()));
+    txtTara->setText(QLatin1Char('-') + text::FormatFloat(QStringLiteral("0.000"), tara.Quilos()));
     txtPesoLiquido->setText(peso(liquido));
     pinta(txtPesoLiquido, "#7fff00");
 }
@@ -637,7 +637,7 @@ void TF_PesagemDesossaRetorno::mostraCaixa()
 {
     txtDataProducao->setText(caixa_ ? textoData(caixa_->dataProducao) : QString());
     txtDataValidade->setText(caixa_ ? textoData(caixa_->dataValidade) : QString());
-    txtPesoEtiqueta->setText(caixa_ ? text::FormatFloat(QStringLiteral("##,###,##0.000"), caixa_->pesoDesossa.quilos())
+    txtPesoEtiqueta->setText(caixa_ ? text::FormatFloat(QStringLiteral("##,###,##0.000"), caixa_->pesoDesossa.Quilos())
                                     : QString());
 }
 

@@ -45,7 +45,7 @@ QChar caractere(const QVariant& codigo)
 // Weights shown in the weight panel ("###0.000").
 QString peso(Gramas g)
 {
-    return text::FormatFloat(QStringLiteral("###0.000"), g.quilos());
+    return text::FormatFloat(QStringLiteral("###0.000"), g.Quilos());
 }
 
 } // namespace

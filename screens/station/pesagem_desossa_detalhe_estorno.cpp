@@ -41,7 +41,7 @@ QLabel* valor(QWidget* parent, const char* nome)
 
 QString peso(station::Gramas g)
 {
-    return text::FormatFloat(QStringLiteral("0.000"), g.quilos());
+    return text::FormatFloat(QStringLiteral("0.000"), g.Quilos());
 }
 
 } // namespace

@@ -50,7 +50,7 @@ station::MensagemEstacao taraRecusada(const QString& texto)
 
 void TF_PesagemDesossaDetalhe::SetTara(TNumEdit* edit, Gramas tara)
 {
-    edit->SetValue(tara.quilos());
+    edit->SetValue(tara.Quilos());
 }
 
 void TF_PesagemDesossaDetalhe::MostraTara()
@@ -261,7 +261,7 @@ void TF_PesagemDesossaDetalhe::edtTaraGancheiraExit()
     }
     if (pnlRecipienteIndustrial->isHidden())
         MostraTara();
-    Label22->setText(text::FormatFloat(QStringLiteral("0000.000"), (brutoMostrado(Label8) - TarasAtuais().Total()).quilos()));
+    Label22->setText(text::FormatFloat(QStringLiteral("0000.000"), (brutoMostrado(Label8) - TarasAtuais().Total()).Quilos()));
     Edit2->setText(Label22->text());
 }
 

@@ -27,11 +27,11 @@ namespace {
 void mostra(const PainelTotal& p, const station::GrupoTotal& g)
 {
     p.quantidadeRegistrada->setText(station::TextoQuantidade(g.quantidadeRegistrada));
-    p.pesoRegistrado->setText(station::TextoPeso(g.pesoRegistrado.quilos()));
+    p.pesoRegistrado->setText(station::TextoPeso(g.pesoRegistrado.Quilos()));
     p.quantidadeProduzir->setText(station::TextoQuantidade(g.quantidadeProduzir));
-    p.pesoProduzir->setText(station::TextoPeso(g.pesoProduzir.quilos()));
-    p.quantidadeRestante->setText(station::TextoQuantidade(g.quantidadeRestante()));
-    p.pesoRestante->setText(station::TextoPeso(g.pesoRestante().quilos()));
+    p.pesoProduzir->setText(station::TextoPeso(g.pesoProduzir.Quilos()));
+    p.quantidadeRestante->setText(station::TextoQuantidade(g.QuantidadeRestante()));
+    p.pesoRestante->setText(station::TextoPeso(g.PesoRestante().Quilos()));
 }
 
 } // namespace

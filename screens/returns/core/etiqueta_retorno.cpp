@@ -17,7 +17,7 @@ labels::TEtiqueta EtiquetaDoRetorno(const CaixaRetorno& caixa, const DestinoEtiq
     e.idLinhaProducao = 0;
     e.codigoEmpresa = destino.codigoEmpresa;
     e.codigoProduto = caixa.codigoProduto;
-    e.pesoLiquido = caixa.peso.quilos();
+    e.pesoLiquido = caixa.peso.Quilos();
     e.qtdPC = caixa.pecas;
     e.dataProducao = caixa.dataProducao.toDateTime();
     e.dataValidade = caixa.dataValidade.toDateTime();

@@ -38,7 +38,7 @@ ResultadoRetorno falhou(const QString& mensagem)
 
 QString pesoEtiqueta(Gramas g)
 {
-    return text::FormatFloat(QStringLiteral("#0.000"), g.quilos());
+    return text::FormatFloat(QStringLiteral("#0.000"), g.Quilos());
 }
 
 QString mensagemPesoExcedido(Gramas pesoDesossa, Gramas retorno)
@@ -127,7 +127,7 @@ Recusa VerificaPedido(const PedidoRetorno& p, QString& mensagem)
 {
     if (p.tara < Gramas(0)) {
         mensagem = QCoreApplication::translate("PesagemRetorno", "Valor Tara (%1) não pode ser menor que zero!")
-                       .arg(text::FormatFloat(QStringLiteral("###,###,##0.00"), p.tara.quilos()));
+                       .arg(text::FormatFloat(QStringLiteral("###,###,##0.00"), p.tara.Quilos()));
         return Recusa::TaraNegativa;
     }
     if (p.etiqueta.trimmed().isEmpty()) {

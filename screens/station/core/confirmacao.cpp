@@ -321,7 +321,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
 
 Gramas Confirmacao::PesoMinimo(Gramas pesoBruto, const ContextoConfirmacao& contexto)
 {
-    return Gramas::DeQuilos(contexto.limitePesoMinimo * pesoBruto.quilos() / 100.0);
+    return Gramas::DeQuilos(contexto.limitePesoMinimo * pesoBruto.Quilos() / 100.0);
 }
 
 QString Confirmacao::TextoLogPesoInvalido(qint64 idPesagem, double numero, Gramas peso)
@@ -332,11 +332,11 @@ QString Confirmacao::TextoLogPesoInvalido(qint64 idPesagem, double numero, Grama
 std::optional<QString> Confirmacao::TextoForaDaFaixa(Gramas media, Gramas pesoBruto, const ContextoConfirmacao& contexto)
 {
     const Gramas minimo = PesoMinimo(pesoBruto, contexto);
-    const Gramas maximo = pesoBruto + Gramas::DeQuilos(contexto.limitePesoMaximo * pesoBruto.quilos() / 100.0);
+    const Gramas maximo = pesoBruto + Gramas::DeQuilos(contexto.limitePesoMaximo * pesoBruto.Quilos() / 100.0);
     if (media < minimo)
-        return tr("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(peso(media.quilos()), peso(minimo.quilos()));
+        return tr("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(peso(media.Quilos()), peso(minimo.Quilos()));
     if (media > maximo)
-        return tr("Peso Inválido !!! %1 acima do peso máximo %2").arg(peso(media.quilos()), peso(maximo.quilos()));
+        return tr("Peso Inválido !!! %1 acima do peso máximo %2").arg(peso(media.Quilos()), peso(maximo.Quilos()));
     return std::nullopt;
 }
 

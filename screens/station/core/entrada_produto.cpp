@@ -90,7 +90,7 @@ EscolhaProduto EntradaProduto::Escolhe(const QString& texto)
         e.taras = dados_.Taras(*codigo);
         estado_.PesoMedioProduto = e.taras.pesoBruto;
         const double minimo = ValorNumero(*dados_.Q_Parametros, QStringLiteral("LIMITE_PESO_MINIMO"));
-        estado_.PesoMinimo = Gramas::DeQuilos(minimo * estado_.PesoMedioProduto.quilos() / 100.0);
+        estado_.PesoMinimo = Gramas::DeQuilos(minimo * estado_.PesoMedioProduto.Quilos() / 100.0);
         estado_.PesoMinimoBalanca = estado_.PesoMinimo;
         return e;
     }

@@ -38,7 +38,7 @@ public:
     static std::optional<Gramas> DeDecimal(QStringView texto, int casasImplicitas = 0);
 
     constexpr qint64 valor() const { return g_; }
-    double quilos() const { return double(g_) / 1000.0; }
+    double Quilos() const { return double(g_) / 1000.0; }
 
     // Kilograms with three decimals and "." ("12.345", "-0.500").
     QString Texto() const;

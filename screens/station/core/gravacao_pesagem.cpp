@@ -70,7 +70,7 @@ QString TextoLogPesagem(qint64 idPesagem, double numero, Gramas peso)
 {
     return QStringLiteral(" ID_PESAGEM: %1 NÚMERO: %2 PESO: %3 ")
         .arg(text::FloatToStr(idPesagem, FormatoEstacao()), text::FloatToStr(numero, FormatoEstacao()),
-             text::FloatToStr(peso.quilos(), FormatoEstacao()));
+             text::FloatToStr(peso.Quilos(), FormatoEstacao()));
 }
 
 GravacaoPesagem::GravacaoPesagem(DadosConfirmacao& dados, EstadoEstacao& estado, const ContextoConfirmacao& contexto)

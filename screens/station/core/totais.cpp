@@ -20,10 +20,10 @@ AProduzir aProduzir(const LinhaTotal& l)
     AProduzir a;
     if (l.unidade == QLatin1String("KG")) {
         a.peso = Gramas::DeQuilos(l.quantidade);
-        a.quantidade = l.pesoBruto > Gramas(0) ? tresCasas(l.quantidade / l.pesoBruto.quilos()) : 0;
+        a.quantidade = l.pesoBruto > Gramas(0) ? tresCasas(l.quantidade / l.pesoBruto.Quilos()) : 0;
     } else {
         a.quantidade = tresCasas(l.quantidade);
-        a.peso = Gramas::DeQuilos(l.quantidade * l.pesoBruto.quilos());
+        a.peso = Gramas::DeQuilos(l.quantidade * l.pesoBruto.Quilos());
     }
     return a;
 }

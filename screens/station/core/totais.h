@@ -28,8 +28,8 @@ struct GrupoTotal {
     Gramas pesoProduzir;
     QString unidade;
 
-    double quantidadeRestante() const { return quantidadeProduzir - quantidadeRegistrada; }
-    Gramas pesoRestante() const { return pesoProduzir - pesoRegistrado; }
+    double QuantidadeRestante() const { return quantidadeProduzir - quantidadeRegistrada; }
+    Gramas PesoRestante() const { return pesoProduzir - pesoRegistrado; }
 };
 
 // The totals panel: the plan ("OP"), the product and the day.
@@ -39,8 +39,8 @@ struct Totais {
     GrupoTotal dia;
 
     // What is left to weigh of the plan (units) and of the product.
-    double Restantes() const { return ordem.quantidadeRestante(); }
-    double QtdeRestanteProduto() const { return produto.quantidadeRestante(); }
+    double Restantes() const { return ordem.QuantidadeRestante(); }
+    double QtdeRestanteProduto() const { return produto.QuantidadeRestante(); }
 };
 
 // What chooses the product group.
