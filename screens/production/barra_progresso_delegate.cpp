@@ -1,0 +1,78 @@
+#include "screens/production/barra_progresso_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <cmath>
+
+namespace quelt::screens {
+
+namespace {
+
+// Light fills under dark text; on the selected row (white on dark blue)
+// brighter ones under white text.
+const QColor kAAtingir(144, 202, 249);
+const QColor kAtingida(129, 199, 132);
+const QColor kAAtingirSelecionada(66, 133, 244);
+const QColor kAtingidaSelecionada(46, 160, 67);
+
+} // namespace
+
+QString BarraProgressoDelegate::Percentual(double progresso)
+{
+    return QStringLiteral("%1%").arg(std::llround(progresso * 100));
+}
+
+void BarraProgressoDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QVariant valor = index.data(Papel);
+    if (!valor.isValid()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const double progresso = valor.toDouble();
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString numero = opt.text;
+    opt.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);  // background and selection
+
+    const bool selecionada = option.state & QStyle::State_Selected;
+    const bool atingida = progresso >= 1.0;
+    const QRect area = option.rect.adjusted(2, 3, -2, -3);
+    QRect barra = area;
+    barra.setWidth(int(area.width() * std::clamp(progresso, 0.0, 1.0)));
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(selecionada ? (atingida ? kAtingidaSelecionada : kAAtingirSelecionada)
+                                  : (atingida ? kAtingida : kAAtingir));
+    painter->drawRect(barra);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(selecionada ? QColor(Qt::white) : QColor(120, 120, 120), 1));
+    painter->drawRect(area.adjusted(0, 0, -1, -1));
+
+    const QColor texto = selecionada ? QColor(Qt::white) : opt.palette.color(QPalette::Text);
+    painter->setPen(opt.index.data(Qt::ForegroundRole).isValid() && !selecionada
+                        ? opt.index.data(Qt::ForegroundRole).value<QBrush>().color()
+                        : texto);
+    painter->setFont(opt.font);
+    const QRect textos = area.adjusted(4, 0, -4, 0);
+    painter->drawText(textos, Qt::AlignLeft | Qt::AlignVCenter, Percentual(progresso));
+    painter->drawText(textos, Qt::AlignRight | Qt::AlignVCenter, numero);
+    painter->restore();
+}
+
+QSize BarraProgressoDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    const QVariant valor = index.data(Papel);
+    if (valor.isValid()) {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        s.setWidth(s.width() + opt.fontMetrics.horizontalAdvance(Percentual(valor.toDouble())) + 20);
+    }
+    return s;
+}
+
+} // namespace quelt::screens
