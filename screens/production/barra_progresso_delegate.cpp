@@ -40,7 +40,7 @@ void BarraProgressoDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 
     const bool selecionada = option.state & QStyle::State_Selected;
     const bool atingida = progresso >= 1.0;
-    const QRect area = option.rect.adjusted(2, 3, -2, -3);
+    const QRect area = option.rect.adjusted(1, 1, -1, -1);
     QRect barra = area;
     barra.setWidth(int(area.width() * std::clamp(progresso, 0.0, 1.0)));
     painter->save();
@@ -49,7 +49,7 @@ void BarraProgressoDelegate::paint(QPainter* painter, const QStyleOptionViewItem
                                   : (atingida ? kAtingida : kAAtingir));
     painter->drawRect(barra);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(selecionada ? QColor(Qt::white) : QColor(120, 120, 120), 1));
+    painter->setPen(QPen(selecionada ? QColor(Qt::white) : QColor(170, 170, 170), 1));
     painter->drawRect(area.adjusted(0, 0, -1, -1));
 
     const QColor texto = selecionada ? QColor(Qt::white) : opt.palette.color(QPalette::Text);
@@ -70,7 +70,8 @@ QSize BarraProgressoDelegate::sizeHint(const QStyleOptionViewItem& option, const
     if (valor.isValid()) {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        s.setWidth(s.width() + opt.fontMetrics.horizontalAdvance(Percentual(valor.toDouble())) + 20);
+        // Room for the widest percentage beside the number.
+        s.setWidth(s.width() + opt.fontMetrics.horizontalAdvance(QStringLiteral("100%")) + 24);
     }
     return s;
 }

@@ -57,7 +57,7 @@ LinhasResumoDia LeLinhasResumoDia(const sql::Dataset& resultado)
             linhas.consumo.push_back({id(ordem), id(produto), numero(lidos), numero(retornados)});
         } else {
             const QVariant momento = resultado.ValueAt(row, minuto);
-            linhas.minutos.push_back({id(ordem), id(produto), momento.isNull() ? QDateTime() : momento.toDateTime(),
+            linhas.minutos.push_back({id(ordem), id(produto), momento.isNull() ? kSemMomento : id(minuto),
                                       numero(quilos), int(id(pesagens))});
         }
     }

@@ -26,7 +26,8 @@ QString ArrayDeOrdens(const std::vector<OrdemDoDia>& ordens);
 
 // Reads an open result with the columns TIPO, ID_ORDEM_PRODUCAO,
 // SEQUENCIAL_PRODUTO, MINUTO, QUILOS, PESAGENS, QUILOS_LIDOS and
-// QUILOS_RETORNADOS (nulls read as 0, a null minute as no moment).
+// QUILOS_RETORNADOS (nulls read as 0, a null minute as no moment; MINUTO
+// counts minutes as MinutoDoMomento does).
 LinhasResumoDia LeLinhasResumoDia(const sql::Dataset& resultado);
 
 } // namespace quelt::production

@@ -99,7 +99,7 @@ QString textoDoResumo(const char* campo, const production::FigurasOrdem& f, cons
         case production::SituacaoMeta::SemPlano:
             return {};
         case production::SituacaoMeta::Atingida:
-            return tx("Atingida");
+            return tx(QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Atingida"));
         case production::SituacaoMeta::SemRitmo:
             return QStringLiteral("—");
         case production::SituacaoMeta::AAtingir:

@@ -10,13 +10,22 @@ namespace {
 
 constexpr qint64 kHora = 3600;
 
-QDateTime inicioDaHora(const QDateTime& momento)
+} // namespace
+
+qint64 MinutoDoMomento(const QDateTime& momento)
 {
-    const QTime t = momento.time();
-    return QDateTime(momento.date(), QTime(t.hour(), 0), momento.timeSpec());
+    if (!momento.isValid())
+        return kSemMomento;
+    const QDateTime parede(momento.date(), momento.time(), Qt::UTC);
+    const qint64 segundos = parede.toSecsSinceEpoch();
+    return segundos >= 0 ? segundos / 60 : -((-segundos + 59) / 60);
 }
 
-} // namespace
+QDateTime MomentoDoMinuto(qint64 minuto)
+{
+    const QDateTime parede = QDateTime::fromSecsSinceEpoch(minuto * 60, Qt::UTC);
+    return QDateTime(parede.date(), parede.time());
+}
 
 std::optional<double> Rendimento(double quilos, double quilosMateriaPrima)
 {
@@ -27,7 +36,8 @@ std::optional<double> Rendimento(double quilos, double quilosMateriaPrima)
 
 ResumoDia::ResumoDia(std::vector<OrdemDoDia> ordens, std::vector<PesagensMinuto> minutos,
                      std::vector<MateriaPrimaConsumida> consumo, QDateTime agora)
-    : minutos_(std::move(minutos)), consumo_(std::move(consumo)), agora_(std::move(agora))
+    : minutos_(std::move(minutos)), consumo_(std::move(consumo)), agora_(std::move(agora)),
+      minutoAgora_(MinutoDoMomento(agora_))
 {
     struct Soma {
         double quilos = 0;
@@ -79,12 +89,12 @@ ResumoDia::ResumoDia(std::vector<OrdemDoDia> ordens, std::vector<PesagensMinuto>
     }
 }
 
-bool ResumoDia::naUltimaHora(const QDateTime& minuto) const
+bool ResumoDia::naUltimaHora(qint64 minuto) const
 {
-    if (!minuto.isValid() || !agora_.isValid())
+    if (minuto == kSemMomento || minutoAgora_ == kSemMomento)
         return false;
-    const qint64 antes = minuto.secsTo(agora_);
-    return antes >= 0 && antes < kHora;
+    const qint64 antes = minutoAgora_ - minuto;
+    return antes >= 0 && antes < 60;
 }
 
 const FigurasOrdem* ResumoDia::Ordem(qint64 idOrdemProducao) const
@@ -97,24 +107,23 @@ const FigurasOrdem* ResumoDia::Ordem(qint64 idOrdemProducao) const
 
 std::vector<QuilosHora> ResumoDia::QuilosPorHora() const
 {
-    std::map<QDateTime, QuilosHora> horas;
+    std::map<qint64, QuilosHora> horas;  // by hour number
     for (const PesagensMinuto& m : minutos_) {
-        if (!m.minuto.isValid())
+        if (m.minuto == kSemMomento)
             continue;
-        const QDateTime h = inicioDaHora(m.minuto);
-        QuilosHora& q = horas[h];
-        q.hora = h;
+        QuilosHora& q = horas[m.minuto >= 0 ? m.minuto / 60 : -((-m.minuto + 59) / 60)];
         q.quilos += m.quilos;
         q.pesagens += m.pesagens;
     }
     std::vector<QuilosHora> serie;
     if (horas.empty())
         return serie;
-    const QDateTime ultima = horas.rbegin()->first;
-    QDateTime h = std::max(horas.begin()->first, ultima.addSecs(-23 * kHora));
-    for (; h <= ultima; h = h.addSecs(kHora)) {
+    const qint64 ultima = horas.rbegin()->first;
+    for (qint64 h = std::max(horas.begin()->first, ultima - 23); h <= ultima; ++h) {
         auto it = horas.find(h);
-        serie.push_back(it != horas.end() ? it->second : QuilosHora{h, 0, 0});
+        QuilosHora q = it != horas.end() ? it->second : QuilosHora{};
+        q.hora = MomentoDoMinuto(h * 60);
+        serie.push_back(q);
     }
     return serie;
 }

@@ -1,18 +1,29 @@
 #pragma once
 
 #include <QDateTime>
+#include <limits>
 #include <optional>
 #include <vector>
 
 namespace quelt::production {
 
-// The weighings of one product of an order in one minute. `minuto` is the
-// minute's start; a weighing without a moment comes in a row without one
-// (it counts in the totals and in no hour).
+// Moments are counted in whole minutes of wall-clock time since
+// 01/01/1970 00:00 (the server's local time taken as it reads, no time zone
+// applied): the rows of a day compare and group as plain integers, without
+// a time-zone lookup per row.
+inline constexpr qint64 kSemMomento = std::numeric_limits<qint64>::min();
+// The minute a moment falls in; kSemMomento for an invalid moment.
+qint64 MinutoDoMomento(const QDateTime& momento);
+// The local moment a minute starts at.
+QDateTime MomentoDoMinuto(qint64 minuto);
+
+// The weighings of one product of an order in one minute. A weighing
+// without a moment comes in a row whose minute is kSemMomento (it counts in
+// the totals and in no hour).
 struct PesagensMinuto {
     qint64 idOrdemProducao = 0;
     qint64 sequencialProduto = 0;
-    QDateTime minuto;
+    qint64 minuto = kSemMomento;
     double quilos = 0;
     int pesagens = 0;
 };
@@ -99,11 +110,12 @@ public:
     const QDateTime& Agora() const { return agora_; }
 
 private:
-    bool naUltimaHora(const QDateTime& minuto) const;
+    bool naUltimaHora(qint64 minuto) const;
 
     std::vector<PesagensMinuto> minutos_;
     std::vector<MateriaPrimaConsumida> consumo_;
     QDateTime agora_;
+    qint64 minutoAgora_ = kSemMomento;
     std::vector<FigurasOrdem> figuras_;
 };
 
