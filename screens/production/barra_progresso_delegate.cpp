@@ -52,10 +52,16 @@ void BarraProgressoDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->setPen(QPen(selecionada ? QColor(Qt::white) : QColor(170, 170, 170), 1));
     painter->drawRect(area.adjusted(0, 0, -1, -1));
 
-    const QColor texto = selecionada ? QColor(Qt::white) : opt.palette.color(QPalette::Text);
-    painter->setPen(opt.index.data(Qt::ForegroundRole).isValid() && !selecionada
-                        ? opt.index.data(Qt::ForegroundRole).value<QBrush>().color()
-                        : texto);
+    // The row's colour, darkened where it would fade into the bar (the
+    // gray of a closed order).
+    QColor texto = opt.palette.color(QPalette::Text);
+    if (selecionada)
+        texto = Qt::white;
+    else if (const QVariant cor = index.data(Qt::ForegroundRole); cor.isValid())
+        texto = cor.value<QBrush>().color();
+    if (!selecionada && texto.lightness() > 100)
+        texto = QColor(80, 80, 80);
+    painter->setPen(texto);
     painter->setFont(opt.font);
     const QRect textos = area.adjusted(4, 0, -4, 0);
     painter->drawText(textos, Qt::AlignLeft | Qt::AlignVCenter, Percentual(progresso));
