@@ -1,4 +1,5 @@
-// One refresh of the production entry list for one line and day, on years
+// One refresh of the production entry list for one line and day (the order
+// list and the day at a glance over the orders it listed), on years
 // of a plant's data (QUELT_BENCH_LIST_YEARS, ten unless set: 20 M
 // weighings and 511 k orders) and on a tenth of them: the cost must follow
 // the day's orders, not the size of the weighing table. Each size is
@@ -17,7 +18,9 @@
 #include "bench/support/bench_database.h"
 #include "bench/support/bench_main.h"
 #include "platform/sql/query.h"
+#include "screens/production/dados_resumo_dia.h"
 #include "screens/production/pesagem_desossa_queries.h"
+#include "screens/production/resumo_dia.h"
 
 namespace {
 
@@ -102,12 +105,26 @@ void ListRefresh(benchmark::State& state, const char* suffix, double fraction)
     Query q(db);
     bindRefresh(q);
     q.Prepare();  // as the list does: refreshed all day, planned once
+    Query resumo(db);
+    resumo.SetSQL(quelt::production::PesagemDesossaQueries::ResumoDia());
+    resumo.ParamByName(QStringLiteral("ID_LOCAL_PRODUCAO")).SetAsInteger(0);
+    resumo.Prepare();
+    const QDateTime agora = QDateTime::currentDateTime();
     qint64 rows = 0;
     for (auto _ : state) {
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             benchmark::DoNotOptimize(q.FieldByName(QStringLiteral("PESADAS")).AsFloat());
         rows = q.RecordCount();
+        // The day at a glance over the orders listed, as the list reads it.
+        auto ordens = quelt::production::OrdensDaLista(q);
+        resumo.ParamByName(QStringLiteral("ORDENS")).SetAsString(quelt::production::ArrayDeOrdens(ordens));
+        resumo.Open();
+        auto linhas = quelt::production::LeLinhasResumoDia(resumo);
+        resumo.Close();
+        const quelt::production::ResumoDia dia(std::move(ordens), std::move(linhas.minutos),
+                                               std::move(linhas.consumo), agora);
+        benchmark::DoNotOptimize(dia.QuilosPorHora().size());
         q.Close();
     }
     state.counters["orders"] = double(rows);

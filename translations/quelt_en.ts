@@ -237,6 +237,22 @@
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
+    <message>
+        <source>Ritmo/h</source>
+        <translation>Pace/h</translation>
+    </message>
+    <message>
+        <source>Previsão</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Atingida</source>
+        <translation>Met</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
@@ -991,6 +1007,57 @@
     </message>
 </context>
 <context>
+    <name>quelt::production::ResumoRelatorio</name>
+    <message>
+        <source>Quilos por hora</source>
+        <translation>Kilograms per hour</translation>
+    </message>
+    <message>
+        <source>Nenhuma pesagem com horário.</source>
+        <translation>No weighing with a time.</translation>
+    </message>
+    <message>
+        <source>Rendimento por produto</source>
+        <translation>Yield per product</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Kg em caixas</source>
+        <translation>Kg in boxes</translation>
+    </message>
+    <message>
+        <source>Kg matéria-prima</source>
+        <translation>Kg raw material</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Ordem %1</source>
+        <translation>Order %1</translation>
+    </message>
+    <message>
+        <source>Total da ordem</source>
+        <translation>Order total</translation>
+    </message>
+    <message>
+        <source>Rendimento = kg em caixas / kg de matéria-prima consumida (menos os retornos); &quot;—&quot; onde a ordem não consome matéria-prima.</source>
+        <translation>Yield = kg in boxes / kg of raw material consumed (less returns); &quot;—&quot; where the order consumes no raw material.</translation>
+    </message>
+</context>
+<context>
     <name>quelt::production::TCF_PesagemDesossaImpressao</name>
     <message>
         <source>Impressão Pesagens Desossa</source>
@@ -1086,6 +1153,17 @@
     <message>
         <source>Ir para página ...</source>
         <translation>Go to page ...</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::GraficoQuilosHora</name>
+    <message>
+        <source>Quilos por hora: sem pesagens no dia</source>
+        <translation>Kilograms per hour: no weighings on this day</translation>
+    </message>
+    <message>
+        <source>Quilos por hora · última hora: %1 kg</source>
+        <translation>Kilograms per hour · last hour: %1 kg</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,22 @@
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
+    <message>
+        <source>Ritmo/h</source>
+        <translation>Ritmo/h</translation>
+    </message>
+    <message>
+        <source>Previsão</source>
+        <translation>Previsión</translation>
+    </message>
+    <message>
+        <source>Rend.</source>
+        <translation>Rend.</translation>
+    </message>
+    <message>
+        <source>Atingida</source>
+        <translation>Alcanzada</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
@@ -991,6 +1007,57 @@
     </message>
 </context>
 <context>
+    <name>quelt::production::ResumoRelatorio</name>
+    <message>
+        <source>Quilos por hora</source>
+        <translation>Kilos por hora</translation>
+    </message>
+    <message>
+        <source>Nenhuma pesagem com horário.</source>
+        <translation>Ningún pesaje con horario.</translation>
+    </message>
+    <message>
+        <source>Rendimento por produto</source>
+        <translation>Rendimiento por producto</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Kg em caixas</source>
+        <translation>Kg en cajas</translation>
+    </message>
+    <message>
+        <source>Kg matéria-prima</source>
+        <translation>Kg materia prima</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Ordem %1</source>
+        <translation>Orden %1</translation>
+    </message>
+    <message>
+        <source>Total da ordem</source>
+        <translation>Total de la orden</translation>
+    </message>
+    <message>
+        <source>Rendimento = kg em caixas / kg de matéria-prima consumida (menos os retornos); &quot;—&quot; onde a ordem não consome matéria-prima.</source>
+        <translation>Rendimiento = kg en cajas / kg de materia prima consumida (menos las devoluciones); &quot;—&quot; donde la orden no consume materia prima.</translation>
+    </message>
+</context>
+<context>
     <name>quelt::production::TCF_PesagemDesossaImpressao</name>
     <message>
         <source>Impressão Pesagens Desossa</source>
@@ -1086,6 +1153,17 @@
     <message>
         <source>Ir para página ...</source>
         <translation>Ir a página ...</translation>
+    </message>
+</context>
+<context>
+    <name>quelt::screens::GraficoQuilosHora</name>
+    <message>
+        <source>Quilos por hora: sem pesagens no dia</source>
+        <translation>Kilos por hora: sin pesajes en el día</translation>
+    </message>
+    <message>
+        <source>Quilos por hora · última hora: %1 kg</source>
+        <translation>Kilos por hora · última hora: %1 kg</translation>
     </message>
 </context>
 <context>

@@ -25,9 +25,13 @@
 #include "platform/sql/transaction.h"
 #include "platform/text/format_float.h"
 #include "platform/ui/dialog_service.h"
+#include "screens/production/barra_progresso_delegate.h"
 #include "screens/production/controle_parada_producao.h"
+#include "screens/production/dados_resumo_dia.h"
+#include "screens/production/grafico_quilos_hora.h"
 #include "screens/production/login_liberacao.h"
 #include "screens/production/pesagem_desossa_queries.h"
+#include "screens/production/resumo_dia.h"
 
 namespace quelt::screens {
 
@@ -51,6 +55,9 @@ const Coluna kColunas[] = {
     {1, QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Programada"), "QUANTIDADE"},
     {1, QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Realizada"), "PESADAS"},
     {1, QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Und."), "CODIGO_UNIDADE_MEDIDA"},
+    {1, QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Ritmo/h"), "RITMO_HORA"},
+    {1, QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Previsão"), "PREVISAO"},
+    {1, QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Rend."), "RENDIMENTO"},
     {2, QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Data Abate"), "DATA_ABATE"},
     {2, QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Placa"), "PLACA"},
     {2, QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Situação"), "SITUACAO_TABELA_PCP"},
@@ -65,6 +72,44 @@ const QString kMascaraQuantidade = QStringLiteral("##,###,##0");
 QString tx(const char* text)
 {
     return QCoreApplication::translate("TF_PesagemDesossa", text);
+}
+
+// Columns of the day at a glance, computed from the rows (not fields of the order list).
+bool colunaDoResumo(const char* campo)
+{
+    for (const char* c : {"RITMO_HORA", "PREVISAO", "RENDIMENTO"})
+        if (qstrcmp(campo, c) == 0)
+            return true;
+    return false;
+}
+
+// The text of a column of the day at a glance for one order.
+QString textoDoResumo(const char* campo, const production::FigurasOrdem& f, const QString& unidade,
+                      const QDateTime& agora)
+{
+    if (qstrcmp(campo, "RITMO_HORA") == 0) {
+        if (f.meta == production::SituacaoMeta::SemPlano && f.ritmoHora <= 0)
+            return {};
+        const bool quilos = unidade == QLatin1String("KG");
+        return text::FormatFloat(quilos ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0"), f.ritmoHora) +
+               QLatin1Char(' ') + unidade;
+    }
+    if (qstrcmp(campo, "PREVISAO") == 0) {
+        switch (f.meta) {
+        case production::SituacaoMeta::SemPlano:
+            return {};
+        case production::SituacaoMeta::Atingida:
+            return tx(QT_TRANSLATE_NOOP("TF_PesagemDesossa", "Atingida"));
+        case production::SituacaoMeta::SemRitmo:
+            return QStringLiteral("—");
+        case production::SituacaoMeta::AAtingir:
+            return f.previsao.toString(f.previsao.date() == agora.date() ? QStringLiteral("HH:mm")
+                                                                           : QStringLiteral("dd/MM HH:mm"));
+        }
+    }
+    if (qstrcmp(campo, "RENDIMENTO") == 0 && f.rendimento)
+        return text::FormatFloat(QStringLiteral("#,##0.0"), *f.rendimento * 100) + QLatin1Char('%');
+    return {};
 }
 
 std::unique_ptr<sql::Query> novaQuery(const QString& text)
@@ -113,6 +158,11 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent)
     Q_Parametro_Balanca = novaQuery(Q::ParametroBalanca());
     Q_PesagemDesossa = novaQuery(Q::PesagemDesossa());
     Q_PesagemDesossa->Prepare();  // refreshed all day
+    Q_ResumoDia = novaQuery(Q::ResumoDia());
+    Q_ResumoDia->Prepare();
+    resumo_ = std::make_unique<production::ResumoDia>(std::vector<production::OrdemDoDia>{},
+                                                      std::vector<production::PesagensMinuto>{},
+                                                      std::vector<production::MateriaPrimaConsumida>{}, QDateTime());
 
     modelo_ = new QStandardItemModel(this);
     cxGrid1DBBandedTableView1->setModel(modelo_);
@@ -123,6 +173,8 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent)
     for (int i = 0; i < int(std::size(kColunas)); ++i)
         cxGrid1DBBandedTableView1->setColumnHidden(i, kColunas[i].banda < 0);
     cxGrid1DBBandedTableView1->header()->setStretchLastSection(false);
+    cxGrid1DBBandedTableView1->setItemDelegateForColumn(ColunaDoCampo(QStringLiteral("PESADAS")),
+                                                        new BarraProgressoDelegate(cxGrid1DBBandedTableView1));
 
     auto guard = [this](auto f) { return frame::Guarded(this, f); };
     connect(DBLookupComboBox2, &QComboBox::activated, this, guard([this] { DBLookupComboBox2CloseUp(); }));
@@ -312,7 +364,8 @@ void TF_PesagemDesossa::cmbProcessosCloseUp()
 
 bool TF_PesagemDesossa::DataFuturaRecusada()
 {
-    if (AdrockDateTimeEdit1->date() <= frame::DataHoraServidor().date())
+    agoraServidor_ = frame::DataHoraServidor();
+    if (AdrockDateTimeEdit1->date() <= agoraServidor_.date())
         return false;
     ui::DialogService::instance().error(tr("Data ordem não pode ser maior que a atual !"));
     AdrockDateTimeEdit1->setFocus();
@@ -344,6 +397,7 @@ void TF_PesagemDesossa::B_LocalizaClick()
 void TF_PesagemDesossa::Atualiza()
 {
     Q_PesagemDesossa->Close();
+    LeResumo();
     // Enabled again only over a list that was read whole.
     btnIniciar->setEnabled(false);
     PreencheGrade();
@@ -381,6 +435,7 @@ void TF_PesagemDesossa::Atualiza()
     q.ParamByName(QStringLiteral("DESATIVADA")).SetAsString(situacao(chkEncerrada, QStringLiteral("Desativada")));
     q.Open();
     btnIniciar->setEnabled(!q.IsEmpty());
+    LeResumo();
 
     parametro_balanca = false;
     Q_Parametro_Balanca->Close();
@@ -403,6 +458,26 @@ void TF_PesagemDesossa::Atualiza()
         ColunaDoCampo(QStringLiteral("QUANTIDADE")),
         Q_Linha->FieldByName(QStringLiteral("EXIBIR_QNTD_PROG_ENT_PROD")).AsInteger() != 1);
     PreencheGrade();
+}
+
+// The day at a glance of the orders listed: one more statement over the
+// orders the list read (none when it read none), figures as of the
+// server's time of this refresh.
+void TF_PesagemDesossa::LeResumo()
+{
+    std::vector<production::OrdemDoDia> ordens = production::OrdensDaLista(*Q_PesagemDesossa);
+    production::LinhasResumoDia linhas;
+    if (!ordens.empty()) {
+        auto& r = *Q_ResumoDia;
+        r.Close();
+        r.ParamByName(QStringLiteral("ORDENS")).SetAsString(production::ArrayDeOrdens(ordens));
+        r.ParamByName(QStringLiteral("ID_LOCAL_PRODUCAO")).SetAsInteger(LocalProducao);
+        r.Open();
+        linhas = production::LeLinhasResumoDia(r);
+        r.Close();
+    }
+    resumo_ = std::make_unique<production::ResumoDia>(std::move(ordens), std::move(linhas.minutos),
+                                                      std::move(linhas.consumo), agoraServidor_);
 }
 
 int TF_PesagemDesossa::ColunaDoCampo(const QString& fieldName) const
@@ -457,12 +532,21 @@ void TF_PesagemDesossa::PreencheGrade()
             else if (situacao == QLatin1String("P") && situacaoPlano == QLatin1String("Iniciada"))
                 cor = QColor(0, 128, 0);
 
+            const production::FigurasOrdem* figuras =
+                resumo_->Ordem(std::llround(valor("ID_ORDEM_PRODUCAO").toDouble()));
+            const QString unidade = valor("CODIGO_UNIDADE_MEDIDA").isNull()
+                                        ? QStringLiteral("UN")
+                                        : valor("CODIGO_UNIDADE_MEDIDA").toString();
+
             QList<QStandardItem*> items;
             for (const Coluna& c : kColunas) {
-                const QVariant v = valor(c.campo);
+                const bool doResumo = colunaDoResumo(c.campo);
+                const QVariant v = doResumo ? QVariant() : valor(c.campo);
                 QString texto;
                 const QString campo = QLatin1String(c.campo);
-                if (campo == QLatin1String("QUANTIDADE") || campo == QLatin1String("PESADAS"))
+                if (doResumo)
+                    texto = figuras ? textoDoResumo(c.campo, *figuras, unidade, resumo_->Agora()) : QString();
+                else if (campo == QLatin1String("QUANTIDADE") || campo == QLatin1String("PESADAS"))
                     texto = text::FormatFloat(kMascaraQuantidade, v.toDouble());
                 else if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
                     texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -471,8 +555,10 @@ void TF_PesagemDesossa::PreencheGrade()
                 auto* item = new QStandardItem(texto);
                 item->setData(row, kRowRole);
                 if (campo == QLatin1String("QUANTIDADE") || campo == QLatin1String("PESADAS") ||
-                    campo == QLatin1String("ID_TABELA_PCP"))
+                    campo == QLatin1String("ID_TABELA_PCP") || doResumo)
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (campo == QLatin1String("PESADAS") && figuras && figuras->progresso)
+                    item->setData(*figuras->progresso, BarraProgressoDelegate::Papel);
                 if (cor.isValid())
                     item->setForeground(cor);
                 items << item;
@@ -511,6 +597,7 @@ void TF_PesagemDesossa::PreencheGrade()
     lblRodapeProgramada->setVisible(mostraProgramada);
     lblRodapeProgramada->setText(tr("Programada: %1").arg(text::FormatFloat(QStringLiteral("0"), somaProgramada)));
     lblRodapeRealizada->setText(tr("Realizada: %1").arg(text::FormatFloat(QStringLiteral("0"), somaRealizada)));
+    grfQuilosHora->SetSerie(resumo_->QuilosPorHora(), resumo_->QuilosUltimaHora());
     AjustaColunas();
 
     // The first order becomes the current row.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QPointer>
 #include <QVariant>
 #include <memory>
@@ -18,6 +19,10 @@ class QPushButton;
 class QStandardItemModel;
 class QTreeView;
 
+namespace quelt::production {
+class ResumoDia;
+}
+
 namespace quelt::sql {
 class Query;
 }
@@ -25,6 +30,7 @@ class Query;
 namespace quelt::screens {
 
 class ControleParadaProducao;
+class GraficoQuilosHora;
 
 // Layout of the production entry list: controls only, no behaviour.
 class TCF_PesagemDesossa : public TF_Consult_Form5 {
@@ -59,6 +65,7 @@ public:
     QTreeView* cxGrid1DBBandedTableView1 = nullptr;
     QLabel* lblRodapeProgramada = nullptr;
     QLabel* lblRodapeRealizada = nullptr;
+    GraficoQuilosHora* grfQuilosHora = nullptr;  // the line's kilograms per hour
     QPlainTextEdit* DBMemo1 = nullptr;
 };
 
@@ -119,6 +126,8 @@ public:
 
     // Grid column of a field of the order list (-1 when none).
     int ColunaDoCampo(const QString& fieldName) const;
+    // The day at a glance of the orders listed, as of the last refresh.
+    const production::ResumoDia& Resumo() const { return *resumo_; }
 
 protected:
     void FormShow() override;
@@ -130,6 +139,9 @@ private:
     std::unique_ptr<sql::Query> Q_Parametros;
     std::unique_ptr<sql::Query> Q_Parametro_Balanca;
     std::unique_ptr<sql::Query> Q_PesagemDesossa;
+    std::unique_ptr<sql::Query> Q_ResumoDia;
+    std::unique_ptr<production::ResumoDia> resumo_;
+    QDateTime agoraServidor_;  // the server's time read by the last refresh
     std::unique_ptr<ControleParadaProducao> controleParada_;
     QStandardItemModel* modelo_ = nullptr;
     bool mostrando_ = false;   // the show step is choosing line and date
@@ -142,6 +154,7 @@ private:
     bool DataFuturaRecusada();
     void MensagemSemLocal();
     void Atualiza();
+    void LeResumo();
     void PreencheGrade();
     void AjustaColunas();
     void LinhaAtualMudou();

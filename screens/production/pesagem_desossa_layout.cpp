@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "screens/production/grafico_quilos_hora.h"
 #include "screens/production/pesagem_desossa.h"
 
 namespace quelt::screens {
@@ -144,14 +145,16 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(paren
     main->addWidget(cxGrid1DBBandedTableView1, 1);
 
     auto* rodape = new QHBoxLayout;
-    rodape->addStretch();
+    grfQuilosHora = new GraficoQuilosHora(client);
+    rodape->addWidget(grfQuilosHora, 1);
+    rodape->addSpacing(12);
     lblRodapeProgramada = new QLabel(client);
     lblRodapeProgramada->setObjectName(QStringLiteral("lblRodapeProgramada"));
     lblRodapeRealizada = new QLabel(client);
     lblRodapeRealizada->setObjectName(QStringLiteral("lblRodapeRealizada"));
     for (QLabel* l : {lblRodapeProgramada, lblRodapeRealizada}) {
         l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        rodape->addWidget(l);
+        rodape->addWidget(l, 0, Qt::AlignTop);
     }
     main->addLayout(rodape);
 

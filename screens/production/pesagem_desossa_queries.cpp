@@ -152,6 +152,44 @@ SELECT Z.*
           Z.CODIGO_PRODUTO)");
 }
 
+// Weighings ('P'): one row per order, product and minute, with the site
+// filter of the order list, so they add up to its "Realizada"; a weighing
+// without a moment has a row without a minute. The minute is counted in
+// whole minutes of wall-clock time since 01/01/1970 (EPOCH of a timestamp
+// without time zone), so the client groups plain integers. Raw material
+// ('M'): per order and product, the stored weight of the units the
+// weighings read, each unit once, leaving out the unit a weighing made
+// itself (its own quarter's), and what was returned to stock from those
+// units in the order.
+QString PesagemDesossaQueries::ResumoDia()
+{
+    return QStringLiteral(R"(/*RESUMO DO DIA*/
+SELECT 'P' AS TIPO, PESD.ID_ORDEM_PRODUCAO, PESD.SEQUENCIAL_PRODUTO,
+       CAST(FLOOR(EXTRACT(EPOCH FROM PESD.DATA_MOVIMENTO) / 60) AS BIGINT) AS MINUTO, SUM(COALESCE(PESD.PESO, 0)) AS QUILOS,
+       COUNT(*) AS PESAGENS, CAST(NULL AS NUMERIC) AS QUILOS_LIDOS, CAST(NULL AS NUMERIC) AS QUILOS_RETORNADOS
+  FROM QUELT_PEC.PESAGEM_DESOSSA PESD
+ WHERE PESD.ID_ORDEM_PRODUCAO = ANY (CAST(:ORDENS AS NUMERIC[]))
+   AND COALESCE(PESD.ID_LOCAL_PRODUCAO, :ID_LOCAL_PRODUCAO) = :ID_LOCAL_PRODUCAO
+ GROUP BY PESD.ID_ORDEM_PRODUCAO, PESD.SEQUENCIAL_PRODUTO, CAST(FLOOR(EXTRACT(EPOCH FROM PESD.DATA_MOVIMENTO) / 60) AS BIGINT)
+UNION ALL
+SELECT 'M', C.ID_ORDEM_PRODUCAO, C.SEQUENCIAL_PRODUTO, NULL, NULL, NULL,
+       SUM(COALESCE(C.PESO, 0)), SUM(C.RETORNADO)
+  FROM (SELECT DISTINCT ON (PESD.ID_ORDEM_PRODUCAO, PESD.ID_LOTE_ENTRADA)
+               PESD.ID_ORDEM_PRODUCAO, PESD.SEQUENCIAL_PRODUTO, LE.PESO,
+               (SELECT COALESCE(SUM(R.PESO_RETORNO), 0)
+                  FROM QUELT_PEC.ENTRADA_DESOSSA_RETORNO R
+                 WHERE R.ID_LOTE_ENTRADA_LIDO = PESD.ID_LOTE_ENTRADA
+                   AND R.ID_ORDEM_PRODUCAO = PESD.ID_ORDEM_PRODUCAO) AS RETORNADO
+          FROM QUELT_PEC.PESAGEM_DESOSSA PESD
+          JOIN QUELT_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = PESD.ID_LOTE_ENTRADA
+          LEFT JOIN QUELT_PCP.QUARTEIO Q ON Q.ID_QUARTEIO = PESD.ID_QUARTEIO
+         WHERE PESD.ID_ORDEM_PRODUCAO = ANY (CAST(:ORDENS AS NUMERIC[]))
+           AND COALESCE(PESD.ID_LOCAL_PRODUCAO, :ID_LOCAL_PRODUCAO) = :ID_LOCAL_PRODUCAO
+           AND Q.ID_LOTE_ENTRADA IS DISTINCT FROM PESD.ID_LOTE_ENTRADA
+         ORDER BY PESD.ID_ORDEM_PRODUCAO, PESD.ID_LOTE_ENTRADA, PESD.ID_PESAGEM_DESOSSA) C
+ GROUP BY C.ID_ORDEM_PRODUCAO, C.SEQUENCIAL_PRODUTO)");
+}
+
 QString PesagemDesossaQueries::GravaLogEncerramento()
 {
     // The row's user is the supervisor's login, set by the server.

@@ -18,6 +18,11 @@ struct PesagemDesossaQueries {
     static QString ParametroBalanca();
     // The order list of a line and day; see the binds in the .cpp.
     static QString PesagemDesossa();
+    // The day at a glance of the orders listed: their weighings at this
+    // production site per product and minute, and the raw material those
+    // weighings consumed (:ORDENS, the ids as an array literal;
+    // :ID_LOCAL_PRODUCAO as the order list binds it).
+    static QString ResumoDia();
     // One row of the weighing log (manual close), written by the server's
     // release routine on the supervisor's connection (:ID_PESAGEM_DESOSSA,
     // :DATA, :DESCRICAO, :LIBERACAO, :ID_ORDEM_PRODUCAO).

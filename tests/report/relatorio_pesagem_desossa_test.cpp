@@ -152,6 +152,64 @@ TEST_F(WeighingReport, SummaryShowsQualityLinesOnlyWhenBreaking)
             EXPECT_TRUE(lines->contains(total)) << total.toStdString() << "\n" << joined(*lines).toStdString();
 }
 
+// The order's boxes weighed from 08:00 every 25 minutes, the "Dianteiro"
+// at 10:40; every weighing of the
+// "Traseiro" read a stored unit (11 + 13.5 + 8 + 22 + 9 = 63.5 kg), 2 kg of
+// the fourth's unit went back to stock; the "Dianteiro" consumed nothing.
+TEST_F(WeighingReport, EndsWithTheKilosPerHourChartAndTheYieldPerProductInBothForms)
+{
+    scratch.exec(QStringLiteral(R"(
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, cancelado)
+VALUES (801, '801', 10, 11, 1), (802, '802', 10, 13.5, 1), (803, '803', 10, 8, 1), (804, '804', 10, 22, 1),
+       (806, '806', 10, 9, 1), (807, '807', 10, 2, 0);
+UPDATE quelt_pec.pesagem_desossa
+   SET id_lote_entrada = 800 + id_pesagem_desossa,
+       data_movimento = '2026-12-14 08:00'::timestamp + (id_pesagem_desossa - 1) * interval '25 minutes'
+ WHERE id_pesagem_desossa <> 5;
+UPDATE quelt_pec.pesagem_desossa SET data_movimento = '2026-12-14 10:40' WHERE id_pesagem_desossa = 5;
+INSERT INTO quelt_pec.entrada_desossa_retorno (id_entrada_desossa_retorno, id_ordem_producao, id_lote_entrada_lido,
+                                               peso_retorno, qtde_pecas_retorno, id_lote_entrada_retorno)
+VALUES (1, 500, 804, 2, 1, 807);
+)"));
+    const QStringList tabela = {
+        "Rendimento por produto",
+        "Produto Descrição Caixas Kg em caixas Kg matéria-prima Rendimento",
+        "100 Traseiro 5 57,750 61,500 93,9%",
+        "200 Dianteiro 1 5,000 — —",
+        "Ordem 500 Total da ordem 6 62,750 61,500 102,0%",
+    };
+    for (auto tipo : {TipoRelatorioPesagem::Analitico, TipoRelatorioPesagem::Sintetico}) {
+        SCOPED_TRACE(tipo == TipoRelatorioPesagem::Analitico ? "analytic" : "summary");
+        RelatorioPesagemDesossa relatorio(scratch.db(), [] { return QImage(); });
+        ASSERT_TRUE(relatorio.Abre(parametros(tipo, true)));
+        const quelt::report::ReportDocument documento = relatorio.Gera();
+        const QStringList lines = pdfLines(documento);
+        const std::string all = joined(lines).toStdString();
+        // In this order, as whole lines, after the grand total.
+        int from = std::max(lines.indexOf(QStringLiteral("Total Geral 6,00 Peças 62,750 Kg")),
+                            lines.indexOf(QStringLiteral("Total Geral: 6 Peças 62,750 Kg")));
+        ASSERT_GE(from, 0) << all;
+        ASSERT_GE(lines.indexOf(QStringLiteral("Quilos por hora"), from), 0) << all;
+        EXPECT_GE(lines.indexOf(QStringLiteral("08h 09h 10h"), from), 0) << all;
+        for (const QString& line : tabela) {
+            const int at = lines.indexOf(line, from);
+            ASSERT_GE(at, 0) << "missing, or out of order: " << line.toStdString() << "\n" << all;
+            from = at + 1;
+        }
+        // The chart: one bar per hour (08h 10 + 12.5 + 7.25 kg, 09h 20 kg,
+        // 10h 8 + 5 kg), each with its kilograms and its hour.
+        const QStringList textos = quelt::test::documentTexts(documento);
+        for (const char* t : {"08h", "09h", "10h", "30", "20", "13"})
+            EXPECT_TRUE(textos.contains(QLatin1String(t))) << t << "\n" << all;
+        int barras = 0;
+        for (const auto& pagina : documento.pages)
+            for (const auto& item : pagina.items)
+                barras += item.kind == quelt::report::PageItem::Kind::Box && item.fill == QColor(30, 90, 168);
+        EXPECT_EQ(barras, 3);
+        EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Página 1 de 1"))) << all;
+    }
+}
+
 TEST_F(WeighingReport, OrderOfAnotherDateHasNothingToPrint)
 {
     quelt::test::ScriptedDialogs dialogs;

@@ -21,7 +21,10 @@
 #include "platform/sql/database.h"
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
+#include "screens/production/barra_progresso_delegate.h"
+#include "screens/production/grafico_quilos_hora.h"
 #include "screens/production/login_liberacao.h"
+#include "screens/production/resumo_dia.h"
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/report/cria_impressao_pesagem.h"
 #include "tests/reconnect/private_cluster.h"
@@ -197,6 +200,69 @@ TEST_F(ProductionListTest, RealizadaSumsKilosAndCountsUnits)
     // The footer sums with the mask "0".
     EXPECT_TRUE(list->lblRodapeRealizada->text().endsWith(" 26")) << list->lblRodapeRealizada->text().toStdString();
     EXPECT_TRUE(list->lblRodapeProgramada->text().endsWith(" 150"));
+}
+
+// Each order's progress in its "Realizada" cell (the number stays its
+// text), its pace, the time its plan is met at that pace and its yield; the
+// line's kilograms per hour beside the footer.
+TEST_F(ProductionListTest, EachOrderShowsItsProgressPaceEstimateAndYield)
+{
+    plan(1, 1, "N", "Iniciada", 1, "KG");  // 50 planned, each
+    plan(1, 1, "N", "Iniciada", 2, "KG");
+    plan(1, 1, "N", "Iniciada", 3, "KG");
+    exec(R"(
+INSERT INTO quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, cancelado)
+VALUES (71, '71', 10, 25, 1), (72, '72', 10, 12.5, 1);
+INSERT INTO quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, id_lote_entrada,
+                                       data_movimento)
+VALUES (1, 1, 1, 20, 71, localtimestamp(0) - interval '90 minutes'),
+       (2, 1, 2, 10, 72, localtimestamp(0) - interval '20 minutes'),
+       (3, 2, 1, 30, NULL, localtimestamp(0) - interval '3 hours'),
+       (4, 2, 2, 25, NULL, localtimestamp(0) - interval '3 hours');
+)");
+    open(1);
+    auto* model = qobject_cast<QStandardItemModel*>(list->cxGrid1DBBandedTableView1->model());
+    ASSERT_EQ(model->rowCount(), 3);
+    auto celula = [&](int ordem, const char* campo) -> QStandardItem* {
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->item(row, list->ColunaDoCampo("ID_TABELA_PCP"))->text() == "1" &&
+                list->PesagemDesossa().ValueAt(model->item(row)->data(Qt::UserRole + 1).toInt(),
+                                               list->PesagemDesossa().FieldIndex("ID_ORDEM_PRODUCAO"))
+                        .toInt() == ordem)
+                return model->item(row, list->ColunaDoCampo(campo));
+        return nullptr;
+    };
+    const int papel = BarraProgressoDelegate::Papel;
+    const QDateTime previsao = list->Resumo().Agora().addSecs(2 * 3600);  // 20 kg to go at 10 kg an hour
+    struct Caso {
+        int ordem;
+        const char* realizada;
+        double progresso;
+        const char* ritmo;
+        QString previsao;
+        const char* rendimento;
+    } casos[] = {
+        {1, "30", 0.6, "10", previsao.toString(previsao.date() == list->Resumo().Agora().date() ? "HH:mm" : "dd/MM HH:mm"),
+         "80"},
+        {2, "55", 1.1, "0", "Atingida", ""},  // past its plan; no raw material read
+        {3, "0", 0, "0", "—", ""},            // nothing weighed: no pace, no estimate
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ordem);
+        ASSERT_NE(celula(c.ordem, "PESADAS"), nullptr);
+        EXPECT_EQ(celula(c.ordem, "PESADAS")->text(), c.realizada);
+        EXPECT_DOUBLE_EQ(celula(c.ordem, "PESADAS")->data(papel).toDouble(), c.progresso);
+        EXPECT_TRUE(celula(c.ordem, "RITMO_HORA")->text().startsWith(c.ritmo)) << celula(c.ordem, "RITMO_HORA")->text().toStdString();
+        EXPECT_TRUE(celula(c.ordem, "RITMO_HORA")->text().endsWith(" KG"));
+        EXPECT_EQ(celula(c.ordem, "PREVISAO")->text(), c.previsao);
+        const QString rendimento = celula(c.ordem, "RENDIMENTO")->text();
+        if (*c.rendimento)
+            EXPECT_TRUE(rendimento.startsWith(c.rendimento) && rendimento.endsWith("%")) << rendimento.toStdString();
+        else
+            EXPECT_TRUE(rendimento.isEmpty()) << rendimento.toStdString();
+    }
+    EXPECT_FALSE(list->grfQuilosHora->Serie().empty());
+    EXPECT_TRUE(list->grfQuilosHora->Legenda().endsWith(": 10 kg")) << list->grfQuilosHora->Legenda().toStdString();
 }
 
 TEST_F(ProductionListTest, TypeIFilterWithEveryBoxClearIsEmpty)

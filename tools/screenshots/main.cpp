@@ -3,6 +3,7 @@
 // it from the database of the PG* environment (kept in literal rows, so an
 // empty schema is enough).
 #include <QAction>
+#include <QPainter>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -50,7 +51,9 @@
 #include "screens/production/grade_paineis.h"
 #include "screens/production/login_liberacao.h"
 #include "screens/production/pesagem_desossa.h"
+#include "screens/production/report/relatorio_pesagem_desossa.h"
 #include "screens/production/report/tf_pesagem_desossa_impressao.h"
+#include "platform/report/report_document.h"
 #include "screens/station/mensagens_pesagem_desossa.h"
 #include "screens/production/verifica_senha.h"
 #include "tools/screenshots/confirmation_shots.h"
@@ -354,9 +357,24 @@ int main(int argc, char** argv)
         erro.hide();
     }
     {
-        // The production entry list on the demo day, as the demo terminal.
+        // The production entry list on the demo day, as the demo terminal,
+        // with a morning of boxes on the deboning line (kept only while
+        // drawn): the orders' progress, pace, estimate and yield, and the
+        // line's kilograms per hour.
         qputenv("ClientName", "DEMO");
         frame::SetEmpresa(db, 1);
+        sql::Transaction tx(db);
+        db.ExecuteDirect(QStringLiteral(
+            "insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, cancelado)"
+            " select -100 - n, 'MP' || n, 1002, 19.5 + (n % 4) * 0.5, 1 from generate_series(1, 14) n;"
+            " insert into quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso,"
+            " sequencial_produto, id_lote_entrada, data_movimento)"
+            " select -100 - n, case when n <= 8 then 2 else 3 end, 100 + n, 17.2 + (n % 5) * 0.4, 1002,"
+            " case when n <= 8 then -100 - n end,"
+            " localtimestamp(0) - (15 - n) * interval '23 minutes' from generate_series(1, 14) n;"
+            " insert into quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso,"
+            " data_movimento) select -200 - n, 4, 200 + n, 8.9 + (n % 3) * 0.3,"
+            " localtimestamp(0) - (10 - n) * interval '17 minutes' from generate_series(1, 9) n"));
         TF_PesagemDesossa f;
         f.resize(1366, 768);
         save(f, "TF_PesagemDesossa_desossa");
@@ -378,13 +396,42 @@ int main(int argc, char** argv)
             " insert into quelt_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso,"
             " sequencial_produto, id_especie_gado, id_qualidade_carcaca, tara_gancheira, data_movimento) values"
             " (-11, 1, 91, 11.35, 1001, 1, 1, 0.8, localtimestamp(0)), (-12, 1, 92, 9.8, 1001, 1, 2, 0.8, localtimestamp(0)),"
-            " (-13, 1, 93, 10.15, 1001, 1, 2, 0.8, localtimestamp(0))"));
+            " (-13, 1, 93, 10.15, 1001, 1, 2, 0.8, localtimestamp(0));"
+            // Raw material read by each box, one of them back in part.
+            " insert into quelt_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, cancelado)"
+            " values (-31, 'MP31', 1001, 12.2, 1), (-32, 'MP32', 1001, 10.6, 1), (-33, 'MP33', 1001, 11.4, 1),"
+            " (-34, 'MP34', 1001, 0.6, 0), (-35, 'MP35', 1001, 11.4, 1), (-36, 'MP36', 1001, 12.9, 1);"
+            " update quelt_pec.pesagem_desossa set id_lote_entrada = id_pesagem_desossa - 20"
+            " where id_pesagem_desossa in (-11, -12, -13);"
+            " update quelt_pec.pesagem_desossa set id_lote_entrada = 95000 - id_pesagem_desossa - 34"
+            " where id_pesagem_desossa in (95001, 95002);"
+            " insert into quelt_pec.entrada_desossa_retorno (id_entrada_desossa_retorno, id_ordem_producao,"
+            " id_lote_entrada_lido, peso_retorno, qtde_pecas_retorno, id_lote_entrada_retorno)"
+            " values (-1, 1, -33, 0.6, 1, -34)"));
         production::TF_PesagemDesossaImpressao f(
             [] { return production::ContextoListaPesagem{1, 1, QDate::currentDate()}; }, db, frame::LogotipoEmpresa);
         save(f, "TF_PesagemDesossaImpressao");
         photographer.next = QStringLiteral("TF_Preview");
         f.B_VisualizaClick(f.B_Visualiza);
         f.hide();
+        // The report's page whole, as printed: the weighings, the kilograms
+        // per hour and the yield per product.
+        production::RelatorioPesagemDesossa relatorio(db, frame::LogotipoEmpresa);
+        production::ParametrosRelatorioPesagem p;
+        p.codigoEmpresa = 1;
+        p.ordemProducao = 1;
+        p.dataDesossa = QDate::currentDate();
+        if (relatorio.Abre(p)) {
+            const report::ReportDocument documento = relatorio.Gera();
+            QImage pagina(1240, 1754, QImage::Format_RGB32);  // A4 at 150 dpi
+            pagina.fill(Qt::white);
+            QPainter pintor(&pagina);
+            report::renderPage(pintor, documento, 0, QRectF(pagina.rect()));
+            pintor.end();
+            const QString arquivo = output.filePath(QStringLiteral("TF_PesagemDesossaImpressao_pagina.png"));
+            if (pagina.save(arquivo))
+                written << arquivo;
+        }
     }  // never committed
     // The weighing station of the demo terminal.
     tools::FotografaEstacao([](QWidget& w, const QString& nome) { save(w, nome); });

@@ -131,4 +131,38 @@ SELECT SUM(PESO) AS PESO,
  WHERE ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO)");
 }
 
+// Every weighing of the order, as the totals count them. Raw material: the
+// stored weight of the units the weighings read, each unit once, leaving out
+// the unit a weighing made itself (its own quarter's), and what was returned
+// to stock from those units in the order.
+QString Q_ResumoPesagens()
+{
+    return QStringLiteral(R"(/*PRG# 5108*/
+SELECT R.*, PROD.CODIGO_PRODUTO, PROD.DESCRICAO AS DESCRICAO_PRODUTO
+  FROM (SELECT 'P' AS TIPO, PESD.ID_ORDEM_PRODUCAO, PESD.SEQUENCIAL_PRODUTO,
+               CAST(FLOOR(EXTRACT(EPOCH FROM PESD.DATA_MOVIMENTO) / 60) AS BIGINT) AS MINUTO, SUM(COALESCE(PESD.PESO, 0)) AS QUILOS,
+               COUNT(*) AS PESAGENS, CAST(NULL AS NUMERIC) AS QUILOS_LIDOS, CAST(NULL AS NUMERIC) AS QUILOS_RETORNADOS
+          FROM quelt_pec.pesagem_desossa PESD
+         WHERE PESD.ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO
+         GROUP BY PESD.ID_ORDEM_PRODUCAO, PESD.SEQUENCIAL_PRODUTO, CAST(FLOOR(EXTRACT(EPOCH FROM PESD.DATA_MOVIMENTO) / 60) AS BIGINT)
+        UNION ALL
+        SELECT 'M', C.ID_ORDEM_PRODUCAO, C.SEQUENCIAL_PRODUTO, NULL, NULL, NULL,
+               SUM(COALESCE(C.PESO, 0)), SUM(C.RETORNADO)
+          FROM (SELECT DISTINCT ON (PESD.ID_LOTE_ENTRADA)
+                       PESD.ID_ORDEM_PRODUCAO, PESD.SEQUENCIAL_PRODUTO, LE.PESO,
+                       (SELECT COALESCE(SUM(RET.PESO_RETORNO), 0)
+                          FROM quelt_pec.entrada_desossa_retorno RET
+                         WHERE RET.ID_LOTE_ENTRADA_LIDO = PESD.ID_LOTE_ENTRADA
+                           AND RET.ID_ORDEM_PRODUCAO = PESD.ID_ORDEM_PRODUCAO) AS RETORNADO
+                  FROM quelt_pec.pesagem_desossa PESD
+                  JOIN quelt_pcp.lote_entrada LE ON LE.ID_LOTE_ENTRADA = PESD.ID_LOTE_ENTRADA
+                  LEFT JOIN quelt_pcp.quarteio Q ON Q.ID_QUARTEIO = PESD.ID_QUARTEIO
+                 WHERE PESD.ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO
+                   AND Q.ID_LOTE_ENTRADA IS DISTINCT FROM PESD.ID_LOTE_ENTRADA
+                 ORDER BY PESD.ID_LOTE_ENTRADA, PESD.ID_PESAGEM_DESOSSA) C
+         GROUP BY C.ID_ORDEM_PRODUCAO, C.SEQUENCIAL_PRODUTO) R
+  LEFT JOIN quelt_ven.produto PROD ON PROD.SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO
+ ORDER BY R.TIPO, R.SEQUENCIAL_PRODUTO, R.MINUTO)");
+}
+
 } // namespace quelt::production::sql_impressao

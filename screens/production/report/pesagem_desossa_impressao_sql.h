@@ -11,5 +11,9 @@ QString Q_Peso();
 QString Q_SomaProduto();
 QString Q_SomaEspecie();
 QString Q_SomaTotal();
+// The order's day at a glance: its weighings per product and minute ('P'),
+// and per product the raw material they consumed ('M'), with the
+// product's code and description (:ORDEM_PRODUCAO).
+QString Q_ResumoPesagens();
 
 } // namespace quelt::production::sql_impressao

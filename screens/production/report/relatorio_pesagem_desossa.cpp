@@ -6,7 +6,10 @@
 
 #include "platform/text/format_date_time.h"
 #include "platform/text/format_float.h"
+#include "screens/production/dados_resumo_dia.h"
 #include "screens/production/report/pesagem_desossa_impressao_sql.h"
+#include "screens/production/report/resumo_relatorio.h"
+#include "screens/production/resumo_dia.h"
 
 namespace quelt::production {
 namespace {
@@ -91,6 +94,7 @@ RelatorioPesagemDesossa::RelatorioPesagemDesossa(sql::Database& database, Logoti
       Q_SomaProduto(database),
       Q_SomaEspecie(database),
       Q_SomaTotal(database),
+      Q_ResumoPesagens(database),
       ppReportAnalitico(tr("Resumo de Pesagem para Desossa - Analítico")),
       ppReportSintetico(tr("Resumo de Pesagem para Desossa - Sintético")),
       logotipo_(std::move(logotipo)),
@@ -103,8 +107,29 @@ RelatorioPesagemDesossa::RelatorioPesagemDesossa(sql::Database& database, Logoti
     Q_SomaProduto.SetSQL(sql_impressao::Q_SomaProduto());
     Q_SomaEspecie.SetSQL(sql_impressao::Q_SomaEspecie());
     Q_SomaTotal.SetSQL(sql_impressao::Q_SomaTotal());
+    Q_ResumoPesagens.SetSQL(sql_impressao::Q_ResumoPesagens());
     montaAnalitico();
     montaSintetico();
+}
+
+RelatorioPesagemDesossa::~RelatorioPesagemDesossa() = default;
+
+// The order's kilograms per hour and yield per product below the grand total.
+void RelatorioPesagemDesossa::compoeResumo(ResumoRelatorio& resumo, sql::Query& dados)
+{
+    const qint64 ordem = dados.FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).AsInteger();
+    Q_ResumoPesagens.Close();
+    Q_ResumoPesagens.ParamByName(QStringLiteral("ORDEM_PRODUCAO")).SetAsInteger(ordem);
+    Q_ResumoPesagens.Open();
+    LinhasResumoDia linhas = LeLinhasResumoDia(Q_ResumoPesagens);
+    std::map<qint64, ProdutoDoResumo> produtos;
+    for (Q_ResumoPesagens.First(); !Q_ResumoPesagens.Eof(); Q_ResumoPesagens.Next())
+        produtos[Q_ResumoPesagens.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsInteger()] = {
+            Q_ResumoPesagens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(),
+            Q_ResumoPesagens.FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString()};
+    Q_ResumoPesagens.Close();
+    const ResumoDia dia({}, std::move(linhas.minutos), std::move(linhas.consumo), QDateTime());
+    resumo.Compoe(dia, produtos, ordem);
 }
 
 bool RelatorioPesagemDesossa::Abre(const ParametrosRelatorioPesagem& parametros)
@@ -275,6 +300,7 @@ void RelatorioPesagemDesossa::montaAnalitico()
     r.summary.heightMm = 9;
     r.summary.addRule(1, 0, kLargura, 0.4);
     std::tie(ppLabelTotalGeralPecas, ppLabelTotalGeralPeso) = linhaDeTotais(r.summary, 2.5, tr("Total Geral"), true);
+    resumoAnalitico_ = std::make_unique<ResumoRelatorio>(r.summary, r.summary.heightMm);
     r.summary.beforePrint = [this] { ppSummaryBand1BeforePrint(); };
 }
 
@@ -323,6 +349,8 @@ void RelatorioPesagemDesossa::montaSintetico()
     r.summary.heightMm = 9;
     r.summary.addRule(1, 0, kLargura, 0.4);
     somas(r.summary, 2.5, tr("Total Geral:"), nullptr);
+    resumoSintetico_ = std::make_unique<ResumoRelatorio>(r.summary, r.summary.heightMm);
+    r.summary.beforePrint = [this] { compoeResumo(*resumoSintetico_, Q_RelatorioSintetico); };
 }
 
 void RelatorioPesagemDesossa::ppReportAnaliticoBeforePrint()
@@ -410,6 +438,7 @@ void RelatorioPesagemDesossa::ppSummaryBand1BeforePrint()
     ppLabelTotalGeralPecas->text = formata("#,##0.00", numero(Q_SomaTotal, "QUANTIDADE"));
     ppLabelTotalGeralPeso->text = formata("#,##0.000", numero(Q_SomaTotal, "PESO"));
     Q_SomaTotal.Close();
+    compoeResumo(*resumoAnalitico_, Q_Relatorio);
 }
 
 } // namespace quelt::production

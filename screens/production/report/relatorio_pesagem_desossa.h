@@ -4,11 +4,14 @@
 #include <QDate>
 #include <QImage>
 #include <functional>
+#include <memory>
 
 #include "platform/report/report.h"
 #include "platform/sql/query.h"
 
 namespace quelt::production {
+
+class ResumoRelatorio;
 
 enum class TipoRelatorioPesagem { Analitico = 0, Sintetico = 1 };
 
@@ -34,6 +37,7 @@ public:
     using Logotipo = std::function<QImage()>;
 
     explicit RelatorioPesagemDesossa(sql::Database& database, Logotipo logotipo);
+    ~RelatorioPesagemDesossa();
     RelatorioPesagemDesossa(const RelatorioPesagemDesossa&) = delete;
     RelatorioPesagemDesossa& operator=(const RelatorioPesagemDesossa&) = delete;
 
@@ -53,6 +57,8 @@ public:
     sql::Query Q_SomaProduto;
     sql::Query Q_SomaEspecie;
     sql::Query Q_SomaTotal;
+    // The order's kilograms per hour and yield per product, closing both reports.
+    sql::Query Q_ResumoPesagens;
 
     report::Report ppReportAnalitico;
     report::Report ppReportSintetico;
@@ -72,6 +78,7 @@ private:
     Cabecalho montaCabecalho(report::Report& relatorio, sql::Query& dados, const QString& titulo);
     void montaRodape(report::Report& relatorio);
     void carregaLogotipo(Cabecalho& cabecalho);
+    void compoeResumo(ResumoRelatorio& resumo, sql::Query& dados);
 
     // Events of the analytic report.
     void ppReportAnaliticoBeforePrint();
@@ -106,6 +113,8 @@ private:
     report::Element* ppLabelTotalGeralPecas = nullptr;
     report::Element* ppLabelTotalGeralPeso = nullptr;
     report::Band* ppDetailBandSintetico = nullptr;
+    std::unique_ptr<ResumoRelatorio> resumoAnalitico_;
+    std::unique_ptr<ResumoRelatorio> resumoSintetico_;
 };
 
 } // namespace quelt::production
