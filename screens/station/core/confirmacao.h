@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QUuid>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -40,6 +41,8 @@ struct SaidaConfirmacao {
     // The connection was lost while committing: whether the box was kept is
     // unknown until it is looked up again.
     bool desfechoIncerto = false;
+    // The box's key (chave_operacao.h): recorded with it when Gravada.
+    QUuid chave;
     // Falhou because the session was lost: nothing is shown here; the
     // caller rethrows it once the station is ready for the box again, so the
     // module's lost-database message tells the operator.
