@@ -89,6 +89,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
             saida.chave = estado_.chaveOperacao;
             estado_.chaveOperacao = QUuid();
             saida.resultado = ResultadoConfirmacao::Gravada;
+            estado_.numero_carcaca = dados_.NumeroPesagem(caixa.idOrdemProducao);
             tela_.Aplica(EfeitoTela::PesoConfirmado);
             return saida;
         }
@@ -302,14 +303,19 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     // whether the box's key was recorded. Recorded, the box and its labels
     // stand; not recorded, the box is still in hand for F5. While no server
     // answers, the question waits for the next F5.
+    bool naoGravadaNaQueda = false;
     if (fim.incerto) {
         try {
             if (ConsultaChaveOperacao(dados_.DB(), estado_.chaveOperacao) == SituacaoChave::Registrada) {
                 fim.tipo = FimEscrita::Tipo::Gravada;
-                saida.conexaoPerdida = nullptr;
                 if (marcouOrdem)
                     estado_.AtualizouOrdem = true;
+            } else {
+                naoGravadaNaQueda = true;
             }
+            // The outcome is known: the station says it, never the module's
+            // message that leaves the operator to check.
+            saida.conexaoPerdida = nullptr;
             fim.incerto = false;
         } catch (const sql::ConnectionError&) {
             // No server yet: the loss is told by the module's message below.
@@ -355,7 +361,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     saida.desfechoIncerto = fim.incerto;
     if (saida.conexaoPerdida)
         return saida;
-    QString texto = fim.erro + QLatin1Char('\r');
+    QString texto = (naoGravadaNaQueda ? TextoCaixaNaoGravadaNaQueda() : fim.erro) + QLatin1Char('\r');
     if (fim.etiquetasEscritas)
         texto += TextoDescarteEtiquetas() + QLatin1Char('\r');
     texto += TextoProcessoCancelado();
@@ -392,6 +398,11 @@ QString Confirmacao::TextoProcessoCancelado()
 QString Confirmacao::TituloErro()
 {
     return tr(".:: Erro ::.");
+}
+
+QString Confirmacao::TextoCaixaNaoGravadaNaQueda()
+{
+    return tr("A conexão com o banco de dados caiu ao gravar a caixa e ela não foi gravada: confirme-a novamente.");
 }
 
 QString Confirmacao::TextoDescarteEtiquetas()

@@ -83,6 +83,9 @@ public:
     // What the operator is told when labels went out for a box whose
     // write was then undone.
     static QString TextoDescarteEtiquetas();
+    // The connection fell during the commit and the new session found the
+    // box's key unrecorded: the box is in hand for F5.
+    static QString TextoCaixaNaoGravadaNaQueda();
     // The failure box's last line and caption.
     static QString TextoProcessoCancelado();
     static QString TituloErro();
