@@ -78,9 +78,10 @@ std::vector<Relato> leRastro(const QString& arquivo)
 
 class Failover : public test::CargaMista {
 public:
-    // One cluster for the test program (each case runs in a process of its
-    // own): the template loaded into its primary, every connection of the
-    // test reaching it through both hosts.
+    // One cluster for the test program, and each case in a process of its
+    // own (as CTest runs them): a case starts on a healthy pair, a primary
+    // and its synchronous standby. The template is loaded into the primary;
+    // every connection of the test reaches it through both hosts.
     static void SetUpTestSuite()
     {
         gHaDir = QDir::temp().filePath(QStringLiteral("quelt-ha-%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
@@ -212,8 +213,6 @@ protected:
                 .arg(r.value("audit").toObject().value("violations").toInt());
         std::cout << figuras.toStdString() << std::endl;
         RecordProperty("figures", figuras.toStdString());
-        // The next case (when run in this process) starts on a healthy pair.
-        ha(QStringLiteral("wait-sync"));
     }
 };
 
