@@ -11,6 +11,7 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -174,16 +175,40 @@ TEST_F(StationLostDatabase, ABoxCaughtByARestartIsWhollyAbsentToldOnceAndRecorde
 
 namespace {
 
-// Commits wait for a synchronous standby that never comes, so the test
-// can end the session while its COMMIT is in flight and already kept.
-void esperaStandbyQueNaoVem(sql::Database& admin, bool sim)
+// The commit of a transaction that records an operation key waits for a
+// synchronous standby that never comes, so the test can end the session
+// while its COMMIT is in flight and already kept. Other commits do not wait
+// (the cluster's synchronous_commit stays off).
+void esperaStandbyQueNaoVem(test::PrivateCluster& cluster, bool sim)
 {
-    admin.ReconnectIfLost();
-    admin.ExecuteDirect(sim ? QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'ninguem'")
-                            : QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"));
-    admin.ExecuteDirect(sim ? QStringLiteral("ALTER SYSTEM SET synchronous_commit = 'on'")
-                            : QStringLiteral("ALTER SYSTEM RESET synchronous_commit"));
-    admin.ExecuteDirect(QStringLiteral("SELECT pg_reload_conf()"));
+    sql::Database admin(QStringLiteral("Admin"));
+    admin.OpenWith(cluster.keywords());
+    if (sim) {
+        admin.ExecuteDirect(QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'ninguem'"));
+        admin.ExecuteDirect(QStringLiteral("SELECT pg_reload_conf()"));
+        admin.ExecuteDirect(QStringLiteral(R"(
+CREATE FUNCTION public.commit_sincrono() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM set_config('synchronous_commit', 'on', true);
+    RETURN NULL;
+END $$;
+CREATE CONSTRAINT TRIGGER commit_sincrono AFTER INSERT ON quelt.operacao_confirmada
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.commit_sincrono();
+)"));
+    } else {
+        admin.ExecuteDirect(QStringLiteral("DROP TRIGGER IF EXISTS commit_sincrono ON quelt.operacao_confirmada"));
+        admin.ExecuteDirect(QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"));
+        admin.ExecuteDirect(QStringLiteral("SELECT pg_reload_conf()"));
+    }
+    // A new session sees the setting once the server took it.
+    for (int i = 0; i < 500; ++i) {
+        sql::Database novo(QStringLiteral("Novo"));
+        novo.OpenWith(cluster.keywords());
+        if (test::PrimeiroValor(novo, QStringLiteral("SELECT current_setting('synchronous_standby_names')")) ==
+            (sim ? QStringLiteral("ninguem") : QString()))
+            return;
+        std::this_thread::sleep_for(10ms);
+    }
 }
 
 // Waits (on a connection of its own) for a client backend in that wait
@@ -217,14 +242,14 @@ bool quandoEsperar(test::PrivateCluster& cluster, const QString& evento, const s
 TEST_F(StationLostDatabase, ABoxKeptByACommitWhoseAnswerWasLostIsConfirmedWithoutAsking)
 {
     auto& e = abreEstacao();
-    esperaStandbyQueNaoVem(fixture, true);
+    esperaStandbyQueNaoVem(cluster, true);
     std::atomic<bool> terminou{false};
     std::thread terminador([&] {
         terminou = quandoEsperar(cluster, QStringLiteral("SyncRep"), [&](qint64 pid) {
             sql::Database admin(QStringLiteral("Admin"));
             admin.OpenWith(cluster.keywords());
             admin.ExecuteDirect(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-            esperaStandbyQueNaoVem(admin, false);
+            esperaStandbyQueNaoVem(cluster, false);
         });
     });
     const QStringList mostrados = confirma(e, QStringLiteral("15,5"));
@@ -289,7 +314,7 @@ CREATE CONSTRAINT TRIGGER espera_no_commit AFTER INSERT ON quelt.operacao_confir
 TEST_F(StationLostDatabase, AnF5RepeatedWithTheKeyOfABoxAlreadyKeptRecordsItOnce)
 {
     auto& e = abreEstacao();
-    esperaStandbyQueNaoVem(fixture, true);
+    esperaStandbyQueNaoVem(cluster, true);
     std::atomic<bool> parou{false};
     std::thread parador([&] {
         parou = quandoEsperar(cluster, QStringLiteral("SyncRep"), [&](qint64) { cluster.stop(); });
@@ -300,7 +325,7 @@ TEST_F(StationLostDatabase, AnF5RepeatedWithTheKeyOfABoxAlreadyKeptRecordsItOnce
     EXPECT_EQ(mostrados, QStringList{frame::TF_Erro::mensagemConexaoPerdida()});
 
     cluster.start();
-    esperaStandbyQueNaoVem(fixture, false);
+    esperaStandbyQueNaoVem(cluster, false);
     EXPECT_EQ(linhasGravadas(), QStringLiteral("1/1/1/0"));
     // F5 on the same box: the key is found, nothing is written again.
     EXPECT_EQ(confirma(e, QStringLiteral("15,5")), QStringList());
