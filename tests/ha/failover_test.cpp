@@ -40,8 +40,11 @@ QString ha(const QString& command, int* exitCode = nullptr)
 {
     QProcess p;
     p.start(haScript(), {command, gHaDir});
-    if (!p.waitForFinished(240000))
+    if (!p.waitForFinished(240000)) {
+        p.kill();
+        p.waitForFinished();
         throw std::runtime_error("ha_cluster.sh " + command.toStdString() + " did not finish");
+    }
     if (exitCode)
         *exitCode = p.exitCode();
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();

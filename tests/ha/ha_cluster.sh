@@ -195,8 +195,9 @@ primary)
     ;;
 wait-sync)
     # A standby counts once the primary lists it as synchronous.
-    for _ in $(seq 1 900); do
-        n=$(primary_node)
+    deadline=$((SECONDS + 180))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        n=$(primary_node) || exit 1
         state=$(as_owner "$PG_BINDIR/psql" -X -h "$dir/node$n/socket" -p "$(pg_port "$n")" -U postgres -d postgres -qAt \
             -c "SELECT count(*) FROM pg_stat_replication WHERE sync_state = 'sync' AND state = 'streaming'" 2>/dev/null || echo 0)
         [ "$state" = "1" ] && exit 0
