@@ -2759,6 +2759,10 @@
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados caiu ao gravar a caixa e ela não foi gravada: confirme-a novamente.</source>
+        <translation>The connection to the database dropped while the box was being recorded and it was not recorded: confirm it again.</translation>
+    </message>
 </context>
 <context>
     <name>quelt::station::EntradaProduto</name>

@@ -2759,6 +2759,10 @@
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados caiu ao gravar a caixa e ela não foi gravada: confirme-a novamente.</source>
+        <translation>La conexión con la base de datos se cayó al grabar la caja y no fue grabada: confírmela de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>quelt::station::EntradaProduto</name>

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -170,4 +171,165 @@ TEST_F(StationLostDatabase, ABoxCaughtByARestartIsWhollyAbsentToldOnceAndRecorde
     EXPECT_EQ(depois, QStringList());
     EXPECT_EQ(linhasGravadas(), QStringLiteral("1/1/1/0"));
     EXPECT_EQ(sql::Database::Shared().Reconnections(), 1u);
+}
+
+namespace {
+
+// The commit of a transaction that records an operation key waits for a
+// synchronous standby that never comes, so the test can end the session
+// while its COMMIT is in flight and already kept. Other commits do not wait
+// (the cluster's synchronous_commit stays off).
+void esperaStandbyQueNaoVem(test::PrivateCluster& cluster, bool sim)
+{
+    sql::Database admin(QStringLiteral("Admin"));
+    admin.OpenWith(cluster.keywords());
+    if (sim) {
+        admin.ExecuteDirect(QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'ninguem'"));
+        admin.ExecuteDirect(QStringLiteral("SELECT pg_reload_conf()"));
+        admin.ExecuteDirect(QStringLiteral(R"(
+CREATE FUNCTION public.commit_sincrono() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM set_config('synchronous_commit', 'on', true);
+    RETURN NULL;
+END $$;
+CREATE CONSTRAINT TRIGGER commit_sincrono AFTER INSERT ON quelt.operacao_confirmada
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.commit_sincrono();
+)"));
+    } else {
+        admin.ExecuteDirect(QStringLiteral("DROP TRIGGER IF EXISTS commit_sincrono ON quelt.operacao_confirmada"));
+        admin.ExecuteDirect(QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"));
+        admin.ExecuteDirect(QStringLiteral("SELECT pg_reload_conf()"));
+    }
+    // A new session sees the setting once the server took it.
+    for (int i = 0; i < 500; ++i) {
+        sql::Database novo(QStringLiteral("Novo"));
+        novo.OpenWith(cluster.keywords());
+        if (test::PrimeiroValor(novo, QStringLiteral("SELECT current_setting('synchronous_standby_names')")) ==
+            (sim ? QStringLiteral("ninguem") : QString()))
+            return;
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+// Waits (on a connection of its own) for a client backend in that wait
+// event, then runs `acao` with its pid; false when none came.
+bool quandoEsperar(test::PrivateCluster& cluster, const QString& evento, const std::function<void(qint64)>& acao)
+{
+    sql::Database watcher(QStringLiteral("Watcher"));
+    watcher.OpenWith(cluster.keywords());
+    for (int i = 0; i < 3000; ++i) {
+        sql::Query q(watcher);
+        q.SetSQL(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE wait_event = :EVENTO "
+                                "AND backend_type = 'client backend'"));
+        q.ParamByName(QStringLiteral("EVENTO")).SetAsString(evento);
+        q.Open();
+        if (!q.IsEmpty()) {
+            const qint64 pid = q.Fields(0).AsInteger();
+            watcher.Close();
+            acao(pid);
+            return true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+} // namespace
+
+// The session ends while its COMMIT waits for the standby, after the box
+// was kept: the new session finds the box's key, so the box stands as
+// confirmed ("Peso Confirmado!") and its label with it; nothing is asked.
+TEST_F(StationLostDatabase, ABoxKeptByACommitWhoseAnswerWasLostIsConfirmedWithoutAsking)
+{
+    auto& e = abreEstacao();
+    esperaStandbyQueNaoVem(cluster, true);
+    std::atomic<bool> terminou{false};
+    std::thread terminador([&] {
+        terminou = quandoEsperar(cluster, QStringLiteral("SyncRep"), [&](qint64 pid) {
+            sql::Database admin(QStringLiteral("Admin"));
+            admin.OpenWith(cluster.keywords());
+            admin.ExecuteDirect(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+            esperaStandbyQueNaoVem(cluster, false);
+        });
+    });
+    const QStringList mostrados = confirma(e, QStringLiteral("15,5"));
+    terminador.join();
+    ASSERT_TRUE(terminou);
+
+    EXPECT_EQ(mostrados, QStringList());
+    EXPECT_EQ(linhasGravadas(), QStringLiteral("1/1/1/0"));
+    EXPECT_EQ(test::PrimeiroValor(fixture, QStringLiteral("SELECT count(*) FROM quelt.operacao_confirmada")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("etiqueta.txt")));
+    EXPECT_EQ(sql::Database::Shared().Reconnections(), 1u);
+}
+
+// The session ends while its COMMIT runs and before the box is kept: the
+// new session does not find the key, the station says the box was not
+// recorded, and F5 records it once.
+TEST_F(StationLostDatabase, ABoxLostWithItsCommitIsSaidNotRecordedAndRecordedOnceByF5)
+{
+    auto& e = abreEstacao();
+    // The commit of a key waits for a lock the test holds.
+    fixture.ExecuteDirect(QStringLiteral(R"(
+CREATE FUNCTION public.espera_no_commit() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(4242);
+    RETURN NULL;
+END $$;
+CREATE CONSTRAINT TRIGGER espera_no_commit AFTER INSERT ON quelt.operacao_confirmada
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.espera_no_commit();
+)"));
+    sql::Database blocker(QStringLiteral("Blocker"));
+    blocker.OpenWith(cluster.keywords());
+    blocker.ExecuteDirect(QStringLiteral("SELECT pg_advisory_lock(4242)"));
+    std::atomic<bool> terminou{false};
+    std::thread terminador([&] {
+        terminou = quandoEsperar(cluster, QStringLiteral("advisory"), [&](qint64 pid) {
+            sql::Database admin(QStringLiteral("Admin"));
+            admin.OpenWith(cluster.keywords());
+            admin.ExecuteDirect(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        });
+    });
+    const QStringList mostrados = confirma(e, QStringLiteral("15,5"));
+    terminador.join();
+    ASSERT_TRUE(terminou);
+    blocker.Close();
+    fixture.ExecuteDirect(QStringLiteral("DROP TRIGGER espera_no_commit ON quelt.operacao_confirmada"));
+
+    ASSERT_EQ(mostrados.size(), 1);
+    EXPECT_TRUE(mostrados[0].startsWith(station::Confirmacao::TextoCaixaNaoGravadaNaQueda()))
+        << mostrados[0].toStdString();
+    EXPECT_EQ(linhasGravadas(), QStringLiteral("0/0/0/0"));
+
+    EXPECT_EQ(confirma(e, QStringLiteral("15,5")), QStringList());
+    EXPECT_EQ(linhasGravadas(), QStringLiteral("1/1/1/0"));
+    EXPECT_EQ(test::PrimeiroValor(fixture, QStringLiteral("SELECT count(*) FROM quelt.operacao_confirmada")),
+              QStringLiteral("1"));
+}
+
+// The commit's answer is lost and no server answers the question either
+// (the server went down with it): the box stays in hand; once the server is
+// back, F5 finds the box recorded and records nothing again.
+TEST_F(StationLostDatabase, AnF5RepeatedWithTheKeyOfABoxAlreadyKeptRecordsItOnce)
+{
+    auto& e = abreEstacao();
+    esperaStandbyQueNaoVem(cluster, true);
+    std::atomic<bool> parou{false};
+    std::thread parador([&] {
+        parou = quandoEsperar(cluster, QStringLiteral("SyncRep"), [&](qint64) { cluster.stop(); });
+    });
+    const QStringList mostrados = confirma(e, QStringLiteral("15,5"));
+    parador.join();
+    ASSERT_TRUE(parou);
+    EXPECT_EQ(mostrados, QStringList{frame::TF_Erro::mensagemConexaoPerdida()});
+
+    cluster.start();
+    esperaStandbyQueNaoVem(cluster, false);
+    EXPECT_EQ(linhasGravadas(), QStringLiteral("1/1/1/0"));
+    // F5 on the same box: the key is found, nothing is written again.
+    EXPECT_EQ(confirma(e, QStringLiteral("15,5")), QStringList());
+    EXPECT_EQ(linhasGravadas(), QStringLiteral("1/1/1/0"));
+    EXPECT_EQ(test::PrimeiroValor(fixture, QStringLiteral("SELECT count(*) FROM quelt.operacao_confirmada")),
+              QStringLiteral("1"));
 }

@@ -29,9 +29,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTextStream>
 #include <map>
 #include <memory>
@@ -62,6 +65,7 @@ struct Posto {
     std::unique_ptr<QProcess> processo;
     QByteArray pendente;
     QString pid;
+    QString porta;  // the server port of its current connection
     bool terminou = false;
     int reconexoes = 0;
 };
@@ -98,7 +102,11 @@ int main(int argc, char** argv)
     workerOpt.setFlags(QCommandLineOption::HiddenFromHelp);
     labelOpt.setFlags(QCommandLineOption::HiddenFromHelp);
     tagOpt.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({dbOpt, orderOpt, stationsOpt, boxesOpt, killOpt, mixOpt, workerOpt, labelOpt, tagOpt});
+    const QCommandLineOption traceOpt(QStringLiteral("trace"),
+                                      QStringLiteral("Write every station report to FILE as it arrives: milliseconds since "
+                                                     "the epoch, station, server port, report."),
+                                      QStringLiteral("FILE"));
+    parser.addOptions({dbOpt, orderOpt, stationsOpt, boxesOpt, killOpt, mixOpt, workerOpt, labelOpt, tagOpt, traceOpt});
     parser.process(app);
 
     std::vector<std::pair<QString, QString>> conexao;
@@ -146,6 +154,9 @@ int main(int argc, char** argv)
     // The driver's own connection keeps the login role: terminating a
     // station's backend needs its rights, not the module's role.
     sql::Database db(QStringLiteral("Carga"));
+    // The server may fail over during the run: the check at its end runs on
+    // whichever host takes writes then.
+    db.SetReconnects(true);
     try {
         db.OpenWith(conexao);
     } catch (const sql::SqlError& e) {
@@ -164,6 +175,13 @@ int main(int argc, char** argv)
         }
     }
     std::map<QString, tools::ContagemOperacao> contagens;
+    tools::ChavesMistura chaves;
+    std::unique_ptr<QFile> rastro;
+    if (parser.isSet(traceOpt)) {
+        rastro = std::make_unique<QFile>(parser.value(traceOpt));
+        if (!rastro->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return usage(parser, QStringLiteral("--trace: cannot write the file"));
+    }
     for (const QString& operacao : tools::OperacoesMistura())
         contagens[operacao];
     QTemporaryDir etiquetas;
@@ -198,7 +216,7 @@ int main(int argc, char** argv)
         alvo.pid.clear();  // until it reports its new connection
     };
 
-    auto le = [&](Posto& p) {
+    auto le = [&](Posto& p, int numero) {
         p.pendente += p.processo->readAllStandardOutput();
         qsizetype fim;
         while ((fim = p.pendente.indexOf('\n')) >= 0) {
@@ -207,9 +225,19 @@ int main(int argc, char** argv)
             const QString tipo = l.section(QLatin1Char(' '), 0, 0);
             const QString valor = l.section(QLatin1Char(' '), 1);
             if (tipo == QLatin1String("PID")) {
-                p.pid = valor;
-                continue;
+                p.pid = valor.section(QLatin1Char(' '), 0, 0);
+                p.porta = valor.section(QLatin1Char(' '), 1, 1);
             }
+            if (rastro) {
+                rastro->write(QStringLiteral("%1 %2 %3 %4\n")
+                                  .arg(QDateTime::currentMSecsSinceEpoch())
+                                  .arg(numero)
+                                  .arg(p.porta.isEmpty() ? QStringLiteral("-") : p.porta, l)
+                                  .toUtf8());
+                rastro->flush();
+            }
+            if (tipo == QLatin1String("PID"))
+                continue;
             if (tipo == QLatin1String("DONE")) {
                 p.reconexoes = valor.toInt();
                 continue;
@@ -217,12 +245,20 @@ int main(int argc, char** argv)
             if (tipo == QLatin1String("MIX")) {
                 tools::ContagemOperacao& c = contagens[valor.section(QLatin1Char(' '), 0, 0)];
                 const QString desfecho = valor.section(QLatin1Char(' '), 1, 1);
-                if (desfecho == QLatin1String("DONE"))
+                const QString chave = valor.section(QLatin1Char(' '), 2, 2);
+                if (desfecho == QLatin1String("DONE")) {
                     ++c.feitas;
-                else if (desfecho == QLatin1String("REFUSED"))
+                    if (!chave.isEmpty())
+                        chaves.feitas << chave;
+                } else if (desfecho == QLatin1String("REFUSED")) {
                     ++c.recusadas;
-                else
+                } else {
                     ++c.falhas;
+                    if (desfecho == QLatin1String("DOUBT"))
+                        ++chaves.duvidas;
+                    else if (!chave.isEmpty())
+                        chaves.falhas << chave;
+                }
                 ++operacoesRelatadas;
             } else if (tipo == QLatin1String("OK"))
                 resultado.confirmadas.push_back(valor.toDouble());
@@ -254,13 +290,14 @@ int main(int argc, char** argv)
     int falhasDeProcesso = 0;
     for (;;) {
         bool todos = true;
-        for (Posto& p : processos) {
+        for (std::size_t i = 0; i < processos.size(); ++i) {
+            Posto& p = processos[i];
             if (p.terminou)
                 continue;
             p.processo->waitForReadyRead(20);
-            le(p);
+            le(p, int(i) + 1);
             if (p.processo->state() == QProcess::NotRunning) {
-                le(p);
+                le(p, int(i) + 1);
                 p.terminou = true;
                 if (p.processo->exitStatus() != QProcess::NormalExit || p.processo->exitCode() != 0)
                     ++falhasDeProcesso;
@@ -274,16 +311,30 @@ int main(int argc, char** argv)
     }
 
     std::vector<tools::Violacao> violacoes;
-    try {
-        violacoes = tools::AuditaEstoque(db);
-    } catch (const sql::SqlError& e) {
-        err() << "audit: " << e.message() << '\n';
-        return 3;
+    // A server taking over may need a few seconds before it takes writes.
+    for (const QDeadlineTimer prazo(90000);;) {
+        try {
+            violacoes = tools::AuditaEstoque(db);
+            if (mistura)
+                tools::VerificaChaves(db, chaves);
+            break;
+        } catch (const sql::ConnectionError& e) {
+            if (prazo.hasExpired()) {
+                err() << "audit: " << e.message() << '\n';
+                return 3;
+            }
+            QThread::msleep(200);
+        } catch (const sql::SqlError& e) {
+            err() << "audit: " << e.message() << '\n';
+            return 3;
+        }
     }
     if (mistura) {
         const bool verificado = violacoes.empty() && falhasDeProcesso == 0 && !quedaRecusada &&
-                                operacoesRelatadas == postos * caixas;
-        QTextStream(stdout) << tools::JsonMistura(ordem, postos, contagens, resultado.reconexoes, violacoes, verificado)
+                                operacoesRelatadas == postos * caixas && chaves.ausentes == 0 &&
+                                chaves.falhasPresentes == 0 && chaves.duvidas == 0;
+        QTextStream(stdout) << tools::JsonMistura(ordem, postos, contagens, resultado.reconexoes, chaves, violacoes,
+                                                  verificado)
                             << '\n';
         return verificado ? 0 : 1;
     }

@@ -1,9 +1,11 @@
 #include "tools/station_stress/mistura.h"
 
+#include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTextStream>
 #include <QThread>
+#include <QUuid>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "screens/returns/core/dados_retorno.h"
 #include "screens/returns/core/estorno_retorno.h"
 #include "screens/returns/core/gravacao_retorno.h"
+#include "screens/station/core/chave_operacao.h"
 #include "screens/station/core/dados_estorno.h"
 #include "screens/station/core/estacao_sem_tela.h"
 #include "screens/station/core/estorno.h"
@@ -24,6 +27,10 @@ namespace quelt::tools {
 namespace {
 
 using Q = MisturaQueries;
+
+// How long a station keeps trying to reach a server that takes writes (a
+// restart, or a standby taking over from a failed primary).
+constexpr qint64 kPrazoReconexaoMs = 90000;
 
 enum class Desfecho { Feita, Recusada, Falhou };
 
@@ -136,16 +143,33 @@ returns::LinhaRetorno linhaRetorno(sql::Database& db, double idOrdem)
     return l;
 }
 
+// The key a box confirmation carried, and whether its commit's outcome is
+// still unknown (no server answered yet).
+struct ChaveCaixa {
+    QUuid chave;
+    bool incerta = false;
+};
+
 // One operation of the mix on the station `c`.
 Desfecho executa(const QString& operacao, ConexaoPosto& c, const PostoCarga& posto, const MateriaPrima& m,
-                 QRandomGenerator& sorte)
+                 QRandomGenerator& sorte, ChaveCaixa& chave)
 {
     station::EstacaoSemTela& e = *c.estacao;
     sql::Database& db = *c.db;
     auto uma = [&](const QStringList& l) { return l.isEmpty() ? QString() : l[sorte.bounded(int(l.size()))]; };
     const double ordem = posto.idOrdemProducao;
-    if (operacao == QLatin1String("box"))
-        return daConfirmacao(e.ConfirmaBalanca(station::Gramas(10000 + sorte.bounded(997))).resultado);
+    if (operacao == QLatin1String("box")) {
+        const station::SaidaConfirmacao s = e.ConfirmaBalanca(station::Gramas(10000 + sorte.bounded(997)));
+        // The key of the box tried: recorded with it, or still in hand.
+        chave.chave = s.resultado == station::ResultadoConfirmacao::Gravada ? s.chave : e.Estado().chaveOperacao;
+        chave.incerta = e.Estado().chaveEmDuvida;
+        if (s.resultado != station::ResultadoConfirmacao::Gravada) {
+            // The run gives the box up: the next box is another one.
+            e.Estado().chaveOperacao = QUuid();
+            e.Estado().chaveEmDuvida = false;
+        }
+        return daConfirmacao(s.resultado);
+    }
     if (operacao == QLatin1String("label") || operacao == QLatin1String("rack") || operacao == QLatin1String("pallet")) {
         const QString codigo = uma(operacao == QLatin1String("label")  ? m.caixas
                                    : operacao == QLatin1String("rack") ? m.gancheiras
@@ -341,11 +365,12 @@ int ExecutaPostoMistura(const PostoCarga& posto)
     for (int w : pesos)
         total += w;
     for (int i = 0; i < posto.caixas; ++i) {
-        for (int tentativa = 0; !c.estacao && tentativa < 200; ++tentativa) {
+        // A lost server, or one taking over from it, may take a while.
+        for (const QDeadlineTimer prazo(kPrazoReconexaoMs); !c.estacao && !prazo.hasExpired();) {
             if (ConectaPosto(c, posto))
                 ++reconexoes;
             else
-                QThread::msleep(50);
+                QThread::msleep(100);
         }
         if (!c.estacao)
             return 3;
@@ -355,9 +380,10 @@ int ExecutaPostoMistura(const PostoCarga& posto)
             sorteio -= pesos[std::size_t(k++)];
         const QString& operacao = operacoes[k];
         Desfecho d = Desfecho::Falhou;
+        ChaveCaixa chave;
         const int mostradas = int(c.estacao->Tela().Textos().size());
         try {
-            d = executa(operacao, c, posto, materia, sorte);
+            d = executa(operacao, c, posto, materia, sorte, chave);
             // What the station told the operator, for whoever reads the run.
             if (d != Desfecho::Feita && c.estacao) {
                 const QStringList textos = c.estacao->Tela().Textos().mid(mostradas);
@@ -372,16 +398,39 @@ int ExecutaPostoMistura(const PostoCarga& posto)
             QTextStream(stderr) << "station " << posto.numero << " " << operacao << ": " << e.what() << '\n';
             d = Desfecho::Falhou;
         }
-        RelataLinha(QStringLiteral("MIX %1 %2")
-                        .arg(operacao, d == Desfecho::Feita      ? QStringLiteral("DONE")
-                                       : d == Desfecho::Recusada ? QStringLiteral("REFUSED")
-                                                                 : QStringLiteral("FAILED")));
         if (!c.db->Connected() || c.db->InTransaction()) {
             // A station never goes on inside a transaction left open by a
             // failure: it connects again, as the module does after a loss.
             c.estacao.reset();
             c.db.reset();
         }
+        // A box whose commit went with the connection before any server
+        // could say what became of it: asked on the next session that
+        // answers, as the station asks at the next F5.
+        if (chave.incerta) {
+            for (const QDeadlineTimer prazo(kPrazoReconexaoMs); chave.incerta && !prazo.hasExpired();) {
+                if (!c.estacao && !ConectaPosto(c, posto)) {
+                    QThread::msleep(100);
+                    continue;
+                }
+                try {
+                    d = station::ConsultaChaveOperacao(*c.db, chave.chave) == station::SituacaoChave::Registrada
+                            ? Desfecho::Feita
+                            : Desfecho::Falhou;
+                    chave.incerta = false;
+                } catch (const sql::SqlError&) {
+                    c.estacao.reset();
+                    c.db.reset();
+                }
+            }
+        }
+        QString linha = QStringLiteral("MIX %1 %2").arg(operacao, chave.incerta          ? QStringLiteral("DOUBT")
+                                                                   : d == Desfecho::Feita    ? QStringLiteral("DONE")
+                                                                   : d == Desfecho::Recusada ? QStringLiteral("REFUSED")
+                                                                                             : QStringLiteral("FAILED"));
+        if (!chave.chave.isNull() && d != Desfecho::Recusada)
+            linha += QLatin1Char(' ') + chave.chave.toString(QUuid::WithoutBraces);
+        RelataLinha(linha);
     }
     RelataLinha(QStringLiteral("DONE %1").arg(reconexoes));
     return 0;

@@ -59,12 +59,14 @@ bool ConectaPosto(ConexaoPosto& c, const PostoCarga& posto)
     try {
         c.db->OpenWith(posto.conexao);
         sql::Query pid(*c.db);
-        pid.SetSQL(QStringLiteral("SELECT PG_BACKEND_PID() AS PID"));
+        pid.SetSQL(QStringLiteral("SELECT PG_BACKEND_PID() AS PID, CURRENT_SETTING('port') AS PORTA"));
         pid.Open();
         c.estacao = std::make_unique<station::EstacaoSemTela>(*c.db, posto.idOrdemProducao,
                                                               QStringLiteral("STRESS-%1").arg(posto.numero),
                                                               posto.portaEtiqueta);
-        RelataLinha(QStringLiteral("PID %1").arg(pid.FieldByName(QStringLiteral("PID")).AsString()));
+        RelataLinha(QStringLiteral("PID %1 %2")
+                        .arg(pid.FieldByName(QStringLiteral("PID")).AsString(),
+                             pid.FieldByName(QStringLiteral("PORTA")).AsString()));
         return true;
     } catch (const sql::SqlError& e) {
         QTextStream(stderr) << "station " << posto.numero << ": " << e.message() << '\n';

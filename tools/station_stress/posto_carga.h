@@ -17,7 +17,7 @@ namespace quelt::tools {
 // One station of the stress run, in a process of its own: confirms `caixas`
 // boxes into the order through the station's confirmation, on its own
 // connection, and reports each outcome on stdout, one line each:
-//   "PID <backend pid>"  after every (re)connection
+//   "PID <backend pid> <server port>"  after every (re)connection
 //   "OK <weighing id>"   the box is recorded (for an uncertain commit, once found)
 //   "REFUSED"            a check refused the box
 //   "FAILED <id>"        nothing was recorded (0 when no id was drawn)
@@ -45,7 +45,7 @@ struct ConexaoPosto {
     std::unique_ptr<station::EstacaoSemTela> estacao;
 };
 
-// Connects (again) and reports "PID <backend pid>"; false when it could not.
+// Connects (again) and reports "PID <backend pid> <server port>"; false when it could not.
 bool ConectaPosto(ConexaoPosto& c, const PostoCarga& posto);
 
 // One line on standard output, flushed at once (the driver reads it).

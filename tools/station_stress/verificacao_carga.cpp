@@ -75,8 +75,24 @@ QString JsonCarga(double idOrdemProducao, const ResultadoCarga& r, const std::ve
         .arg(JsonAuditoria(violacoes));
 }
 
+void VerificaChaves(sql::Database& db, ChavesMistura& chaves)
+{
+    auto presentes = [&](const QStringList& lista) {
+        if (lista.isEmpty())
+            return 0;
+        sql::Query q(db);
+        q.SetSQL(VerificacaoQueries::ChavesPresentes());
+        q.ParamByName(QStringLiteral("CHAVES")).SetAsString(QLatin1Char('{') + lista.join(QLatin1Char(',')) + QLatin1Char('}'));
+        q.Open();
+        return int(q.FieldByName(QStringLiteral("PRESENTES")).AsInteger());
+    };
+    chaves.ausentes = int(chaves.feitas.size()) - presentes(chaves.feitas);
+    chaves.falhasPresentes = presentes(chaves.falhas);
+}
+
 QString JsonMistura(double idOrdemProducao, int postos, const std::map<QString, ContagemOperacao>& contagens,
-                    int reconexoes, const std::vector<Violacao>& violacoes, bool verificado)
+                    int reconexoes, const ChavesMistura& chaves, const std::vector<Violacao>& violacoes,
+                    bool verificado)
 {
     QStringList operacoes;
     for (const QString& operacao : OperacoesMistura()) {
@@ -88,13 +104,20 @@ QString JsonMistura(double idOrdemProducao, int postos, const std::map<QString, 
                          .arg(n.recusadas)
                          .arg(n.falhas);
     }
-    return QStringLiteral("{\"order\":%1,\"stations\":%2,\"operations\":{%3},\"reconnects\":%4,\"audit\":%5,"
-                          "\"verified\":%6}")
-        .arg(qint64(idOrdemProducao))
-        .arg(postos)
-        .arg(operacoes.join(QLatin1Char(',')))
-        .arg(reconexoes)
-        .arg(JsonAuditoria(violacoes), verificado ? QStringLiteral("true") : QStringLiteral("false"));
+    const QString json = QStringLiteral("{\"order\":%1,\"stations\":%2,\"operations\":{%3},\"reconnects\":%4,"
+                                        "\"keys\":{\"done\":%5,\"failed\":%6,\"missing\":%7,\"failed_present\":%8},"
+                                        "\"in_doubt\":%9,")
+                             .arg(qint64(idOrdemProducao))
+                             .arg(postos)
+                             .arg(operacoes.join(QLatin1Char(',')))
+                             .arg(reconexoes)
+                             .arg(chaves.feitas.size())
+                             .arg(chaves.falhas.size())
+                             .arg(chaves.ausentes)
+                             .arg(chaves.falhasPresentes)
+                             .arg(chaves.duvidas);
+    return json + QStringLiteral("\"audit\":%1,\"verified\":%2}")
+                      .arg(JsonAuditoria(violacoes), verificado ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace quelt::tools

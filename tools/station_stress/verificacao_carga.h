@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -36,9 +37,26 @@ void VerificaCarga(sql::Database& db, double idOrdemProducao, ResultadoCarga& re
 // The run's one JSON line, with what the audit found ("audit").
 QString JsonCarga(double idOrdemProducao, const ResultadoCarga& resultado, const std::vector<Violacao>& violacoes);
 
+// The keys of the operations a mixed run reported with one (boxes): done,
+// failed, and those whose outcome no server could tell (in doubt).
+struct ChavesMistura {
+    QStringList feitas;
+    QStringList falhas;
+    int duvidas = 0;
+    // Found by VerificaChaves: done keys not recorded, failed keys recorded.
+    int ausentes = 0;
+    int falhasPresentes = 0;
+};
+
+// Every key reported done is recorded (once: the key is unique), none
+// reported failed is.
+void VerificaChaves(sql::Database& db, ChavesMistura& chaves);
+
 // The mixed run's one JSON line: the counts of each operation, the
-// reconnections, what the audit found and whether the run is verified.
+// reconnections, the keys checked, what the audit found and whether the run
+// is verified.
 QString JsonMistura(double idOrdemProducao, int postos, const std::map<QString, ContagemOperacao>& contagens,
-                    int reconexoes, const std::vector<Violacao>& violacoes, bool verificado);
+                    int reconexoes, const ChavesMistura& chaves, const std::vector<Violacao>& violacoes,
+                    bool verificado);
 
 } // namespace quelt::tools

@@ -11,6 +11,8 @@ struct VerificacaoQueries {
     static QString PesagensPresentes();
     static QString PesagensIncompletas();
     static QString QuarteiosSemPesagem();
+    // Binds: :CHAVES (operation keys as a uuid array literal).
+    static QString ChavesPresentes();
 };
 
 } // namespace quelt::tools

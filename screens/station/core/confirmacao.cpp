@@ -9,6 +9,7 @@
 #include "platform/sql/sql_error.h"
 #include "platform/sql/transaction.h"
 #include "platform/text/format_float.h"
+#include "screens/station/core/chave_operacao.h"
 #include "screens/station/core/contexto_confirmacao.h"
 #include "screens/station/core/dados_confirmacao.h"
 #include "screens/station/core/estado_estacao.h"
@@ -61,6 +62,8 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     estado_.v_erro = false;
 
     auto recusa = [&](const Recusa& r) {
+        // A refused box is given up, and its key with it.
+        estado_.chaveOperacao = QUuid();
         AplicaRecusa(r, tela_, estado_, condicoes);
         saida.resultado = ResultadoConfirmacao::Recusada;
         return saida;
@@ -75,6 +78,22 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     };
     const MarcasFalha marcas = MarcasConfirmacao();
     const MarcasFalha usb{true, true, false, false};
+
+    // A commit of the box in hand went with its connection and no session
+    // could say yet whether it was kept: asked now, before anything is
+    // checked or written again (a lost server still raises here).
+    if (estado_.chaveEmDuvida) {
+        const SituacaoChave situacao = ConsultaChaveOperacao(dados_.DB(), estado_.chaveOperacao);
+        estado_.chaveEmDuvida = false;
+        if (situacao == SituacaoChave::Registrada) {
+            saida.chave = estado_.chaveOperacao;
+            estado_.chaveOperacao = QUuid();
+            saida.resultado = ResultadoConfirmacao::Gravada;
+            estado_.numero_carcaca = dados_.NumeroPesagem(caixa.idOrdemProducao);
+            tela_.Aplica(EfeitoTela::PesoConfirmado);
+            return saida;
+        }
+    }
 
     const FatosConfirmacao fatos = dados_.LeFatos(caixa.codigoProduto, caixa.idOrdemProducao, caixa.idTabelaPcp,
                                                   contexto_.idTabelaPcpLista, contexto_.idFamilia);
@@ -228,6 +247,11 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     FimEscrita fim;
     bool commitEmCurso = false;
     bool marcouOrdem = false;
+    // The box's own transaction (not a savepoint of a group's): its commit
+    // is the one whose answer a lost connection can take away.
+    const bool transacaoPropria = !dados_.DB().InTransaction();
+    if (estado_.chaveOperacao.isNull())
+        estado_.chaveOperacao = QUuid::createUuid();
     try {
         sql::Transaction tx(dados_.DB());
         GravacaoPesagem gravacao(dados_, estado_, contexto_);
@@ -259,6 +283,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
                 fim.etiquetasEscritas = etiqueta.Etiquetas() > 0;
                 fim.linhas = etiqueta.Linhas();
             }
+            RegistraChaveOperacao(dados_.DB(), estado_.chaveOperacao, QStringLiteral("CAIXA"));
             commitEmCurso = true;
             tx.Commit();
             if (marcouOrdem)
@@ -268,11 +293,34 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         fim.tipo = FimEscrita::Tipo::Erro;
         fim.erro = labels::TextoDoErro(e);
         // Lost while committing, the box may have been kept or not.
-        fim.incerto = commitEmCurso;
+        fim.incerto = commitEmCurso && transacaoPropria;
         saida.conexaoPerdida = std::current_exception();
     } catch (const std::exception& e) {
         fim.tipo = FimEscrita::Tipo::Erro;
         fim.erro = labels::TextoDoErro(e);
+    }
+    // The commit's answer went with the connection: the new session says
+    // whether the box's key was recorded. Recorded, the box and its labels
+    // stand; not recorded, the box is still in hand for F5. While no server
+    // answers, the question waits for the next F5.
+    bool naoGravadaNaQueda = false;
+    if (fim.incerto) {
+        try {
+            if (ConsultaChaveOperacao(dados_.DB(), estado_.chaveOperacao) == SituacaoChave::Registrada) {
+                fim.tipo = FimEscrita::Tipo::Gravada;
+                if (marcouOrdem)
+                    estado_.AtualizouOrdem = true;
+            } else {
+                naoGravadaNaQueda = true;
+            }
+            // The outcome is known: the station says it, never the module's
+            // message that leaves the operator to check.
+            saida.conexaoPerdida = nullptr;
+            fim.incerto = false;
+        } catch (const sql::ConnectionError&) {
+            // No server yet: the loss is told by the module's message below.
+            estado_.chaveEmDuvida = true;
+        }
     }
 
     saida.idsPesagem = fim.gravacao.idsPesagem;
@@ -286,6 +334,8 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     switch (fim.tipo) {
     case FimEscrita::Tipo::Gravada:
         saida.resultado = ResultadoConfirmacao::Gravada;
+        saida.chave = estado_.chaveOperacao;
+        estado_.chaveOperacao = QUuid();
         saida.etiquetas = fim.etiquetas;
         saida.linhasEtiquetas = fim.linhas;
         tela_.Aplica(EfeitoTela::PesoConfirmado);
@@ -311,7 +361,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     saida.desfechoIncerto = fim.incerto;
     if (saida.conexaoPerdida)
         return saida;
-    QString texto = fim.erro + QLatin1Char('\r');
+    QString texto = (naoGravadaNaQueda ? TextoCaixaNaoGravadaNaQueda() : fim.erro) + QLatin1Char('\r');
     if (fim.etiquetasEscritas)
         texto += TextoDescarteEtiquetas() + QLatin1Char('\r');
     texto += TextoProcessoCancelado();
@@ -348,6 +398,11 @@ QString Confirmacao::TextoProcessoCancelado()
 QString Confirmacao::TituloErro()
 {
     return tr(".:: Erro ::.");
+}
+
+QString Confirmacao::TextoCaixaNaoGravadaNaQueda()
+{
+    return tr("A conexão com o banco de dados caiu ao gravar a caixa e ela não foi gravada: confirme-a novamente.");
 }
 
 QString Confirmacao::TextoDescarteEtiquetas()

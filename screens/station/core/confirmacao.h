@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QUuid>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -40,6 +41,8 @@ struct SaidaConfirmacao {
     // The connection was lost while committing: whether the box was kept is
     // unknown until it is looked up again.
     bool desfechoIncerto = false;
+    // The box's key (chave_operacao.h): recorded with it when Gravada.
+    QUuid chave;
     // Falhou because the session was lost: nothing is shown here; the
     // caller rethrows it once the station is ready for the box again, so the
     // module's lost-database message tells the operator.
@@ -80,6 +83,9 @@ public:
     // What the operator is told when labels went out for a box whose
     // write was then undone.
     static QString TextoDescarteEtiquetas();
+    // The connection fell during the commit and the new session found the
+    // box's key unrecorded: the box is in hand for F5.
+    static QString TextoCaixaNaoGravadaNaQueda();
     // The failure box's last line and caption.
     static QString TextoProcessoCancelado();
     static QString TituloErro();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUuid>
 #include <optional>
 
 #include "screens/station/core/gramas.h"
@@ -86,6 +87,12 @@ struct UnidadeEmMao {
     double maximoMesesCronologia = 0;
     QString v_tipo_recepcao;
     int sobraProducao = 0;
+    // The key of the box in hand (chave_operacao.h): made at its first
+    // write, kept until it is recorded or given up; `chaveEmDuvida` while a
+    // commit of it was lost with the connection and no session has said
+    // yet whether it was kept.
+    QUuid chaveOperacao;
+    bool chaveEmDuvida = false;
 };
 
 // How the last check or confirmation ended: the failure marks.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace quelt::station {
+
+struct ChaveOperacaoQueries {
+    static QString RegistraOperacao();
+    static QString OperacaoRegistrada();
+};
+
+} // namespace quelt::station
