@@ -79,6 +79,13 @@ std::chrono::milliseconds PrazoConsultaLayout()
     return configurado;
 }
 
+QString TextoPrazoConsultaLayout()
+{
+    return tr("A consulta do layout não terminou em %1 segundos (configuração "
+              "\"Etiquetas/PrazoConsultaSegundos\").")
+        .arg(QString::number(double(PrazoConsultaLayout().count()) / 1000.0, 'g', 6));
+}
+
 void ComDireitosDeLeitura(sql::Database& db, const std::function<void()>& leitura)
 {
     const std::chrono::milliseconds prazo = PrazoConsultaLayout();
@@ -91,9 +98,7 @@ void ComDireitosDeLeitura(sql::Database& db, const std::function<void()>& leitur
     } catch (const sql::SqlError& e) {
         if (e.sqlState() != QLatin1String("57014"))  // query_canceled: the time limit
             throw;
-        throw AppError(tr("A consulta do layout não terminou em %1 segundos (configuração "
-                          "\"Etiquetas/PrazoConsultaSegundos\").")
-                           .arg(QString::number(double(prazo.count()) / 1000.0, 'g', 6)));
+        throw AppError(TextoPrazoConsultaLayout());
     }
     escopo.Rollback();
 }
@@ -104,6 +109,27 @@ sql::Params ParametrosDaConsulta(const QString& sqlDados)
     for (const QString& nome : sql::ParseStatement(sqlDados).paramNames)
         params.Add(nome);
     return params;
+}
+
+std::optional<ConsultaLayout> ConsultaLayout::Lembrada(sql::Database& db, const QString& sqlDadosOriginal,
+                                                      const sql::Params& valores)
+{
+    const QString sqlDados = semPontoEVirgula(sqlDadosOriginal);
+    std::vector<unsigned> tiposDados;
+    for (const QString& nome : sql::ParseStatement(sqlDados).paramNames) {
+        sql::Param p(nome);
+        const sql::Param* v = valores.Find(nome);
+        if (v && v->Assigned())
+            p = *v;
+        else
+            p.Clear(sql::ParamType::Text);
+        tiposDados.push_back(unsigned(p.Type()));
+    }
+    std::lock_guard lock(consultasMutex);
+    const auto it = consultas().find(chave(db, sqlDados, tiposDados));
+    if (it == consultas().end())
+        return std::nullopt;
+    return it->second;
 }
 
 ConsultaLayout ConsultaLayout::De(sql::Database& db, const QString& sqlDadosOriginal, const sql::Params& valores)
