@@ -90,9 +90,10 @@ void ComDireitosDeLeitura(sql::Database& db, const std::function<void()>& leitur
 {
     const std::chrono::milliseconds prazo = PrazoConsultaLayout();
     // A savepoint inside the caller's transaction, or a transaction of its
-    // own; either way undone below, and by the scope when the reads throw
-    // (the time limit with it).
-    sql::Transaction escopo(db, QStringLiteral("SET LOCAL statement_timeout = %1").arg(prazo.count()));
+    // own, sent with the first read; either way undone below, and by the
+    // scope when the reads throw (the time limit with it).
+    sql::Transaction escopo(db, QStringLiteral("SET LOCAL statement_timeout = %1").arg(prazo.count()),
+                            sql::Transaction::Begin::WithFirstStatement);
     try {
         leitura();
     } catch (const sql::SqlError& e) {
