@@ -126,7 +126,8 @@ void InsercaoSimples(benchmark::State& state)
     for (auto _ : state) {
         const quint64 antes = db.RoundTrips();
         const auto inicio = std::chrono::steady_clock::now();
-        quelt::sql::Transaction tx(db);
+        // The floor: the BEGIN goes with the INSERT, then the COMMIT.
+        quelt::sql::Transaction tx(db, QString(), quelt::sql::Transaction::Begin::WithFirstStatement);
         q.ParamByName(QStringLiteral("ORDEM")).SetAsInteger(kOrdemInsercao);
         q.ParamByName(QStringLiteral("NUMERO")).SetAsInteger(numero++);
         q.ExecSQL();

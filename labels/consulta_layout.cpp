@@ -79,21 +79,27 @@ std::chrono::milliseconds PrazoConsultaLayout()
     return configurado;
 }
 
+QString TextoPrazoConsultaLayout()
+{
+    return tr("A consulta do layout não terminou em %1 segundos (configuração "
+              "\"Etiquetas/PrazoConsultaSegundos\").")
+        .arg(QString::number(double(PrazoConsultaLayout().count()) / 1000.0, 'g', 6));
+}
+
 void ComDireitosDeLeitura(sql::Database& db, const std::function<void()>& leitura)
 {
     const std::chrono::milliseconds prazo = PrazoConsultaLayout();
     // A savepoint inside the caller's transaction, or a transaction of its
-    // own; either way undone below, and by the scope when the reads throw
-    // (the time limit with it).
-    sql::Transaction escopo(db, QStringLiteral("SET LOCAL statement_timeout = %1").arg(prazo.count()));
+    // own, sent with the first read; either way undone below, and by the
+    // scope when the reads throw (the time limit with it).
+    sql::Transaction escopo(db, QStringLiteral("SET LOCAL statement_timeout = %1").arg(prazo.count()),
+                            sql::Transaction::Begin::WithFirstStatement);
     try {
         leitura();
     } catch (const sql::SqlError& e) {
         if (e.sqlState() != QLatin1String("57014"))  // query_canceled: the time limit
             throw;
-        throw AppError(tr("A consulta do layout não terminou em %1 segundos (configuração "
-                          "\"Etiquetas/PrazoConsultaSegundos\").")
-                           .arg(QString::number(double(prazo.count()) / 1000.0, 'g', 6)));
+        throw AppError(TextoPrazoConsultaLayout());
     }
     escopo.Rollback();
 }
@@ -104,6 +110,27 @@ sql::Params ParametrosDaConsulta(const QString& sqlDados)
     for (const QString& nome : sql::ParseStatement(sqlDados).paramNames)
         params.Add(nome);
     return params;
+}
+
+std::optional<ConsultaLayout> ConsultaLayout::Lembrada(sql::Database& db, const QString& sqlDadosOriginal,
+                                                      const sql::Params& valores)
+{
+    const QString sqlDados = semPontoEVirgula(sqlDadosOriginal);
+    std::vector<unsigned> tiposDados;
+    for (const QString& nome : sql::ParseStatement(sqlDados).paramNames) {
+        sql::Param p(nome);
+        const sql::Param* v = valores.Find(nome);
+        if (v && v->Assigned())
+            p = *v;
+        else
+            p.Clear(sql::ParamType::Text);
+        tiposDados.push_back(unsigned(p.Type()));
+    }
+    std::lock_guard lock(consultasMutex);
+    const auto it = consultas().find(chave(db, sqlDados, tiposDados));
+    if (it == consultas().end())
+        return std::nullopt;
+    return it->second;
 }
 
 ConsultaLayout ConsultaLayout::De(sql::Database& db, const QString& sqlDadosOriginal, const sql::Params& valores)

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "labels/layout_select.h"
@@ -34,6 +35,8 @@ void ComDireitosDeLeitura(sql::Database& db, const std::function<void()>& leitur
 // "Etiquetas/PrazoConsultaSegundos" of QSettings("Quelt", "PesagemDesossa")
 // (10 s when absent or not positive), read once.
 std::chrono::milliseconds PrazoConsultaLayout();
+// What the operator is told when a layout's reads ran out of that time.
+QString TextoPrazoConsultaLayout();
 
 // The parameters a layout's data query names (upper case, in order), each
 // without a value yet.
@@ -50,6 +53,10 @@ public:
     // Describes the query for parameters of the types `valores` has (a null
     // of no type lets the server infer it). Run it under ComDireitosDeLeitura.
     static ConsultaLayout De(sql::Database& db, const QString& sqlDados, const sql::Params& valores);
+    // What De would give when it was described already for values of these
+    // types, without asking the server; nothing otherwise.
+    static std::optional<ConsultaLayout> Lembrada(sql::Database& db, const QString& sqlDados,
+                                                  const sql::Params& valores);
     // Forgets what was described (tests, schema changes).
     static void Esquecer();
 

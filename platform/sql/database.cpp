@@ -158,6 +158,7 @@ void Database::forgetConnectionState()
     transactionLost_ = false;
     savepoints_ = 0;
     lastTransactionStatus_ = PQTRANS_IDLE;
+    pending_.clear();
 }
 
 void Database::CloseDataSets()
@@ -216,8 +217,11 @@ void Database::noteLoss()
     ++losses_;
     // The server rolls back what the session had open; its owner must learn
     // that before anything runs on a new session.
+    // A BEGIN still waiting to be sent is a transaction too: its owner
+    // must not see its work land on a new session.
     transactionLost_ = lastTransactionStatus_ == PQTRANS_INTRANS || lastTransactionStatus_ == PQTRANS_INERROR ||
-                       lastTransactionStatus_ == PQTRANS_ACTIVE;
+                       lastTransactionStatus_ == PQTRANS_ACTIVE || pendingBegin();
+    pending_.clear();
 }
 
 bool Database::Lost() const
@@ -227,7 +231,7 @@ bool Database::Lost() const
 
 bool Database::InTransaction() const
 {
-    if (transactionLost_)
+    if (transactionLost_ || pendingBegin())
         return true;
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK)
         return false;
@@ -273,6 +277,10 @@ void Database::Commit()
         // The transaction ended with the session; its work was not kept.
         raiseLost(QStringLiteral("COMMIT"));
     }
+    if (pendingBegin() && PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+        pending_.clear();  // begun and never sent: nothing to commit
+        return;
+    }
     requireConnected(QStringLiteral("COMMIT"));
     switch (PQtransactionStatus(conn_)) {
     case PQTRANS_IDLE:
@@ -294,6 +302,8 @@ void Database::Commit()
 
 void Database::Rollback()
 {
+    // Openings never sent need no undoing.
+    pending_.clear();
     // On a lost connection the server has already discarded the
     // transaction: there is nothing left to undo.
     if (!transactionLost_ && conn_ && InTransaction()) {
@@ -311,7 +321,9 @@ void Database::Rollback()
 void Database::ExecuteDirect(const QString& sql)
 {
     requireUsable(sql);
-    const QByteArray text = sql.toUtf8();
+    // The simple protocol takes the pending openings ahead of the statement in one message.
+    const QStringList openings = takePendingOpenings();
+    const QByteArray text = (openings.isEmpty() ? sql : openings.join(QStringLiteral("; ")) + QStringLiteral("; ") + sql).toUtf8();
     checked(PQexec(conn_, text.constData()), sql);  // counts the round trip
 }
 
@@ -428,6 +440,13 @@ ResultPtr Database::executePrepared(const std::string& text, const QStringList& 
 {
     requireUsable(sqlForErrors);
     BoundParams bound(names, params, sqlForErrors);
+    if (!pending_.empty())
+        return pipelined(
+            [&](pg_conn* c) {
+                return PQsendQueryParams(c, text.c_str(), bound.count(), bound.types.data(), bound.values.data(),
+                                         bound.lengths.data(), bound.formats.data(), 0);
+            },
+            sqlForErrors);
     return checked(PQexecParams(conn_, text.c_str(), bound.count(), bound.types.data(), bound.values.data(),
                                 bound.lengths.data(), bound.formats.data(), 0),
                    sqlForErrors);
@@ -447,6 +466,7 @@ void Database::prepareStatement(const std::string& name, const std::string& text
                                 const QString& sqlForErrors)
 {
     requireUsable(sqlForErrors);
+    sendPendingOpenings();
     const std::vector<Oid> oids(types.begin(), types.end());
     checked(PQprepare(conn_, name.c_str(), text.c_str(), int(oids.size()), oids.data()), sqlForErrors);
 }
@@ -456,6 +476,13 @@ ResultPtr Database::executeStatement(const std::string& name, const QStringList&
 {
     requireUsable(sqlForErrors);
     BoundParams bound(names, params, sqlForErrors);
+    if (!pending_.empty())
+        return pipelined(
+            [&](pg_conn* c) {
+                return PQsendQueryPrepared(c, name.c_str(), bound.count(), bound.values.data(), bound.lengths.data(),
+                                           bound.formats.data(), 0);
+            },
+            sqlForErrors);
     return checked(PQexecPrepared(conn_, name.c_str(), bound.count(), bound.values.data(), bound.lengths.data(),
                                   bound.formats.data(), 0),
                    sqlForErrors);
@@ -465,9 +492,85 @@ ResultPtr Database::describeStatement(const std::string& text, const std::vector
                                      const QString& sqlForErrors)
 {
     requireUsable(sqlForErrors);
+    sendPendingOpenings();
     const std::vector<Oid> oids(types.begin(), types.end());
     checked(PQprepare(conn_, "", text.c_str(), int(oids.size()), oids.data()), sqlForErrors);
     return checked(PQdescribePrepared(conn_, ""), sqlForErrors);
+}
+
+QStringList Database::takePendingOpenings()
+{
+    QStringList statements;
+    for (const PendingOpening& o : pending_)
+        statements << o.statements;
+    pending_.clear();
+    return statements;
+}
+
+bool Database::dropPendingOpening(int savepoint)
+{
+    if (pending_.empty() || pending_.back().savepoint != savepoint)
+        return false;
+    pending_.pop_back();
+    return true;
+}
+
+void Database::sendPendingOpenings()
+{
+    if (pending_.empty())
+        return;
+    const QStringList openings = takePendingOpenings();
+    const QString sql = openings.join(QStringLiteral("; "));
+    checked(PQexec(conn_, sql.toUtf8().constData()), sql);
+}
+
+ResultPtr Database::pipelined(const std::function<int(pg_conn*)>& send, const QString& sqlForErrors)
+{
+    const QStringList openings = takePendingOpenings();
+    ++roundTrips_;
+    bool sent = PQenterPipelineMode(conn_) == 1;
+    for (const QString& s : openings)
+        sent = sent && PQsendQueryParams(conn_, s.toUtf8().constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = sent && send(conn_) == 1;
+    sent = sent && PQpipelineSync(conn_) == 1;
+    // One result for each opening and one for the statement (each followed
+    // by a null), then the sync's.
+    std::vector<ResultPtr> results;
+    if (sent) {
+        for (int i = 0; i <= int(openings.size()); ++i) {
+            PGresult* r = PQgetResult(conn_);
+            if (!r)
+                break;
+            results.emplace_back(r, PQclear);
+            if (PQresultStatus(r) == PGRES_FATAL_ERROR && PQstatus(conn_) != CONNECTION_OK)
+                break;
+            while (PGresult* rest = PQgetResult(conn_))
+                PQclear(rest);
+        }
+        if (PQstatus(conn_) == CONNECTION_OK) {
+            while (PGresult* r = PQgetResult(conn_)) {
+                const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+                PQclear(r);
+                if (sync)
+                    break;
+            }
+        }
+    }
+    if (PQstatus(conn_) == CONNECTION_OK)
+        PQexitPipelineMode(conn_);
+    if (PQstatus(conn_) == CONNECTION_OK)
+        lastTransactionStatus_ = PQtransactionStatus(conn_);
+    else
+        noteLoss();
+    // The first failure is the one to tell: what came after it never ran.
+    for (int i = 0; i < int(results.size()); ++i) {
+        const ExecStatusType status = PQresultStatus(results[size_t(i)].get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            raiseFrom(conn_, results[size_t(i)].get(), i < int(openings.size()) ? openings[i] : sqlForErrors);
+    }
+    if (!sent || results.size() != size_t(openings.size()) + 1)
+        raiseFrom(conn_, nullptr, sqlForErrors);
+    return results.back();
 }
 
 void Database::releaseStatement(const std::string& name) noexcept

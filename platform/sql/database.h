@@ -127,6 +127,11 @@ public:
     // error thrown.
     void StartTransaction();
     void StartTransaction(const QString& also);
+    // Openings (BEGIN or SAVEPOINT, with their SET LOCAL) of scopes begun
+    // with Transaction::Begin::WithFirstStatement that no statement has
+    // carried to the server yet: the next statement sends them ahead of
+    // itself in its own round trip.
+    bool HasPendingOpening() const { return !pending_.empty(); }
     // Commits the open transaction; does nothing when none is open. Never
     // reports success it cannot know: a transaction the server already
     // aborted is rolled back and raises AbortedTransactionError (25P02); a
@@ -205,6 +210,22 @@ private:
     ResultPtr describeStatement(const std::string& text, const std::vector<unsigned>& types,
                                 const QString& sqlForErrors);
     ResultPtr checked(pg_result* result, const QString& sqlForErrors);
+    // A statement sent after the pending openings, in one round trip
+    // (libpq's pipeline mode): `send` queues the statement itself.
+    ResultPtr pipelined(const std::function<int(pg_conn*)>& send, const QString& sqlForErrors);
+    // Sends the pending openings alone (before a statement that cannot be
+    // pipelined, such as a prepare).
+    void sendPendingOpenings();
+    QStringList takePendingOpenings();
+    // Pending openings: the savepoint number (0 for the BEGIN) and its statements.
+    struct PendingOpening {
+        int savepoint = 0;
+        QStringList statements;
+    };
+    void deferOpening(int savepoint, QStringList statements) { pending_.push_back({savepoint, std::move(statements)}); }
+    // Forgets the opening of that scope when it was never sent (true then).
+    bool dropPendingOpening(int savepoint);
+    bool pendingBegin() const { return !pending_.empty() && pending_.front().savepoint == 0; }
     // Changes whenever another connection is attached or opened, which
     // forgets the statements prepared on the previous one.
     quint64 generation() const { return generation_; }
@@ -224,6 +245,7 @@ private:
     bool transactionLost_ = false;  // a transaction went with it; waits for a rollback
     int lastTransactionStatus_ = 0; // as libpq last knew it (it forgets once the connection is lost)
     std::vector<std::pair<QString, QString>> keptSettings_;
+    std::vector<PendingOpening> pending_;
 };
 
 } // namespace quelt::sql

@@ -15,8 +15,37 @@ QString savepointName(int number)
 
 Transaction::Transaction(Database& db) : Transaction(db, QString()) {}
 
-Transaction::Transaction(Database& db, const QString& setLocal) : db_(db)
+Transaction::Transaction(Database& db, const QString& setLocal) : Transaction(db, setLocal, Begin::Now) {}
+
+Transaction::Transaction(Database& db, const QString& setLocal, Begin begin) : db_(db)
 {
+    if (begin == Begin::WithFirstStatement) {
+        if (db_.transactionLost_)
+            db_.raiseLost(QStringLiteral("SAVEPOINT"));
+        QStringList setting;
+        if (!setLocal.isEmpty())
+            setting << setLocal;
+        if (!db_.InTransaction()) {
+            // A session the server ended while idle is found (and replaced,
+            // when the database reconnects) now, as a BEGIN sent now would.
+            if (db_.Reconnects())
+                db_.ReconnectIfLost();
+            else
+                db_.requireUsable(QStringLiteral("BEGIN"));
+            db_.deferOpening(0, QStringList{QStringLiteral("BEGIN")} + setting);
+            generation_ = db_.generation();
+            return;
+        }
+        generation_ = db_.generation();
+        if (db_.TransactionFailed())
+            SqlError::raise(QStringLiteral("The transaction had failed; it must be rolled back before more work"),
+                            QStringLiteral("25P02"), QStringLiteral("SAVEPOINT"));
+        const int number = db_.savepoints_ + 1;
+        db_.deferOpening(number, QStringList{QStringLiteral("SAVEPOINT %1").arg(savepointName(number))} + setting);
+        db_.savepoints_ = number;
+        savepoint_ = number;
+        return;
+    }
     if (db_.transactionLost_)
         db_.raiseLost(QStringLiteral("SAVEPOINT"));
     const QString also = setLocal.isEmpty() ? QString() : QStringLiteral("; ") + setLocal;
@@ -80,6 +109,12 @@ void Transaction::Commit()
 {
     requireOpen();
     finished_ = true;
+    if (db_.dropPendingOpening(savepoint_)) {
+        // Never sent: there is nothing on the server to keep.
+        if (Nested())
+            db_.savepoints_ = savepoint_ - 1;
+        return;
+    }
     if (!Nested()) {
         requireSameConnection("COMMIT");
         try {
@@ -114,6 +149,11 @@ void Transaction::Rollback()
 {
     requireOpen();
     finished_ = true;
+    if (db_.dropPendingOpening(savepoint_)) {
+        if (Nested())
+            db_.savepoints_ = savepoint_ - 1;
+        return;
+    }
     if (!Nested()) {
         // On a connection that replaced ours there is nothing of this
         // transaction to undo, and whatever is open there is someone else's.

@@ -39,12 +39,20 @@ class Database;
 // connection on one thread.
 class Transaction {
 public:
+    // When the BEGIN (or SAVEPOINT) reaches the server: at once, or ahead of
+    // the scope's first statement in that statement's round trip. A scope
+    // left before any statement sends nothing at all. The connection is
+    // checked at once either way (without a round trip), so a loss found
+    // before the first statement fails it, never a new session.
+    enum class Begin { Now, WithFirstStatement };
+
     explicit Transaction(Database& db);
     // The same, with a SET LOCAL of the caller's own text (never input)
     // sent in the one round trip of the BEGIN or SAVEPOINT, so it holds for
     // this scope's work and ends with it. When it fails, nothing of this
     // scope is left open and the error is thrown.
     Transaction(Database& db, const QString& setLocal);
+    Transaction(Database& db, const QString& setLocal, Begin begin);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -200,6 +200,73 @@ TEST_F(SqlTest, AScopeBegunWithASettingHasItForItsOwnWorkOnly)
     EXPECT_EQ(sessionRows(other), 1);
 }
 
+// A scope begun with its first statement: the BEGIN (or SAVEPOINT) and its
+// setting travel in that statement's round trip, prepared or not; a
+// statement that fails leaves the scope to roll back as any other; a scope
+// that sent nothing sends nothing to end.
+TEST_F(SqlTest, AScopeBegunWithItsFirstStatementSharesItsRoundTrip)
+{
+    const auto begin = Transaction::Begin::WithFirstStatement;
+    auto prazo = [&] {
+        Query q(db());
+        q.SetSQL(QStringLiteral("select current_setting('statement_timeout')"));
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    {
+        quint64 antes = db().RoundTrips();
+        Transaction tx(db(), QStringLiteral("SET LOCAL statement_timeout = 4321"), begin);
+        EXPECT_EQ(db().RoundTrips(), antes);
+        EXPECT_TRUE(db().InTransaction());
+        EXPECT_EQ(prazo(), QStringLiteral("4321ms"));
+        EXPECT_EQ(db().RoundTrips() - antes, 1u);
+        {
+            Query q(db());
+            q.SetSQL(QStringLiteral("select length(:NAME)"));
+            q.Prepare();
+            q.ParamByName(QStringLiteral("NAME")).SetAsString(QStringLiteral("unit"));
+            q.Open();
+            q.Close();
+            antes = db().RoundTrips();
+            Transaction unidade(db(), QString(), begin);
+            EXPECT_TRUE(unidade.Nested());
+            q.Open();  // prepared already: with the savepoint
+            EXPECT_EQ(q.Fields(0).AsInteger(), 4);
+            q.Close();
+            insertSession(db(), QStringLiteral("unit"));
+            unidade.Commit();
+            EXPECT_EQ(db().RoundTrips() - antes, 3u);  // savepoint and select, insert, release
+        }
+        {
+            Transaction vazia(db(), QString(), begin);
+            antes = db().RoundTrips();
+            vazia.Commit();
+            EXPECT_EQ(db().RoundTrips(), antes);
+        }
+        tx.Commit();
+    }
+    EXPECT_EQ(sessionNames(db()), QStringList{QStringLiteral("unit")});
+    EXPECT_EQ(prazo(), QStringLiteral("0"));
+    {
+        const quint64 antes = db().RoundTrips();
+        Transaction nada(db(), QString(), begin);
+        nada.Commit();
+        EXPECT_EQ(db().RoundTrips(), antes);
+        EXPECT_FALSE(db().InTransaction());
+    }
+    {
+        Transaction falha(db(), QString(), begin);
+        EXPECT_THROW(scratch.exec(QStringLiteral("select * from no_such_table")), UndefinedObjectError);
+        EXPECT_TRUE(db().TransactionFailed());
+    }
+    EXPECT_FALSE(db().InTransaction());
+    {
+        Transaction tx(db(), QString(), begin);
+        insertSession(db(), QStringLiteral("undone"));
+    }
+    EXPECT_EQ(sessionNames(db()), QStringList{QStringLiteral("unit")});
+}
+
 TEST_F(SqlTest, NestedTransactionRefusedInsideAFailedOne)
 {
     Transaction outer(db());

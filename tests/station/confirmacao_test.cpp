@@ -18,6 +18,7 @@
 #include "screens/base/num_edit.h"
 #include "screens/station/mensagens_pesagem_desossa.h"
 #include "screens/station/core/dados_confirmacao.h"
+#include "screens/station/core/estacao_sem_tela.h"
 #include "platform/sql/transaction.h"
 #include "screens/station/grupo_opcoes.h"
 #include "tests/station/estacao_fixture.h"
@@ -284,6 +285,41 @@ TEST_F(Confirmacao, ALabelWhoseQueryFailsUndoesTheBox)
     EXPECT_TRUE(textos()[0].endsWith("Problemas ao confirmar processo. Processo cancelado!")) << textos()[0].toStdString();
     EXPECT_EQ(pesagens(), QStringList());
     EXPECT_FALSE(QFile::exists(etiqueta));
+}
+
+// A box is one call to the database: after the order's total (read by
+// this station before every box) and the box's facts, the BEGIN, every
+// unit's record block and the labels' data go in one round trip, then the
+// COMMIT. The layout kept from the box before is read again once it changed,
+// and a label whose query fails inside that call still undoes the box.
+TEST_F(Confirmacao, ABoxIsOneCallAndItsKeptLayoutFollowsChanges)
+{
+    station::EstacaoSemTela estacao(db, 1, QString::fromLatin1(test::kTerminalEstacao), etiqueta);
+    ASSERT_EQ(estacao.ConfirmaBalanca(station::Gramas(11000)).resultado, station::ResultadoConfirmacao::Gravada);
+    quint64 antes = db.RoundTrips();
+    ASSERT_EQ(estacao.ConfirmaBalanca(station::Gramas(12000)).resultado, station::ResultadoConfirmacao::Gravada);
+    EXPECT_EQ(db.RoundTrips() - antes, 4u);  // total, facts, the call, COMMIT
+    EXPECT_EQ(linhasEtiqueta(), (QStringList{"CAIXA 0002", "12,000 KG"}));
+
+    exec("UPDATE quelt_ven.layout_exp_campo SET conteudo = 'VOLUME ' WHERE id_layout_exp_campo = 5011");
+    ASSERT_EQ(estacao.ConfirmaBalanca(station::Gramas(13000)).resultado, station::ResultadoConfirmacao::Gravada);
+    EXPECT_EQ(linhasEtiqueta(), (QStringList{"VOLUME 0003", "13,000 KG"}));
+    antes = db.RoundTrips();
+    ASSERT_EQ(estacao.ConfirmaBalanca(station::Gramas(14000)).resultado, station::ResultadoConfirmacao::Gravada);
+    EXPECT_EQ(db.RoundTrips() - antes, 4u);  // total, facts, the call, COMMIT
+    EXPECT_EQ(linhasEtiqueta(), (QStringList{"VOLUME 0004", "14,000 KG"}));
+
+    // The layout unchanged, its query refused at run time (the reading role
+    // may no longer read the weighings).
+    exec("REVOKE SELECT ON quelt_pec.pesagem_desossa FROM quelt_layout_reader");
+    QFile::remove(etiqueta);
+    const station::SaidaConfirmacao falha = estacao.ConfirmaBalanca(station::Gramas(15000));
+    EXPECT_EQ(falha.resultado, station::ResultadoConfirmacao::Falhou);
+    EXPECT_TRUE(estacao.Tela().Textos().join('|').contains("Processo cancelado!"))
+        << estacao.Tela().Textos().join('|').toStdString();
+    EXPECT_EQ(pesagens().size(), 4);
+    EXPECT_FALSE(QFile::exists(etiqueta));
+    EXPECT_EQ(valor("SELECT current_setting('statement_timeout')"), "0");
 }
 
 TEST_F(Confirmacao, TheDestinationsLabelAndTheLinesAreWrittenDestinationFirst)

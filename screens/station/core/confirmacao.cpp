@@ -1,10 +1,14 @@
 #include "screens/station/core/confirmacao.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <exception>
 #include <optional>
 
+#include "labels/consulta_layout.h"
 #include "labels/label_messages.h"
+#include "platform/core/app_error.h"
 #include "platform/sql/database.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/transaction.h"
@@ -96,7 +100,7 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     }
 
     const FatosConfirmacao fatos = dados_.LeFatos(caixa.codigoProduto, caixa.idOrdemProducao, caixa.idTabelaPcp,
-                                                  contexto_.idTabelaPcpLista, contexto_.idFamilia);
+                                                  contexto_.idTabelaPcpLista, contexto_.idFamilia, caixa.unidades);
     Validacao validacao(dados_, estado_, unidade, contexto_, condicoes, caixa.idOrdemProducao, tela_);
 
     // The product must be one the box's reception brought.
@@ -253,8 +257,17 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
     if (estado_.chaveOperacao.isNull())
         estado_.chaveOperacao = QUuid::createUuid();
     try {
-        sql::Transaction tx(dados_.DB());
+        // The labels' data is read inside the box's one call: the layouts'
+        // time limit is set for it, sent with the BEGIN (or savepoint) that
+        // travels with the call.
+        const bool comEtiquetas = fatos.imprimeEtiquetaDestino == 1 || contexto_.localizaOpSaidProdCodbarra == 1;
+        sql::Transaction tx(dados_.DB(),
+                            comEtiquetas ? QStringLiteral("SET LOCAL statement_timeout = %1")
+                                               .arg(labels::PrazoConsultaLayout().count())
+                                         : QString(),
+                            sql::Transaction::Begin::WithFirstStatement);
         GravacaoPesagem gravacao(dados_, estado_, contexto_);
+        gravacao.AdiaRegistros(true);
         fim.gravacao = gravacao.Grava(caixa, unidade, fatos, unidades);
         if (fim.gravacao.fim == FimGravacao::Recusada) {
             fim.tipo = FimEscrita::Tipo::Recusada;
@@ -263,16 +276,32 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
         } else {
             // The order is in production from its first box on, marked
             // with the box so that the mark is undone with it.
-            if (!estado_.AtualizouOrdem) {
-                dados_.AtualizaOrdemProducao(caixa.idOrdemProducao);
-                marcouOrdem = true;
-            }
+            std::optional<qint64> marcaOrdem;
+            if (!estado_.AtualizouOrdem)
+                marcaOrdem = caixa.idOrdemProducao;
             // The labels, composed in full before any byte goes out.
-            EtiquetaCaixa etiqueta(dados_.DB(), contexto_);
+            EtiquetaCaixa etiqueta(dados_.DB(), contexto_, dados_.LayoutsGuardados());
             if (fatos.imprimeEtiquetaDestino == 1)
-                etiqueta.ImprimeEtiquetaDestino(fatos, unidade.registroAbate);
+                etiqueta.PreparaEtiquetaDestino(fatos, unidade.registroAbate);
             if (contexto_.localizaOpSaidProdCodbarra == 1)
-                etiqueta.ImprimeEtiquetaLinha(caixa.idOrdemProducao);
+                etiqueta.PreparaEtiquetaLinha(caixa.idOrdemProducao);
+            // Every unit's record block, the order's mark and the labels' data in one call.
+            QJsonObject resposta;
+            try {
+                resposta = dados_.GravaCaixa(fim.gravacao.pendentes, fim.gravacao.capote, marcaOrdem, etiqueta.Pedido());
+            } catch (const sql::SqlError& e) {
+                if (e.sqlState() == QLatin1String("57014") && etiqueta.LeNaChamada())  // query_canceled: the time limit
+                    throw AppError(labels::TextoPrazoConsultaLayout());
+                throw;
+            }
+            marcouOrdem = marcaOrdem.has_value();
+            const QJsonArray numeros = resposta.value(QStringLiteral("numeros")).toArray();
+            if (!numeros.isEmpty()) {
+                fim.gravacao.ultimoNumero = numeros.last().toDouble();
+                estado_.numero_carcaca = fim.gravacao.ultimoNumero + 1;
+            }
+            fim.gravacao.pendentes.clear();
+            etiqueta.Conclui(resposta.value(QStringLiteral("etiquetas")).toArray());
             fim.avisos = etiqueta.Avisos();
             fim.etiquetas = etiqueta.Etiquetas();
             if (etiquetasAdiadas) {

@@ -4,7 +4,8 @@ namespace quelt::station {
 
 // Binds: :CODIGO_PRODUTO (trimmed), :ID_ORDEM_PRODUCAO and :ID_TABELA_PCP
 // (the station's current order), :ID_TABELA_PCP_LISTA and :ID_FAMILIA (the
-// list's order row). Always one row; the product's columns are null when
+// list's order row), :UNIDADES (the box's units: the ids of the units after
+// the first are drawn too, as "{id,...}"). Always one row; the product's columns are null when
 // there is no such product. The weighing id is drawn whatever the checks
 // decide later (an id may be spent without a weighing, as ever).
 QString ConfirmacaoQueries::FatosConfirmacao()
@@ -52,6 +53,8 @@ SELECT (SELECT STRING_AGG(CAST(R.ID_RECEPCAO_PRODUTO AS TEXT), ', ' ORDER BY R.I
             THEN PKG_REGRA_QUARTEIO_AUTOMATICO.PRODUTO_QUARTEIO_AUTOMATICO(P.SEQUENCIAL_PRODUTO) END
            AS QUARTEIO_AUTOMATICO,
        NEXTVAL('QUELT_PEC.SQ_PESAGEM_DESOSSA') AS ID_PESAGEM_DESOSSA,
+       CAST(ARRAY(SELECT NEXTVAL('QUELT_PEC.SQ_PESAGEM_DESOSSA')
+                    FROM GENERATE_SERIES(2, CAST(:UNIDADES AS INTEGER))) AS TEXT) AS IDS_SEGUINTES,
        D.IMPRIME_ETIQUETA, D.LAYOUT AS LAYOUT_DESTINO, LE.ATIVO AS ATIVO_DESTINO
   FROM DESTINO D
   LEFT JOIN PRODUTO P ON TRUE
@@ -125,6 +128,19 @@ SELECT PKG_PESAGEM_DESOSSA.GRAVA_PESAGEM_DESOSSA(
     P_QUANTIDADE_COMPOSICAO => CAST(:QUANTIDADE_COMPOSICAO AS NUMERIC),
     P_ID_LINHA_PRODUCAO_COMPOSICAO => CAST(:ID_LINHA_PRODUCAO_COMPOSICAO AS NUMERIC),
     P_CODIGO_ALMOXARIFADO_COMPOSICAO => CAST(:CODIGO_ALMOXARIFADO_COMPOSICAO AS NUMERIC)) AS NUMERO)");
+}
+
+// The whole record block of a box in one call (see
+// pkg_pesagem_desossa.grava_caixa). Binds: :UNIDADES (a JSON array of the
+// units' values), :CAPOTE (1: each unit's hide record), :MARCA_ORDEM (the
+// order to mark in production, or null), :ETIQUETAS (a JSON array of the
+// labels' statements).
+QString ConfirmacaoQueries::GravaCaixa()
+{
+    return QStringLiteral(R"(/*Q_GRAVACAIXA*/
+SELECT CAST(PKG_PESAGEM_DESOSSA.GRAVA_CAIXA(CAST(:UNIDADES AS JSONB), CAST(:CAPOTE AS INTEGER) = 1,
+                                            CAST(:MARCA_ORDEM AS NUMERIC), CAST(:ETIQUETAS AS JSONB)) AS TEXT)
+       AS RESPOSTA)");
 }
 
 QString ConfirmacaoQueries::PesagemCapote()

@@ -15,6 +15,7 @@ struct ConfirmacaoQueries {
     // The record block of one unit (pkg_pesagem_desossa.grava_pesagem_desossa).
     static QString PrincipalGrava();
     static QString PesagemCapote();
+    static QString GravaCaixa();
     static QString RegistroQuarteio();
     // The ids and packaging tares of a new quarter.
     static QString NovoQuarteio();

@@ -1,5 +1,7 @@
 #include "screens/station/core/dados_confirmacao.h"
 
+#include <QJsonDocument>
+#include <algorithm>
 #include <QStringList>
 
 #include "devices/layout_codigo_barras.h"
@@ -21,42 +23,58 @@ QString quilos(Gramas g)
 }
 
 // Binds of one statement, each with one type whatever its value, so a
-// prepared statement is not prepared again when a value comes and goes.
+// prepared statement is not prepared again when a value comes and goes; or
+// the same values by name as text for a routine that takes them in one
+// JSON object (null where the bind would be null).
 class Vinculo {
 public:
-    explicit Vinculo(sql::Query& q) : q_(q) {}
+    explicit Vinculo(sql::Query& q) : q_(&q) {}
+    explicit Vinculo(QJsonObject& j) : j_(&j) {}
 
     void numero(const char* nome, std::optional<double> v)
     {
-        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        if (j_)
+            return json(nome, v ? QJsonValue(QString::number(*v, 'g', 17)) : QJsonValue());
+        sql::Param& p = q_->ParamByName(QLatin1String(nome));
         v ? p.SetAsFloat(*v) : p.Clear(sql::ParamType::Float);
     }
-    void numero(const char* nome, double v) { q_.ParamByName(QLatin1String(nome)).SetAsFloat(v); }
+    void numero(const char* nome, double v) { numero(nome, std::optional<double>(v)); }
     void id(const char* nome, std::optional<qint64> v)
     {
-        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        if (j_)
+            return json(nome, v ? QJsonValue(QString::number(*v)) : QJsonValue());
+        sql::Param& p = q_->ParamByName(QLatin1String(nome));
         v ? p.SetAsInteger(*v) : p.Clear(sql::ParamType::Integer);
     }
-    void id(const char* nome, qint64 v) { q_.ParamByName(QLatin1String(nome)).SetAsInteger(v); }
+    void id(const char* nome, qint64 v) { id(nome, std::optional<qint64>(v)); }
     void peso(const char* nome, std::optional<Gramas> g)
     {
-        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        if (j_)
+            return json(nome, g ? QJsonValue(quilos(*g)) : QJsonValue());
+        sql::Param& p = q_->ParamByName(QLatin1String(nome));
         g ? p.SetAsString(quilos(*g)) : p.Clear(sql::ParamType::Text);
     }
     void texto(const char* nome, const QString& v)
     {
-        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        if (j_)
+            return json(nome, v.isEmpty() ? QJsonValue() : QJsonValue(v));
+        sql::Param& p = q_->ParamByName(QLatin1String(nome));
         v.isEmpty() ? p.Clear(sql::ParamType::Text) : p.SetAsString(v);
     }
-    void inteiro(const char* nome, qint64 v) { q_.ParamByName(QLatin1String(nome)).SetAsInteger(v); }
+    void inteiro(const char* nome, qint64 v) { id(nome, std::optional<qint64>(v)); }
     void data(const char* nome, const QDate& d)
     {
-        sql::Param& p = q_.ParamByName(QLatin1String(nome));
+        if (j_)
+            return json(nome, d.isValid() ? QJsonValue(d.toString(Qt::ISODate)) : QJsonValue());
+        sql::Param& p = q_->ParamByName(QLatin1String(nome));
         d.isValid() ? p.SetAsDateTime(QDateTime(d, QTime(0, 0))) : p.Clear(sql::ParamType::DateTime);
     }
 
 private:
-    sql::Query& q_;
+    void json(const char* nome, const QJsonValue& v) { j_->insert(QLatin1String(nome), v); }
+
+    sql::Query* q_ = nullptr;
+    QJsonObject* j_ = nullptr;
 };
 
 std::optional<double> naoZero(double v)
@@ -81,15 +99,18 @@ DadosConfirmacao::DadosConfirmacao(sql::Database& db)
     : db_(&db),
       fatos_(std::make_unique<sql::Query>(db)),
       principalGrava_(std::make_unique<sql::Query>(db)),
-      capote_(std::make_unique<sql::Query>(db))
+      capote_(std::make_unique<sql::Query>(db)),
+      gravaCaixa_(std::make_unique<sql::Query>(db))
 {
     fatos_->SetSQL(Q::FatosConfirmacao());
     principalGrava_->SetSQL(Q::PrincipalGrava());
     capote_->SetSQL(Q::PesagemCapote());
+    gravaCaixa_->SetSQL(Q::GravaCaixa());
     // Run for every box all day long.
     fatos_->Prepare();
     principalGrava_->Prepare();
     capote_->Prepare();
+    gravaCaixa_->Prepare();
 }
 
 DadosConfirmacao::~DadosConfirmacao() = default;
@@ -112,6 +133,12 @@ void DadosConfirmacao::MantemLayoutsDoGrupo(bool manter)
 FatosConfirmacao DadosConfirmacao::LeFatos(const QString& codigoProduto, qint64 idOrdemProducao, qint64 idTabelaPcp,
                                            qint64 idTabelaPcpLista, qint64 idFamilia)
 {
+    return LeFatos(codigoProduto, idOrdemProducao, idTabelaPcp, idTabelaPcpLista, idFamilia, 1);
+}
+
+FatosConfirmacao DadosConfirmacao::LeFatos(const QString& codigoProduto, qint64 idOrdemProducao, qint64 idTabelaPcp,
+                                           qint64 idTabelaPcpLista, qint64 idFamilia, int unidades)
+{
     sql::Query& q = *fatos_;
     q.Close();
     Vinculo v(q);
@@ -120,6 +147,7 @@ FatosConfirmacao DadosConfirmacao::LeFatos(const QString& codigoProduto, qint64 
     v.id("ID_TABELA_PCP", idTabelaPcp);
     v.id("ID_TABELA_PCP_LISTA", idTabelaPcpLista);
     v.id("ID_FAMILIA", idFamilia);
+    v.inteiro("UNIDADES", std::max(unidades, 1));
     q.Open();
     FatosConfirmacao f;
     f.recepcoes = ValorTexto(q, QStringLiteral("RECEPCOES"));
@@ -133,6 +161,9 @@ FatosConfirmacao DadosConfirmacao::LeFatos(const QString& codigoProduto, qint64 
     f.naFamilia = ValorNumero(q, QStringLiteral("NA_FAMILIA")) == 1;
     f.quarteioAutomatico = int(ValorNumero(q, QStringLiteral("QUARTEIO_AUTOMATICO")));
     f.idPesagemDesossa = ValorId(q, QStringLiteral("ID_PESAGEM_DESOSSA"));
+    const QString seguintes = ValorTexto(q, QStringLiteral("IDS_SEGUINTES"));
+    for (const QString& id : seguintes.mid(1, seguintes.size() - 2).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        f.idsSeguintes.push_back(id.toLongLong());
     f.imprimeEtiquetaDestino = int(ValorNumero(q, QStringLiteral("IMPRIME_ETIQUETA")));
     f.layoutDestino = Valor(q, QStringLiteral("LAYOUT_DESTINO"));
     f.ativoDestino = Valor(q, QStringLiteral("ATIVO_DESTINO"));
@@ -250,11 +281,11 @@ double DadosConfirmacao::NumeroPesagem(qint64 idOrdemProducao)
     return numero.isNull() ? 1 : Numero(numero) + 1;
 }
 
-qint64 DadosConfirmacao::PrincipalGrava(const ValoresPrincipalGrava& x)
+namespace {
+
+// Every value of one unit's record block, bound or written by name.
+void vinculaRegistro(Vinculo& v, const ValoresPrincipalGrava& x)
 {
-    sql::Query& q = *principalGrava_;
-    q.Close();
-    Vinculo v(q);
     v.id("ID_PESAGEM_DESOSSA", x.idPesagemDesossa);
     v.id("ID_ORDEM_PRODUCAO", x.idOrdemProducao);
     v.id("SEQUENCIAL_PRODUTO", x.sequencialProduto);
@@ -324,6 +355,16 @@ qint64 DadosConfirmacao::PrincipalGrava(const ValoresPrincipalGrava& x)
     v.id("ID_LINHA_PRODUCAO_COMPOSICAO", composto ? naoZero(c.idLinhaProducao) : std::nullopt);
     v.id("CODIGO_ALMOXARIFADO_COMPOSICAO", composto ? naoZero(c.codigoAlmoxarifado) : std::nullopt);
 
+}
+
+} // namespace
+
+qint64 DadosConfirmacao::PrincipalGrava(const ValoresPrincipalGrava& x)
+{
+    sql::Query& q = *principalGrava_;
+    q.Close();
+    Vinculo v(q);
+    vinculaRegistro(v, x);
     q.Open();
     const double numero = ValorNumero(q, QStringLiteral("NUMERO"));
     q.Close();
@@ -337,6 +378,29 @@ void DadosConfirmacao::PesagemCapote(qint64 idPesagemDesossa)
     q.ParamByName(QStringLiteral("P_ID_PESAGEM_DESOSSA")).SetAsInteger(idPesagemDesossa);
     q.Open();
     q.Close();
+}
+
+QJsonObject DadosConfirmacao::GravaCaixa(const std::vector<ValoresPrincipalGrava>& unidades, bool capote,
+                                         std::optional<qint64> marcaOrdem, const QJsonArray& etiquetas)
+{
+    QJsonArray registros;
+    for (const ValoresPrincipalGrava& u : unidades) {
+        QJsonObject o;
+        Vinculo v(o);
+        vinculaRegistro(v, u);
+        registros.append(o);
+    }
+    sql::Query& q = *gravaCaixa_;
+    q.Close();
+    Vinculo v(q);
+    v.texto("UNIDADES", QString::fromUtf8(QJsonDocument(registros).toJson(QJsonDocument::Compact)));
+    v.inteiro("CAPOTE", capote ? 1 : 0);
+    v.id("MARCA_ORDEM", marcaOrdem);
+    v.texto("ETIQUETAS", QString::fromUtf8(QJsonDocument(etiquetas).toJson(QJsonDocument::Compact)));
+    q.Open();
+    const QByteArray resposta = ValorTexto(q, QStringLiteral("RESPOSTA")).toUtf8();
+    q.Close();
+    return QJsonDocument::fromJson(resposta).object();
 }
 
 void DadosConfirmacao::GravaLog(qint64 idPesagemDesossa, const QDate& data, const QString& usuario,

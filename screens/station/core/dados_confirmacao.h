@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QVariant>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "labels/layout_campos.h"
 #include "screens/station/core/gramas.h"
 #include "screens/station/core/unidade_materia_prima.h"
 
@@ -34,6 +38,7 @@ struct FatosConfirmacao {
     bool naFamilia = false;          // the product's material is a raw material of the order's family
     int quarteioAutomatico = 0;      // 1: the product is quartered automatically
     qint64 idPesagemDesossa = 0;     // the weighing id drawn for the box
+    std::vector<qint64> idsSeguintes; // the ids drawn for its other units (LeFatos with units)
     int imprimeEtiquetaDestino = 0;
     QVariant layoutDestino;          // null when the destinations name none
     QVariant ativoDestino;
@@ -119,6 +124,11 @@ public:
 
     FatosConfirmacao LeFatos(const QString& codigoProduto, qint64 idOrdemProducao, qint64 idTabelaPcp,
                              qint64 idTabelaPcpLista, qint64 idFamilia);
+    // The same for a box of `unidades` units: their weighing ids are drawn
+    // in the same round trip (the first in idPesagemDesossa, the others in
+    // idsSeguintes).
+    FatosConfirmacao LeFatos(const QString& codigoProduto, qint64 idOrdemProducao, qint64 idTabelaPcp,
+                             qint64 idTabelaPcpLista, qint64 idFamilia, int unidades);
     // Q_RegistroQuarteio: the first live unit of an existing quarter.
     std::optional<qint64> RegistroQuarteio(qint64 idRegistroAbate, int tipoPeca, int banda, const QString& numeroCaixa);
     NovoQuarteio LeNovoQuarteio(qint64 sequencialProduto, int pecas, qint64 idLinhaProducao);
@@ -134,6 +144,22 @@ public:
     qint64 PrincipalGrava(const ValoresPrincipalGrava& v);
     // Q_PesagemCapote.
     void PesagemCapote(qint64 idPesagemDesossa);
+    // Q_GravaCaixa: the record block of every unit (each as PrincipalGrava,
+    // with its hide record when `capote`), the order marked in production
+    // when `marcaOrdem` is given, and the labels' data queries (`etiquetas`,
+    // see pkg_pesagem_desossa.grava_caixa) in one statement. Returns the
+    // routine's answer: "numeros" (each unit's NUMERO) and "etiquetas".
+    QJsonObject GravaCaixa(const std::vector<ValoresPrincipalGrava>& unidades, bool capote,
+                           std::optional<qint64> marcaOrdem, const QJsonArray& etiquetas);
+
+    // Label layouts as read for an earlier box, by id, with what
+    // quelt.versao_layout said of them: a box's label is composed from the
+    // kept layout as long as the layout is still what that text says.
+    struct LayoutGuardado {
+        labels::LayoutEtiqueta layout;
+        QString versao;
+    };
+    std::map<qint64, LayoutGuardado>& LayoutsGuardados() { return layoutsGuardados_; }
     void GravaLog(qint64 idPesagemDesossa, const QDate& data, const QString& usuario, const QString& descricao,
                   qint64 idOrdemProducao);
     void AtualizaOrdemProducao(qint64 idOrdemProducao);
@@ -167,6 +193,8 @@ private:
     std::unique_ptr<sql::Query> fatos_;
     std::unique_ptr<sql::Query> principalGrava_;
     std::unique_ptr<sql::Query> capote_;
+    std::unique_ptr<sql::Query> gravaCaixa_;
+    std::map<qint64, LayoutGuardado> layoutsGuardados_;
 };
 
 } // namespace quelt::station

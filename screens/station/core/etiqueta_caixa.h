@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <vector>
 
+#include "screens/station/core/dados_confirmacao.h"
 #include "screens/station/core/mensagem_estacao.h"
 #include "screens/station/core/unidade_materia_prima.h"
 
@@ -28,6 +31,10 @@ class EtiquetaCaixa {
 
 public:
     EtiquetaCaixa(sql::Database& db, const ContextoConfirmacao& contexto);
+    // The same, keeping the layouts it reads in `guardados` (the station's
+    // DadosConfirmacao::LayoutsGuardados) for the boxes after it.
+    EtiquetaCaixa(sql::Database& db, const ContextoConfirmacao& contexto,
+                  std::map<qint64, DadosConfirmacao::LayoutGuardado>& guardados);
 
     // Composes the destination's label (IMPRIME_ETIQUETA of the order's
     // destinations is 1). A missing or inactive layout is not composed: its
@@ -37,6 +44,22 @@ public:
     // The line's label (the line's LOCALIZA_OP_SAID_PROD_CODBARRA is 1),
     // for the order being weighed.
     void ImprimeEtiquetaLinha(qint64 idOrdemProducao);
+
+    // The same labels in two steps around the box's one call to the
+    // database (DadosConfirmacao::GravaCaixa): Prepara... decides which
+    // labels the box gets (a missing or inactive layout comes back in
+    // Avisos() at once) and, for a layout kept from an earlier box, builds
+    // the statement that reads its data; Pedido() is what the call takes;
+    // Conclui(answer) composes each label from the rows the call read, or,
+    // when it read none (no layout kept, a layout changed since), composes
+    // it here as ImprimeEtiqueta... do. A rendering the call found failing
+    // throws as ImprimeEtiqueta... would.
+    void PreparaEtiquetaDestino(const FatosConfirmacao& fatos, const std::optional<RegistroAbate>& registro);
+    void PreparaEtiquetaLinha(qint64 idOrdemProducao);
+    QJsonArray Pedido() const;
+    // Some label's data is read inside the call (under the layouts' time limit).
+    bool LeNaChamada() const;
+    void Conclui(const QJsonArray& respostas);
 
     // The lines composed so far, destination first, each to end with a line break.
     const QStringList& Linhas() const { return linhas_; }
@@ -54,10 +77,24 @@ public:
 
 private:
     using Vinculos = std::vector<std::pair<QString, QVariant>>;
+    struct Preparada {
+        QVariant idLayout;
+        QVariant ativo;
+        QString semLayout;
+        QString nomeInativo;
+        Vinculos vinculos;
+        QJsonObject pedido;
+    };
     void compoe(const QVariant& idLayout, const QVariant& ativo, const QString& semLayout, const QString& nomeInativo,
-                const Vinculos& vinculos);
+                const Vinculos& vinculos, const QString& versao = {});
+    void prepara(const QVariant& idLayout, const QVariant& ativo, const QString& semLayout, const QString& nomeInativo,
+                 const Vinculos& vinculos);
+    void compoeDasLinhas(qint64 id, const QJsonObject& resposta);
+    Vinculos vinculosDestino(const std::optional<RegistroAbate>& registro) const;
 
     sql::Database& db_;
+    std::map<qint64, DadosConfirmacao::LayoutGuardado>* guardados_ = nullptr;
+    std::vector<Preparada> preparadas_;
     const ContextoConfirmacao& contexto_;
     QStringList linhas_;
     int etiquetas_ = 0;

@@ -78,6 +78,17 @@ GravacaoPesagem::GravacaoPesagem(DadosConfirmacao& dados, EstadoEstacao& estado,
 {
 }
 
+void GravacaoPesagem::descarrega(ResultadoGravacao& resultado)
+{
+    for (const ValoresPrincipalGrava& v : resultado.pendentes) {
+        resultado.ultimoNumero = dados_.PrincipalGrava(v);
+        if (resultado.capote)
+            dados_.PesagemCapote(v.idPesagemDesossa);
+        estado_.numero_carcaca = resultado.ultimoNumero + 1;
+    }
+    resultado.pendentes.clear();
+}
+
 ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, UnidadeLida& unidade,
                                          const FatosConfirmacao& fatos, int unidades)
 {
@@ -90,6 +101,12 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
     const bool quarteioAutomatico = fatos.quarteioAutomatico == 1;
     std::set<qint64> consumidos;  // the units this box has consumed so far
     qint64 idPesagem = fatos.idPesagemDesossa;
+    resultado.capote = !pallet_;
+    // Before a read that could see an earlier unit's rows, those rows are written.
+    auto antesDeLer = [&] {
+        if (!resultado.pendentes.empty())
+            descarrega(resultado);
+    };
 
     auto para = [&](FimGravacao fim, Recusa r) {
         resultado.fim = fim;
@@ -129,6 +146,8 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         }
 
         // An existing quarter of the carcass side and piece, or of the box read.
+        if (unidade.id_registro_abate != 0 || !unidade.CodBarra.trimmed().isEmpty())
+            antesDeLer();
         std::optional<double> quarteioExistente =
             dados_.RegistroQuarteio(unidade.id_registro_abate, unidade.tipo_peca, unidade.banda, unidade.CodBarra);
         // The box: the quarter already recorded for this carcass side, or a new one.
@@ -140,6 +159,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         }
         // The quarter rule.
         if (!pallet_ && !quarteioExistente && quarteioAutomatico && estado_.vFormaMovimentacao != QLatin1String("S")) {
+            antesDeLer();
             NovoQuarteio novo = dados_.LeNovoQuarteio(fatos.sequencialProduto, unidades, contexto_.idLinhaProducao);
             v.insereQuarteio = 1;
             v.numeroCaixa = labels::GerarNumeroCaixa(dados_.DB(), contexto_.idLinhaProducao, novo.codigoFabrica);
@@ -196,6 +216,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
             v.banda = etiqueta->banda == 1 || etiqueta->banda == 2 ? std::optional<int>(etiqueta->banda) : std::nullopt;
             v.atualizaTaraGancheira = 1;
             v.taraGancheira = Gramas(caixa.taras.gancheira.valor() / unidades);
+            antesDeLer();
             if (auto existente = dados_.RegistroQuarteio(etiqueta->idRegistroAbate, unidade.tipo_peca, etiqueta->banda,
                                                          etiqueta->codbarEtiqueta))
                 unidade.id_lote_entrada = *existente;
@@ -243,8 +264,9 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         // The production place, when the line uses one.
         if (contexto_.usandoLocalProducao)
             v.idLocalProducao = double(contexto_.localProducao);
-        // Yield control.
+        // Yield control: its log names the number after the units written.
         if (estado_.utiliza_rendimento == 1) {
+            antesDeLer();
             const QString log = TextoLogPesagem(idPesagem, estado_.numero_carcaca, media);
             if (modo == 3 && unidade.tipo_peca != 0) {
                 if (!dados_.ProdutoDaFamiliaRendimento(caixa.codigoProduto, unidade.tipo_peca)) {
@@ -278,6 +300,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         const qint64 registro = etiqueta ? etiqueta->idRegistroAbate : unidade.id_registro_abate;
         const int banda = etiqueta ? etiqueta->banda : unidade.banda;
         if (registro != 0 && !pallet_) {
+            antesDeLer();
             const qint64 lido = leitor && unidade.loteEntrada ? unidade.loteEntrada->idLoteEntrada : 0;
             if (dados_.JaExpedido(registro, banda, unidade.tipo_peca, contexto_.codigoEmpresa, lido)) {
                 std::vector<EfeitoTela> efeitos;
@@ -289,6 +312,7 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         }
         // The RFID tag read is free again.
         if (!pallet_ && estado_.utiliza_rfid && !estado_.UltimaTag.isEmpty() && estado_.UltimaTag != QLatin1String("0")) {
+            antesDeLer();
             frame::VinculaTagRFID(dados_.DB(), estado_.UltimaTag, contexto_.codigoEmpresa, 0, 0, 0, 0);
         }
         // The industrial container.
@@ -318,14 +342,17 @@ ResultadoGravacao GravacaoPesagem::Grava(const InstantaneoPesagem& caixa, Unidad
         }
 
         // The record block, the hide record and the number of the next weighing.
-        resultado.ultimoNumero = dados_.PrincipalGrava(v);
-        if (!pallet_)
-            dados_.PesagemCapote(idPesagem);
         resultado.idsPesagem.push_back(idPesagem);
-        estado_.numero_carcaca = resultado.ultimoNumero + 1;
+        resultado.pendentes.push_back(v);
+        if (!adiar_)
+            descarrega(resultado);
         // The next unit gets a weighing id of its own.
-        if (i < unidades)
-            idPesagem = dados_.ProximoIdPesagem();
+        if (i < unidades) {
+            if (adiar_ && std::size_t(i) <= fatos.idsSeguintes.size())
+                idPesagem = fatos.idsSeguintes[std::size_t(i - 1)];
+            else
+                idPesagem = dados_.ProximoIdPesagem();
+        }
     }
     return resultado;
 }

@@ -5,15 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "screens/station/core/dados_confirmacao.h"
 #include "screens/station/core/gramas.h"
 #include "screens/station/core/mensagem_estacao.h"
 
 namespace quelt::station {
 
-class DadosConfirmacao;
 struct ContextoConfirmacao;
 struct EstadoEstacao;
-struct FatosConfirmacao;
 struct InstantaneoPesagem;
 struct UnidadeLida;
 
@@ -34,6 +33,11 @@ struct ResultadoGravacao {
     std::vector<qint64> idsPesagem;   // the weighing ids written, in order
     double ultimoNumero = 0;          // NUMERO of the last weighing written
     int quarteios = 0;                // automatic quarters written
+    // With AdiaRegistros: the record blocks not yet sent, in order, for the
+    // caller's one call (DadosConfirmacao::GravaCaixa), with the hide
+    // record when `capote`.
+    std::vector<ValoresPrincipalGrava> pendentes;
+    bool capote = false;
 };
 
 // The unit loop of a confirmed box: one weighing row per unit, with the
@@ -57,9 +61,20 @@ public:
     // A box of a pallet weighed together: no automatic quarter, no hide
     // record, no already-shipped test and no RFID release.
     void SetCaixaDePallet(bool pallet) { pallet_ = pallet; }
+    // The record blocks are left in ResultadoGravacao::pendentes for the
+    // caller to send in one call, as long as nothing the loop reads or
+    // shows depends on an earlier unit's rows (a read of the database, the
+    // yield log's number): those are sent first, one by one, as before.
+    // The weighing ids of the units after the first are fatos' idsSeguintes
+    // when it has them.
+    void AdiaRegistros(bool adiar) { adiar_ = adiar; }
 
 private:
+    // Sends the units left pending, in order.
+    void descarrega(ResultadoGravacao& resultado);
+
     bool pallet_ = false;
+    bool adiar_ = false;
     DadosConfirmacao& dados_;
     EstadoEstacao& estado_;
     const ContextoConfirmacao& contexto_;
