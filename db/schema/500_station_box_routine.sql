@@ -40,9 +40,12 @@ $$;
 -- role's rights. The time limit the caller set for this statement (SET LOCAL
 -- statement_timeout, sent with the BEGIN) bounds the whole call; it is set
 -- back to the session's own value at the end, so it does not outlive the box
--- in a group's transaction.
+-- in a group's transaction. The box's key (p_chave) is recorded first: a
+-- key recorded before undoes the whole call (unique_violation), so a box
+-- confirmed again after a lost commit is never recorded twice.
+DROP FUNCTION IF EXISTS pkg_pesagem_desossa.grava_caixa(jsonb, boolean, numeric, jsonb);
 CREATE OR REPLACE FUNCTION pkg_pesagem_desossa.grava_caixa(
-    p_unidades jsonb, p_capote boolean, p_marca_ordem numeric, p_etiquetas jsonb)
+    p_unidades jsonb, p_capote boolean, p_marca_ordem numeric, p_etiquetas jsonb, p_chave uuid)
 RETURNS jsonb
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -58,6 +61,9 @@ DECLARE
     v_tabela jsonb;
     v_nomes jsonb;
 BEGIN
+    IF p_chave IS NOT NULL THEN
+        PERFORM quelt.registra_operacao(p_chave, 'CAIXA');
+    END IF;
     FOR u IN SELECT x.value FROM jsonb_array_elements(p_unidades) x LOOP
         v_numero := pkg_pesagem_desossa.grava_pesagem_desossa(
             p_id_pesagem_desossa => (u->>'ID_PESAGEM_DESOSSA')::numeric,

@@ -49,6 +49,7 @@
 #include "tools/common/command_line.h"
 #include "tools/station_stress/mistura.h"
 #include "tools/station_stress/posto_carga.h"
+#include "tools/station_stress/posto_carga_queries.h"
 #include "tools/station_stress/verificacao_carga.h"
 
 using namespace quelt;
@@ -58,7 +59,7 @@ using quelt::tools::usage;
 namespace {
 
 // The demo order kept for stress runs (db/demo/630_station_stress.sql).
-constexpr double kDemoOrder = 6301;
+constexpr qint64 kDemoOrder = 6301;
 
 // A station process and what it reported.
 struct Posto {
@@ -118,10 +119,10 @@ int main(int argc, char** argv)
     }
     // An order id is a whole number: "nan", "inf" or "1e3" are not ids.
     bool ok = true;
-    const qint64 ordemId = parser.isSet(orderOpt) ? parser.value(orderOpt).trimmed().toLongLong(&ok) : qint64(kDemoOrder);
+    const qint64 ordemId = parser.isSet(orderOpt) ? parser.value(orderOpt).trimmed().toLongLong(&ok) : kDemoOrder;
     if (!ok || ordemId <= 0)
         return usage(parser, QStringLiteral("--order wants an order id"));
-    const double ordem = double(ordemId);
+    const qint64 ordem = ordemId;
     bool okCaixas = false;
     const int caixas = parser.value(boxesOpt).toInt(&okCaixas);
     if (!okCaixas || caixas < 1)
@@ -204,7 +205,7 @@ int main(int argc, char** argv)
         Posto& alvo = processos[vivos[QRandomGenerator::global()->bounded(int(vivos.size()))]];
         try {
             sql::Query q(db);
-            q.SetSQL(QStringLiteral("SELECT PG_TERMINATE_BACKEND(CAST(:PID AS INTEGER)) AS FEITO"));
+            q.SetSQL(tools::PostoCargaQueries::EncerraSessao());
             q.ParamByName(QStringLiteral("PID")).SetAsString(alvo.pid);
             q.Open();
         } catch (const sql::SqlError& e) {
@@ -261,9 +262,9 @@ int main(int argc, char** argv)
                 }
                 ++operacoesRelatadas;
             } else if (tipo == QLatin1String("OK"))
-                resultado.confirmadas.push_back(valor.toDouble());
+                resultado.confirmadas.push_back(valor.toLongLong());
             else if (tipo == QLatin1String("FAILED"))
-                resultado.falhas.push_back(valor.toDouble());
+                resultado.falhas.push_back(valor.toLongLong());
             else if (tipo == QLatin1String("REFUSED"))
                 ++resultado.recusadas;
             else

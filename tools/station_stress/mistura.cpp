@@ -108,7 +108,7 @@ Desfecho daReversao(const station::DesfechoEstorno& d)
 // A reversal as the station makes it: a box on a hook rack takes the whole
 // rack, every box of it found before anything is reversed.
 Desfecho estorna(sql::Database& db, station::DadosEstorno& dados, std::optional<station::TEtiqueta> etiqueta,
-                 double idOrdem)
+                 qint64 idOrdem)
 {
     if (!etiqueta)
         return Desfecho::Recusada;
@@ -126,15 +126,15 @@ Desfecho estorna(sql::Database& db, station::DadosEstorno& dados, std::optional<
     return daReversao(station::EstornaEtiquetas(db, etiquetas));
 }
 
-returns::LinhaRetorno linhaRetorno(sql::Database& db, double idOrdem)
+returns::LinhaRetorno linhaRetorno(sql::Database& db, qint64 idOrdem)
 {
     sql::Query q(db);
     q.SetSQL(Q::LinhaRetorno());
-    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdem);
+    q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdem);
     q.Open();
     returns::LinhaRetorno l;
-    l.idLinhaProducao = q.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
-    l.codigoEmpresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    l.idLinhaProducao = q.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger();
+    l.codigoEmpresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
     l.codigoFabrica = q.FieldByName(QStringLiteral("CODIGO_FABRICA")).AsString();
     l.tipoMovimento = q.FieldByName(QStringLiteral("TP_MOV_ENTRADA_RETORNO_DES")).AsString();
     l.especieMovimento = q.FieldByName(QStringLiteral("ESPECIE_RELACIONADA")).AsString();
@@ -157,7 +157,7 @@ Desfecho executa(const QString& operacao, ConexaoPosto& c, const PostoCarga& pos
     station::EstacaoSemTela& e = *c.estacao;
     sql::Database& db = *c.db;
     auto uma = [&](const QStringList& l) { return l.isEmpty() ? QString() : l[sorte.bounded(int(l.size()))]; };
-    const double ordem = posto.idOrdemProducao;
+    const qint64 ordem = posto.idOrdemProducao;
     if (operacao == QLatin1String("box")) {
         const station::SaidaConfirmacao s = e.ConfirmaBalanca(station::Gramas(10000 + sorte.bounded(997)));
         // The key of the box tried: recorded with it, or still in hand.
@@ -242,7 +242,7 @@ Desfecho executa(const QString& operacao, ConexaoPosto& c, const PostoCarga& pos
     if (operacao == QLatin1String("return_reversal")) {
         sql::Query q(db);
         q.SetSQL(Q::RetornosDaOrdem());
-        q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(ordem);
+        q.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(ordem);
         q.Open();
         if (q.IsEmpty())
             return Desfecho::Recusada;
@@ -251,8 +251,8 @@ Desfecho executa(const QString& operacao, ConexaoPosto& c, const PostoCarga& pos
             q.Next();
         const returns::LinhaRetorno l = linhaRetorno(db, ordem);
         const returns::ResultadoEstorno r = returns::EstornaRetorno(
-            db, l.codigoEmpresa, q.FieldByName(QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO")).AsFloat(),
-            q.FieldByName(QStringLiteral("ID_LOTE_ENTRADA_RETORNO")).AsFloat());
+            db, l.codigoEmpresa, q.FieldByName(QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO")).AsInteger(),
+            q.FieldByName(QStringLiteral("ID_LOTE_ENTRADA_RETORNO")).AsInteger());
         return r == returns::ResultadoEstorno::Estornado ? Desfecho::Feita : Desfecho::Recusada;
     }
     return Desfecho::Recusada;
@@ -270,16 +270,16 @@ const QStringList& OperacoesMistura()
     return operacoes;
 }
 
-void PreparaMistura(sql::Database& db, double idOrdemProducao, int postos, int operacoes, const QString& marca)
+void PreparaMistura(sql::Database& db, qint64 idOrdemProducao, int postos, int operacoes, const QString& marca)
 {
     sql::Transaction tx(db);
     sql::Query produto(db);
     produto.SetSQL(Q::ProdutoDaOrdem());
-    produto.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    produto.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
     produto.Open();
     if (produto.IsEmpty())
         throw sql::SqlError(QStringLiteral("the order does not exist"), QString());
-    const double sequencial = produto.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat();
+    const qint64 sequencial = produto.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsInteger();
     const QVariant almoxarifado = produto.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Value();
 
     // Labels of 8 digits, and of the box numbers a re-split makes, are
@@ -306,7 +306,7 @@ void PreparaMistura(sql::Database& db, double idOrdemProducao, int postos, int o
         sql::Query c(db);
         c.SetSQL(Q::InsereCaixas());
         c.ParamByName(QStringLiteral("QUANTAS")).SetAsInteger(quantas);
-        c.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencial);
+        c.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsInteger(sequencial);
         c.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetValue(almoxarifado);
         c.ParamByName(QStringLiteral("MARCA")).SetAsString(marca);
         c.ParamByName(QStringLiteral("TIPO")).SetAsString(tipo);
@@ -327,7 +327,7 @@ void PreparaMistura(sql::Database& db, double idOrdemProducao, int postos, int o
     g.SetSQL(Q::InsereGancheiras());
     g.ParamByName(QStringLiteral("ID")).SetAsInteger(gancheira);
     g.ParamByName(QStringLiteral("QUANTAS")).SetAsInteger(grupos);
-    g.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencial);
+    g.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsInteger(sequencial);
     g.ExecSQL();
     caixas(QStringLiteral("GANCHEIRA"), grupos * 3, gancheira, std::nullopt, std::nullopt);
 

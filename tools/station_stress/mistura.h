@@ -41,7 +41,7 @@ struct ContagemOperacao {
 // 8-digit box labels (a barcode layout read whole is added for that length,
 // and for the length of the box numbers a re-split makes, when the
 // database has none). Throws SqlError.
-void PreparaMistura(sql::Database& db, double idOrdemProducao, int postos, int operacoes, const QString& marca);
+void PreparaMistura(sql::Database& db, qint64 idOrdemProducao, int postos, int operacoes, const QString& marca);
 
 // One station of a mixed run: `posto.caixas` operations, each reported as
 // "MIX <operation> DONE|REFUSED|FAILED", then "DONE <reconnects>".

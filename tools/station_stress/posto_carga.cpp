@@ -11,6 +11,7 @@
 #include "platform/sql/query.h"
 #include "platform/sql/sql_error.h"
 #include "screens/station/core/estacao_sem_tela.h"
+#include "tools/station_stress/posto_carga_queries.h"
 
 namespace quelt::tools {
 namespace {
@@ -26,16 +27,16 @@ void linha(const QString& texto)
     RelataLinha(texto);
 }
 
-QString id(double v)
+QString id(qint64 v)
 {
-    return QString::number(qint64(v));
+    return QString::number(v);
 }
 
-bool pesagemExiste(sql::Database& db, double idPesagem)
+bool pesagemExiste(sql::Database& db, qint64 idPesagem)
 {
     sql::Query q(db);
-    q.SetSQL(QStringLiteral("SELECT 1 AS EXISTE FROM QUELT_PEC.PESAGEM_DESOSSA WHERE ID_PESAGEM_DESOSSA = :ID"));
-    q.ParamByName(QStringLiteral("ID")).SetAsFloat(idPesagem);
+    q.SetSQL(PostoCargaQueries::PesagemExiste());
+    q.ParamByName(QStringLiteral("ID")).SetAsInteger(idPesagem);
     q.Open();
     return !q.IsEmpty();
 }
@@ -59,7 +60,7 @@ bool ConectaPosto(ConexaoPosto& c, const PostoCarga& posto)
     try {
         c.db->OpenWith(posto.conexao);
         sql::Query pid(*c.db);
-        pid.SetSQL(QStringLiteral("SELECT PG_BACKEND_PID() AS PID, CURRENT_SETTING('port') AS PORTA"));
+        pid.SetSQL(PostoCargaQueries::Sessao());
         pid.Open();
         c.estacao = std::make_unique<station::EstacaoSemTela>(*c.db, posto.idOrdemProducao,
                                                               QStringLiteral("STRESS-%1").arg(posto.numero),
@@ -82,7 +83,7 @@ int ExecutaPosto(const PostoCarga& posto)
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     ConexaoPosto c;
     int reconexoes = 0;
-    std::vector<double> incertas;  // commits whose outcome went with the connection
+    std::vector<qint64> incertas;  // commits whose outcome went with the connection
 
     auto reconecta = [&] {
         for (int tentativa = 0; tentativa < 200; ++tentativa) {
@@ -95,7 +96,7 @@ int ExecutaPosto(const PostoCarga& posto)
             // this connection is lost too: then on the next one).
             try {
                 std::vector<QString> linhas;
-                for (double pesagem : incertas)
+                for (qint64 pesagem : incertas)
                     linhas.push_back((pesagemExiste(*c.db, pesagem) ? QStringLiteral("OK ") : QStringLiteral("FAILED ")) +
                                      id(pesagem));
                 for (const QString& l : linhas)
@@ -118,7 +119,7 @@ int ExecutaPosto(const PostoCarga& posto)
         const station::Gramas peso(10000 + (posto.numero * 7919 + i * 104729) % 997);
         try {
             const station::SaidaConfirmacao s = c.estacao->ConfirmaBalanca(peso);
-            const double pesagem = s.idsPesagem.empty() ? 0 : s.idsPesagem.front();
+            const qint64 pesagem = s.idsPesagem.empty() ? 0 : s.idsPesagem.front();
             switch (s.resultado) {
             case station::ResultadoConfirmacao::Gravada:
                 linha(QStringLiteral("OK ") + id(pesagem));

@@ -26,7 +26,7 @@ namespace quelt::tools {
 // the connection is looked up once connected again.
 struct PostoCarga {
     std::vector<std::pair<QString, QString>> conexao;
-    double idOrdemProducao = 0;
+    qint64 idOrdemProducao = 0;
     int numero = 0;     // this station's number (terminal "STRESS-<numero>")
     int caixas = 0;     // boxes, or operations with `mistura`
     QString portaEtiqueta;

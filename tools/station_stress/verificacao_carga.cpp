@@ -9,12 +9,12 @@
 namespace quelt::tools {
 namespace {
 
-QString arranjo(const std::vector<double>& ids)
+QString arranjo(const std::vector<qint64>& ids)
 {
     QStringList partes;
-    for (double id : ids)
+    for (qint64 id : ids)
         if (id != 0)
-            partes << QString::number(qint64(id));
+            partes << QString::number(id);
     return QLatin1Char('{') + partes.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
@@ -25,16 +25,16 @@ int inteiro(sql::Query& q, const char* coluna)
 
 } // namespace
 
-void VerificaCarga(sql::Database& db, double idOrdemProducao, ResultadoCarga& r)
+void VerificaCarga(sql::Database& db, qint64 idOrdemProducao, ResultadoCarga& r)
 {
     sql::Query numeros(db);
     numeros.SetSQL(VerificacaoQueries::NumerosDaOrdem());
-    numeros.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsFloat(idOrdemProducao);
+    numeros.ParamByName(QStringLiteral("ID_ORDEM_PRODUCAO")).SetAsInteger(idOrdemProducao);
     numeros.Open();
     r.pesagens = inteiro(numeros, "PESAGENS");
     r.duplicadas = inteiro(numeros, "REPETIDOS");
 
-    auto presentes = [&](const std::vector<double>& ids, int& repetidas) {
+    auto presentes = [&](const std::vector<qint64>& ids, int& repetidas) {
         sql::Query q(db);
         q.SetSQL(VerificacaoQueries::PesagensPresentes());
         q.ParamByName(QStringLiteral("IDS")).SetAsString(arranjo(ids));
@@ -56,7 +56,7 @@ void VerificaCarga(sql::Database& db, double idOrdemProducao, ResultadoCarga& r)
     r.verificado = r.duplicadas == 0 && r.ausentes == 0 && r.fantasmas == 0 && r.parciais == 0;
 }
 
-QString JsonCarga(double idOrdemProducao, const ResultadoCarga& r, const std::vector<Violacao>& violacoes)
+QString JsonCarga(qint64 idOrdemProducao, const ResultadoCarga& r, const std::vector<Violacao>& violacoes)
 {
     return QStringLiteral("{\"order\":%1,\"confirmed\":%2,\"refused\":%3,\"failed\":%4,\"reconnects\":%5,"
                           "\"weighings\":%6,\"duplicates\":%7,\"missing\":%8,\"failed_present\":%9,\"partial\":%10,"
@@ -90,7 +90,7 @@ void VerificaChaves(sql::Database& db, ChavesMistura& chaves)
     chaves.falhasPresentes = presentes(chaves.falhas);
 }
 
-QString JsonMistura(double idOrdemProducao, int postos, const std::map<QString, ContagemOperacao>& contagens,
+QString JsonMistura(qint64 idOrdemProducao, int postos, const std::map<QString, ContagemOperacao>& contagens,
                     int reconexoes, const ChavesMistura& chaves, const std::vector<Violacao>& violacoes,
                     bool verificado)
 {

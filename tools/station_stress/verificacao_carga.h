@@ -16,8 +16,8 @@ namespace quelt::tools {
 
 // What the stations of a stress run reported, and what the check found.
 struct ResultadoCarga {
-    std::vector<double> confirmadas;  // weighing ids reported recorded
-    std::vector<double> falhas;       // weighing ids reported not recorded (0: none drawn)
+    std::vector<qint64> confirmadas;  // weighing ids reported recorded
+    std::vector<qint64> falhas;       // weighing ids reported not recorded (0: none drawn)
     int recusadas = 0;
     int reconexoes = 0;
 
@@ -32,10 +32,10 @@ struct ResultadoCarga {
 // Checks the order's rows against what was reported: every box reported
 // recorded is there exactly once, none reported failed is, the order's
 // numbers are all distinct, and no box is recorded in part.
-void VerificaCarga(sql::Database& db, double idOrdemProducao, ResultadoCarga& resultado);
+void VerificaCarga(sql::Database& db, qint64 idOrdemProducao, ResultadoCarga& resultado);
 
 // The run's one JSON line, with what the audit found ("audit").
-QString JsonCarga(double idOrdemProducao, const ResultadoCarga& resultado, const std::vector<Violacao>& violacoes);
+QString JsonCarga(qint64 idOrdemProducao, const ResultadoCarga& resultado, const std::vector<Violacao>& violacoes);
 
 // The keys of the operations a mixed run reported with one (boxes): done,
 // failed, and those whose outcome no server could tell (in doubt).
@@ -55,7 +55,7 @@ void VerificaChaves(sql::Database& db, ChavesMistura& chaves);
 // The mixed run's one JSON line: the counts of each operation, the
 // reconnections, the keys checked, what the audit found and whether the run
 // is verified.
-QString JsonMistura(double idOrdemProducao, int postos, const std::map<QString, ContagemOperacao>& contagens,
+QString JsonMistura(qint64 idOrdemProducao, int postos, const std::map<QString, ContagemOperacao>& contagens,
                     int reconexoes, const ChavesMistura& chaves, const std::vector<Violacao>& violacoes,
                     bool verificado);
 

@@ -8,15 +8,6 @@ namespace quelt::station {
 
 using Q = ChaveOperacaoQueries;
 
-void RegistraChaveOperacao(sql::Database& db, const QUuid& chave, const QString& operacao)
-{
-    sql::Query q(db);
-    q.SetSQL(Q::RegistraOperacao());
-    q.ParamByName(QStringLiteral("CHAVE")).SetAsString(chave.toString(QUuid::WithoutBraces));
-    q.ParamByName(QStringLiteral("OPERACAO")).SetAsString(operacao);
-    q.Open();
-}
-
 SituacaoChave ConsultaChaveOperacao(sql::Database& db, const QUuid& chave)
 {
     // The question stands alone: a session the server ended meanwhile is

@@ -15,10 +15,9 @@ namespace quelt::station {
 // transaction (quelt.operacao_confirmada). A commit whose answer went with
 // the connection is settled by asking a new session for the key.
 
-// Records the key inside the open transaction; one call, just before the
-// commit. A key recorded before raises IntegrityError (23505) and the
-// transaction is undone, so a repeated confirmation never records twice.
-void RegistraChaveOperacao(sql::Database& db, const QUuid& chave, const QString& operacao);
+// A box's key is recorded by the call that records the box
+// (DadosConfirmacao::GravaCaixa): a key recorded before undoes it, so a
+// repeated confirmation never records twice.
 
 enum class SituacaoChave {
     Registrada,     // the operation with this key was committed

@@ -2,13 +2,6 @@
 
 namespace quelt::station {
 
-// Binds: :CHAVE (the key as text), :OPERACAO.
-QString ChaveOperacaoQueries::RegistraOperacao()
-{
-    return QStringLiteral(R"(/*CHAVE OPERACAO*/
-SELECT QUELT.REGISTRA_OPERACAO(CAST(:CHAVE AS UUID), :OPERACAO) AS REGISTRADA)");
-}
-
 // Binds: :CHAVE.
 QString ChaveOperacaoQueries::OperacaoRegistrada()
 {

@@ -5,7 +5,6 @@
 namespace quelt::station {
 
 struct ChaveOperacaoQueries {
-    static QString RegistraOperacao();
     static QString OperacaoRegistrada();
 };
 

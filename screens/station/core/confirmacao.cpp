@@ -288,7 +288,8 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
             // Every unit's record block, the order's mark and the labels' data in one call.
             QJsonObject resposta;
             try {
-                resposta = dados_.GravaCaixa(fim.gravacao.pendentes, fim.gravacao.capote, marcaOrdem, etiqueta.Pedido());
+                resposta = dados_.GravaCaixa(fim.gravacao.pendentes, fim.gravacao.capote, marcaOrdem, etiqueta.Pedido(),
+                                             estado_.chaveOperacao);
             } catch (const sql::SqlError& e) {
                 if (e.sqlState() == QLatin1String("57014") && etiqueta.LeNaChamada())  // query_canceled: the time limit
                     throw AppError(labels::TextoPrazoConsultaLayout());
@@ -312,7 +313,6 @@ SaidaConfirmacao Confirmacao::Confirma(const InstantaneoPesagem& caixa)
                 fim.etiquetasEscritas = etiqueta.Etiquetas() > 0;
                 fim.linhas = etiqueta.Linhas();
             }
-            RegistraChaveOperacao(dados_.DB(), estado_.chaveOperacao, QStringLiteral("CAIXA"));
             commitEmCurso = true;
             tx.Commit();
             if (marcouOrdem)

@@ -139,7 +139,8 @@ QString ConfirmacaoQueries::GravaCaixa()
 {
     return QStringLiteral(R"(/*Q_GRAVACAIXA*/
 SELECT CAST(PKG_PESAGEM_DESOSSA.GRAVA_CAIXA(CAST(:UNIDADES AS JSONB), CAST(:CAPOTE AS INTEGER) = 1,
-                                            CAST(:MARCA_ORDEM AS NUMERIC), CAST(:ETIQUETAS AS JSONB)) AS TEXT)
+                                            CAST(:MARCA_ORDEM AS NUMERIC), CAST(:ETIQUETAS AS JSONB),
+                                            CAST(:CHAVE AS UUID)) AS TEXT)
        AS RESPOSTA)");
 }
 

@@ -381,7 +381,8 @@ void DadosConfirmacao::PesagemCapote(qint64 idPesagemDesossa)
 }
 
 QJsonObject DadosConfirmacao::GravaCaixa(const std::vector<ValoresPrincipalGrava>& unidades, bool capote,
-                                         std::optional<qint64> marcaOrdem, const QJsonArray& etiquetas)
+                                         std::optional<qint64> marcaOrdem, const QJsonArray& etiquetas,
+                                         const QUuid& chave)
 {
     QJsonArray registros;
     for (const ValoresPrincipalGrava& u : unidades) {
@@ -397,6 +398,7 @@ QJsonObject DadosConfirmacao::GravaCaixa(const std::vector<ValoresPrincipalGrava
     v.inteiro("CAPOTE", capote ? 1 : 0);
     v.id("MARCA_ORDEM", marcaOrdem);
     v.texto("ETIQUETAS", QString::fromUtf8(QJsonDocument(etiquetas).toJson(QJsonDocument::Compact)));
+    v.texto("CHAVE", chave.isNull() ? QString() : chave.toString(QUuid::WithoutBraces));
     q.Open();
     const QByteArray resposta = ValorTexto(q, QStringLiteral("RESPOSTA")).toUtf8();
     q.Close();

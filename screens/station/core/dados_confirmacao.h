@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QUuid>
 #include <QVariant>
 #include <map>
 #include <memory>
@@ -149,8 +150,10 @@ public:
     // when `marcaOrdem` is given, and the labels' data queries (`etiquetas`,
     // see pkg_pesagem_desossa.grava_caixa) in one statement. Returns the
     // routine's answer: "numeros" (each unit's NUMERO) and "etiquetas".
+    // The box's key is recorded in the same call (quelt.operacao_confirmada;
+    // a key recorded before undoes it).
     QJsonObject GravaCaixa(const std::vector<ValoresPrincipalGrava>& unidades, bool capote,
-                           std::optional<qint64> marcaOrdem, const QJsonArray& etiquetas);
+                           std::optional<qint64> marcaOrdem, const QJsonArray& etiquetas, const QUuid& chave);
 
     // Label layouts as read for an earlier box, by id, with what
     // quelt.versao_layout said of them: a box's label is composed from the
