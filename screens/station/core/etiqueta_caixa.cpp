@@ -74,21 +74,6 @@ EtiquetaCaixa::Vinculos EtiquetaCaixa::vinculosDestino(const std::optional<Regis
     };
 }
 
-void EtiquetaCaixa::ImprimeEtiquetaDestino(const FatosConfirmacao& fatos, const std::optional<RegistroAbate>& registro)
-{
-    const QString id = fatos.layoutDestino.isNull() ? QString() : text::FloatToStr(Numero(fatos.layoutDestino), FormatoEstacao());
-    compoe(fatos.layoutDestino, fatos.ativoDestino,
-           tr("É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"), id,
-           vinculosDestino(registro));
-}
-
-void EtiquetaCaixa::ImprimeEtiquetaLinha(qint64 idOrdemProducao)
-{
-    compoe(contexto_.idLayoutLinha, contexto_.etiquetaAtivaLinha,
-           tr("É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"),
-           contexto_.descricaoEtiquetaLinha, {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao}});
-}
-
 void EtiquetaCaixa::PreparaEtiquetaDestino(const FatosConfirmacao& fatos, const std::optional<RegistroAbate>& registro)
 {
     const QString id = fatos.layoutDestino.isNull() ? QString() : text::FloatToStr(Numero(fatos.layoutDestino), FormatoEstacao());

@@ -36,24 +36,18 @@ public:
     EtiquetaCaixa(sql::Database& db, const ContextoConfirmacao& contexto,
                   std::map<qint64, DadosConfirmacao::LayoutGuardado>& guardados);
 
-    // Composes the destination's label (IMPRIME_ETIQUETA of the order's
-    // destinations is 1). A missing or inactive layout is not composed: its
-    // message (and the failure marks) come back in Avisos(), the box is
-    // recorded without it. An error of the layout's queries throws.
-    void ImprimeEtiquetaDestino(const FatosConfirmacao& fatos, const std::optional<RegistroAbate>& registro);
-    // The line's label (the line's LOCALIZA_OP_SAID_PROD_CODBARRA is 1),
-    // for the order being weighed.
-    void ImprimeEtiquetaLinha(qint64 idOrdemProducao);
-
-    // The same labels in two steps around the box's one call to the
-    // database (DadosConfirmacao::GravaCaixa): Prepara... decides which
-    // labels the box gets (a missing or inactive layout comes back in
-    // Avisos() at once) and, for a layout kept from an earlier box, builds
-    // the statement that reads its data; Pedido() is what the call takes;
-    // Conclui(answer) composes each label from the rows the call read, or,
-    // when it read none (no layout kept, a layout changed since), composes
-    // it here as ImprimeEtiqueta... do. A rendering the call found failing
-    // throws as ImprimeEtiqueta... would.
+    // The box's labels, in two steps around the box's one call to the
+    // database (DadosConfirmacao::GravaCaixa): the destination's label
+    // (IMPRIME_ETIQUETA of the order's destinations is 1) and the line's
+    // (the line's LOCALIZA_OP_SAID_PROD_CODBARRA is 1), for the order being
+    // weighed. Prepara... decides which labels the box gets (a missing or
+    // inactive layout is not composed: its message and failure marks come
+    // back in Avisos() at once, the box is recorded without it) and, for a
+    // layout kept from an earlier box, builds the statement that reads its
+    // data; Pedido() is what the call takes; Conclui(answer) composes each
+    // label from the rows the call read, or, when it read none (no layout
+    // kept, a layout changed since), reads and composes it here. An error of
+    // a layout's queries, in the call or here, throws.
     void PreparaEtiquetaDestino(const FatosConfirmacao& fatos, const std::optional<RegistroAbate>& registro);
     void PreparaEtiquetaLinha(qint64 idOrdemProducao);
     QJsonArray Pedido() const;
