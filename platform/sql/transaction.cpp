@@ -15,6 +15,15 @@ QString savepointName(int number)
 
 Transaction::Transaction(Database& db) : Transaction(db, QString()) {}
 
+int Transaction::nextSavepoint()
+{
+    generation_ = db_.generation();
+    if (db_.TransactionFailed())
+        SqlError::raise(QStringLiteral("The transaction had failed; it must be rolled back before more work"),
+                        QStringLiteral("25P02"), QStringLiteral("SAVEPOINT"));
+    return db_.savepoints_ + 1;
+}
+
 Transaction::Transaction(Database& db, const QString& setLocal) : Transaction(db, setLocal, Begin::Now) {}
 
 Transaction::Transaction(Database& db, const QString& setLocal, Begin begin) : db_(db)
@@ -36,11 +45,7 @@ Transaction::Transaction(Database& db, const QString& setLocal, Begin begin) : d
             generation_ = db_.generation();
             return;
         }
-        generation_ = db_.generation();
-        if (db_.TransactionFailed())
-            SqlError::raise(QStringLiteral("The transaction had failed; it must be rolled back before more work"),
-                            QStringLiteral("25P02"), QStringLiteral("SAVEPOINT"));
-        const int number = db_.savepoints_ + 1;
+        const int number = nextSavepoint();
         db_.deferOpening(number, QStringList{QStringLiteral("SAVEPOINT %1").arg(savepointName(number))} + setting);
         db_.savepoints_ = number;
         savepoint_ = number;
@@ -54,11 +59,7 @@ Transaction::Transaction(Database& db, const QString& setLocal, Begin begin) : d
         generation_ = db_.generation();
         return;
     }
-    generation_ = db_.generation();
-    if (db_.TransactionFailed())
-        SqlError::raise(QStringLiteral("The transaction had failed; it must be rolled back before more work"),
-                        QStringLiteral("25P02"), QStringLiteral("SAVEPOINT"));
-    const int number = db_.savepoints_ + 1;
+    const int number = nextSavepoint();
     try {
         db_.ExecuteDirect(QStringLiteral("SAVEPOINT %1").arg(savepointName(number)) + also);
     } catch (...) {

@@ -69,6 +69,9 @@ public:
     bool Finished() const { return finished_; }
 
 private:
+    // Inside an open transaction: the number of this scope's savepoint; a
+    // failed transaction refuses a nested scope.
+    int nextSavepoint();
     void requireOpen() const;
     void rollbackToSavepoint();
 

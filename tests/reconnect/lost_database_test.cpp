@@ -31,6 +31,7 @@
 #include "screens/production/pesagem_desossa.h"
 #include "screens/production/registro_paradas.h"
 #include "tests/reconnect/dialogos_mostrados.h"
+#include "tests/reconnect/etiqueta_modelo.h"
 #include "tests/reconnect/private_cluster.h"
 #include "tests/support/auditoria_estoque.h"
 #include "tests/support/production_list_rows.h"
@@ -303,19 +304,7 @@ INSERT INTO quelt_pcp.categoria_parada (id_categoria_parada, descricao) VALUES (
     labels::DefinirExibidorMensagens([&labelMessages](const QString& text, int, bool) { labelMessages << text; });
     labels::TGeraEtiquetaTesteira::DefinirPausaEntreEtiquetas(0);
     QTemporaryDir dir;
-    auto print = [&](const QString& numero) {
-        labels::TEtiqueta e;
-        e.idLayoutImpressao = 30;
-        e.portaImpressora = dir.filePath(numero);
-        e.numeroCaixa = numero;
-        e.imprimeTesteira = true;
-        e.qtdEtiquetas = 1;
-        e.nomeTerminal = QString::fromLatin1(kTerminal);
-        labels::TGeraEtiquetaTesteira::CriarEtq(e, shared());
-        EXPECT_TRUE(labels::TGeraEtiquetaTesteira::AguardarTodos(60s));
-        QFile f(dir.filePath(numero));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    auto print = [&](const QString& numero) { return test::ImprimeEtiquetaModelo(shared(), dir, numero, kTerminal); };
     production::RegistroParadas registro(shared());
     auto categoriasDuranteTransacao = [&] {
         sql::Transaction tx(shared());

@@ -20,6 +20,7 @@
 #include "platform/sql/sql_error.h"
 #include "platform/sql/transaction.h"
 #include "screens/production/registro_paradas.h"
+#include "tests/reconnect/etiqueta_modelo.h"
 #include "tests/reconnect/private_cluster.h"
 #include "tests/support/auditoria_estoque.h"
 #include "tests/support/production_list_rows.h"
@@ -126,19 +127,7 @@ TEST_F(MultiHost, EveryConnectionFollowsTheServerThatTakesWrites)
 
     labels::TGeraEtiquetaTesteira::DefinirPausaEntreEtiquetas(0);
     QTemporaryDir dir;
-    auto imprime = [&](const QString& numero) {
-        labels::TEtiqueta e;
-        e.idLayoutImpressao = 30;
-        e.portaImpressora = dir.filePath(numero);
-        e.numeroCaixa = numero;
-        e.imprimeTesteira = true;
-        e.qtdEtiquetas = 1;
-        e.nomeTerminal = QString::fromLatin1(kTerminal);
-        labels::TGeraEtiquetaTesteira::CriarEtq(e, shared);
-        EXPECT_TRUE(labels::TGeraEtiquetaTesteira::AguardarTodos(60s));
-        QFile f(dir.filePath(numero));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    auto imprime = [&](const QString& numero) { return test::ImprimeEtiquetaModelo(shared, dir, numero, kTerminal); };
     production::RegistroParadas registro(shared);
     auto categoriasDuranteTransacao = [&] {
         sql::Transaction tx(shared);

@@ -176,6 +176,18 @@ void EtiquetaCaixa::Conclui(const QJsonArray& respostas)
     preparadas_.clear();
 }
 
+void EtiquetaCaixa::acrescenta(qint64 id, const QStringList& linhas)
+{
+    if (linhas.isEmpty()) {
+        avisos_.push_back(aviso(tr("A caixa foi gravada sem etiqueta: o Layout (%1) não retornou dados para imprimir!")
+                                    .arg(text::FloatToStr(id, FormatoEstacao())),
+                                false));
+        return;
+    }
+    linhas_ << linhas;
+    ++etiquetas_;
+}
+
 void EtiquetaCaixa::compoeDasLinhas(qint64 id, const QJsonObject& resposta)
 {
     const QJsonArray nomes = resposta.value(QStringLiteral("nomes")).toArray();
@@ -187,14 +199,7 @@ void EtiquetaCaixa::compoeDasLinhas(qint64 id, const QJsonObject& resposta)
             linha.append({nomes.at(c).toString(), colunas.at(c).toString()});
         linhas << labels::LinhasDaLinhaRenderizada(linha);
     }
-    if (linhas.isEmpty()) {
-        avisos_.push_back(aviso(tr("A caixa foi gravada sem etiqueta: o Layout (%1) não retornou dados para imprimir!")
-                                    .arg(text::FloatToStr(id, FormatoEstacao())),
-                                false));
-        return;
-    }
-    linhas_ << linhas;
-    ++etiquetas_;
+    acrescenta(id, linhas);
 }
 
 void EtiquetaCaixa::compoe(const QVariant& idLayout, const QVariant& ativo, const QString& semLayout,
@@ -226,14 +231,7 @@ void EtiquetaCaixa::compoe(const QVariant& idLayout, const QVariant& ativo, cons
             (*guardados_)[id] = DadosConfirmacao::LayoutGuardado{layout, versao};
     }
     const QStringList linhas = labels::LinhasLayoutEstacao(db_, layout, vinculador(vinculos));
-    if (linhas.isEmpty()) {
-        avisos_.push_back(aviso(tr("A caixa foi gravada sem etiqueta: o Layout (%1) não retornou dados para imprimir!")
-                                    .arg(text::FloatToStr(id, FormatoEstacao())),
-                                false));
-        return;
-    }
-    linhas_ << linhas;
-    ++etiquetas_;
+    acrescenta(id, linhas);
 }
 
 void EtiquetaCaixa::Escreve(const QString& porta) const

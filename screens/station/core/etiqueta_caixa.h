@@ -84,6 +84,8 @@ private:
     void prepara(const QVariant& idLayout, const QVariant& ativo, const QString& semLayout, const QString& nomeInativo,
                  const Vinculos& vinculos);
     void compoeDasLinhas(qint64 id, const QJsonObject& resposta);
+    // The label's composed lines, or the box's warning that the layout gave none.
+    void acrescenta(qint64 id, const QStringList& linhas);
     Vinculos vinculosDestino(const std::optional<RegistroAbate>& registro) const;
 
     sql::Database& db_;
